@@ -1,0 +1,46 @@
+// A text label from a TrueType file by name or a system font. Its content
+// size comes from the font when the backend can measure it, else from an
+// estimate, so layouts work headless too.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/node.h"
+
+namespace eng {
+
+class Label : public Node {
+ public:
+  // Measures `text` in `font` at `size` points; set by a backend that has fonts.
+  using Measurer = std::function<Size(const std::string& font, float size, const std::string& text)>;
+  static void setMeasurer(Measurer measurer);
+
+  static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
+                                              float size);
+  static std::shared_ptr<Label> createWithSystemFont(const std::string& text,
+                                                     const std::string& fontName, float size);
+  Label(std::string text, std::string font, float size, bool systemFont);
+
+  const char* kind() const override { return "label"; }
+  std::string assetName() const override { return font_; }
+
+  void setString(const std::string& text);
+  const std::string& getString() const { return text_; }
+  void setTextColor(Color4 c) { textColor_ = c; }
+  Color4 getTextColor() const { return textColor_; }
+  const std::string& fontName() const { return font_; }
+  float fontSize() const { return size_; }
+  bool isSystemFont() const { return systemFont_; }
+
+ private:
+  void measure();
+  std::string text_;
+  std::string font_;
+  float size_;
+  bool systemFont_;
+  Color4 textColor_;
+};
+
+}  // namespace eng

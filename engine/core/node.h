@@ -1,0 +1,178 @@
+// The scene-graph node: transform, opacity, visibility, z-orders, children,
+// and what runs on it (actions, named scheduled steps, input listeners).
+// Everything a node runs dies with it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/actions/action_runner.h"
+#include "engine/core/math.h"
+#include "engine/input/key.h"
+#include "engine/input/touch.h"
+#include "engine/runtime/timers.h"
+
+namespace eng {
+
+class Action;
+
+class Node : public std::enable_shared_from_this<Node> {
+ public:
+  Node();
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  static std::shared_ptr<Node> create();
+
+  // What the node is, for dumps and renderers: "node", "sprite", "layer",
+  // "label", "progress", "button", "particle".
+  virtual const char* kind() const { return "node"; }
+  // The file the node shows (image, particle file or font); empty if none.
+  virtual std::string assetName() const { return {}; }
+
+  // --- tree -------------------------------------------------------------
+  // Adds `child` above earlier children of the same local z-order and
+  // returns it, so `Sprite* s = addChild(Sprite::create("a.png"));` reads well.
+  template <class T>
+  T* addChild(std::shared_ptr<T> child, int localZ = 0) {
+    T* raw = child.get();
+    addChildNode(std::move(child), localZ);
+    return raw;
+  }
+  void addChildNode(std::shared_ptr<Node> child, int localZ);
+  void removeChild(Node* child);
+  void removeFromParent();
+  void removeAllChildren();
+  Node* getParent() const { return parent_; }
+  // Children in drawing order: by local z-order, then by order of arrival.
+  const std::vector<std::shared_ptr<Node>>& getChildren() const;
+
+  // --- transform --------------------------------------------------------
+  void setPosition(Vec2 p) { position_ = p; }
+  void setPosition(float x, float y) { position_ = {x, y}; }
+  void setPositionX(float x) { position_.x = x; }
+  void setPositionY(float y) { position_.y = y; }
+  Vec2 getPosition() const { return position_; }
+  float getPositionX() const { return position_.x; }
+  float getPositionY() const { return position_.y; }
+
+  // (0, 0) bottom-left .. (1, 1) top-right of the content; (0.5, 0.5) by default.
+  void setAnchorPoint(Vec2 a) { anchor_ = a; }
+  Vec2 getAnchorPoint() const { return anchor_; }
+  void setContentSize(Size s) { contentSize_ = s; }
+  Size getContentSize() const { return contentSize_; }
+  // When set, the position places the bottom-left corner rather than the
+  // anchor point; the anchor stays the pivot of scale and rotation. Layers
+  // and scenes are placed this way.
+  void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
+  bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
+
+  void setScale(float s) { scaleX_ = scaleY_ = s; }
+  void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
+  void setScaleX(float s) { scaleX_ = s; }
+  void setScaleY(float s) { scaleY_ = s; }
+  // The uniform scale; meaningful when both axes agree (returns x otherwise).
+  float getScale() const { return scaleX_; }
+  float getScaleX() const { return scaleX_; }
+  float getScaleY() const { return scaleY_; }
+  // Degrees; positive turns clockwise on screen.
+  void setRotation(float degrees) { rotation_ = degrees; }
+  float getRotation() const { return rotation_; }
+
+  // 0..255; children multiply in their ancestors' opacity when drawn.
+  void setOpacity(std::uint8_t o) { opacity_ = o; }
+  std::uint8_t getOpacity() const { return opacity_; }
+  void setVisible(bool v) { visible_ = v; }
+  bool isVisible() const { return visible_; }
+  void setColor(Color3 c) { color_ = c; }
+  Color3 getColor() const { return color_; }
+
+  void setLocalZOrder(int z);
+  int getLocalZOrder() const { return localZ_; }
+  // Draw order across the whole tree: higher global z-orders draw later.
+  void setGlobalZOrder(float z) { globalZ_ = z; }
+  float getGlobalZOrder() const { return globalZ_; }
+
+  int getTag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+  // Arrival counter among siblings; later arrivals draw on top.
+  std::uint64_t orderOfArrival() const { return arrival_; }
+
+  // Content space -> parent space.
+  Affine nodeToParentTransform() const;
+  // Content space -> the root's space (the design space for a running scene).
+  Affine nodeToWorldTransform() const;
+  Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+  Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+  // The axis-aligned box, in the parent's space, around the content
+  // rectangle after anchor, scale, rotation and position. Hidden nodes
+  // have one too.
+  Rect getBoundingBox() const;
+
+  // --- actions ----------------------------------------------------------
+  Action* runAction(std::shared_ptr<Action> action);
+  void stopAction(Action* action);
+  void stopAllActions();
+  int getNumberOfRunningActions() const;
+
+  // --- scheduled steps --------------------------------------------------
+  // Runs `step` once, `delay` seconds from now. A step of the same key replaces
+  // the old one.
+  void scheduleOnce(const std::string& key, double delay, std::function<void()> step);
+  // Runs `step` `count` times (Timers::kForever for no end): first after
+  // `firstDelay` seconds (negative: one interval), then every `interval` seconds.
+  void schedule(const std::string& key, std::function<void()> step, double interval,
+                unsigned count = Timers::kForever, double firstDelay = -1);
+  void unschedule(const std::string& key);
+  void unscheduleAll();
+  bool isScheduled(const std::string& key) const;
+
+  // --- input ------------------------------------------------------------
+  // Listeners live with the node; they are offered touches while the node is
+  // in the running scene, in scene-graph priority (topmost drawn first).
+  void addTouchListener(std::shared_ptr<TouchListener> listener);
+  const std::vector<std::shared_ptr<TouchListener>>& touchListeners() const {
+    return touchListeners_;
+  }
+  void addKeyListener(std::function<void(Key)> onReleased);
+  const std::vector<std::function<void(Key)>>& keyListeners() const { return keyListeners_; }
+
+  // --- frame update (called by the director while not paused) ------------
+  // Advances actions, then scheduled steps, then frameUpdate().
+  void advanceActions(double dt);
+  void advanceTimers(double dt);
+  // Per-frame work of node types that simulate something (particles).
+  virtual void frameUpdate(double /*dt*/) {}
+
+ private:
+  void sortChildren() const;
+
+  Node* parent_ = nullptr;
+  mutable std::vector<std::shared_ptr<Node>> children_;
+  mutable bool childrenDirty_ = false;
+  std::uint64_t arrival_ = 0;
+
+  Vec2 position_;
+  Vec2 anchor_{0.5f, 0.5f};
+  Size contentSize_;
+  bool ignoreAnchorForPosition_ = false;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0;
+  std::uint8_t opacity_ = 255;
+  Color3 color_;
+  bool visible_ = true;
+  int localZ_ = 0;
+  float globalZ_ = 0;
+  int tag_ = -1;
+
+  ActionRunner actions_;
+  Timers timers_;
+  std::vector<std::shared_ptr<TouchListener>> touchListeners_;
+  std::vector<std::function<void(Key)>> keyListeners_;
+};
+
+}  // namespace eng

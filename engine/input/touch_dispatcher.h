@@ -1,0 +1,37 @@
+// Offers touches to the listeners of a scene, topmost drawn node first
+// (scene-graph priority), and keeps the claims of touches in progress.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/input/touch.h"
+
+namespace eng {
+
+class Node;
+
+class TouchDispatcher {
+ public:
+  // Delivers one event of touch `id` at design point `location` to the
+  // listeners of `scene`. Claims whose node has gone are dropped quietly.
+  void dispatch(Node& scene, TouchEvent event, int id, Vec2 location);
+  // Sends "cancelled" to every claimed touch and forgets them.
+  void cancelAll();
+  // Forgets every touch without telling anyone (the scene was released).
+  void clear();
+
+ private:
+  struct Claim {
+    std::weak_ptr<Node> node;
+    std::weak_ptr<TouchListener> listener;
+  };
+  struct Active {
+    Touch touch;
+    std::vector<Claim> claims;
+  };
+  std::map<int, Active> active_;
+};
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+// What the engine knows about images by file name: their size (from the PNG
+// in the asset directory, else the placeholder manifest, else a default with
+// one warning) and, for backends, where the file is.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class ImageCache {
+ public:
+  static constexpr Size kDefaultSize{100, 100};
+
+  void setAssetDir(std::filesystem::path dir);
+  const std::filesystem::path& assetDir() const { return assetDir_; }
+  // Reads every "*.json" file of `dir`: objects of {"name.png": [w, h]}.
+  // Broken files give one warning each and are skipped.
+  void loadManifestDir(const std::filesystem::path& dir);
+  void addManifestEntry(const std::string& name, Size size);
+
+  Size sizeOf(const std::string& name);
+  // The file in the asset directory, when present.
+  std::optional<std::filesystem::path> fileOf(const std::string& name) const;
+  bool inManifest(const std::string& name) const { return manifest_.count(name) != 0; }
+
+  // Drops decoded pixels (backends register to be told); sizes are kept.
+  void clear();
+  void setOnClear(std::function<void()> fn) { onClear_ = std::move(fn); }
+
+ private:
+  std::filesystem::path assetDir_;
+  std::map<std::string, Size> manifest_;
+  std::map<std::string, Size> known_;
+  std::function<void()> onClear_;
+};
+
+// Width and height from a PNG file's header; nothing when it is not a PNG.
+std::optional<Size> readPngSize(const std::filesystem::path& file);
+
+}  // namespace eng

@@ -1,0 +1,127 @@
+// The director owns the running scene, the frame clock and the engine's
+// services. One per process (Director::instance()); tests start a fresh one
+// with Director::reset().
+//
+// A frame (tick):
+//   1. runs the work posted from other threads;
+//   2. if the frame loop is stopped, nothing else happens;
+//   3. adds dt to the game time; unless paused, advances the actions, then
+//      the scheduled steps, then frameUpdate() of every node of the running
+//      scene (and of the incoming scene of a cross-fade), and the fade;
+//   4. applies a plain replacement asked for during the frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/layer.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/media/image_cache.h"
+#include "engine/runtime/random.h"
+#include "engine/runtime/view.h"
+#include "engine/store/store.h"
+
+namespace eng {
+
+class Director {
+ public:
+  static Director& instance();
+  // Drops the running scene and every service and starts a fresh director
+  // (recording audio, in-memory store, default seed). For tests and runners.
+  static void reset();
+
+  // --- view ---------------------------------------------------------------
+  View* getView() const { return view_.get(); }
+  void setView(std::shared_ptr<View> view);
+  // The window's size in pixels, told by the runtime; views take it.
+  void setWindowSize(Size pixels);
+  Size windowSize() const { return windowSize_; }
+  // The design size once a design resolution is set, else the window size.
+  Size getWinSize() const;
+  void setDisplayStats(bool on) { displayStats_ = on; }
+  bool isDisplayStats() const { return displayStats_; }
+  void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+  double getAnimationInterval() const { return animationInterval_; }
+
+  // --- scenes -------------------------------------------------------------
+  void runWithScene(std::shared_ptr<Scene> scene);
+  // Takes effect at the end of the current frame.
+  void replaceScene(std::shared_ptr<Scene> scene);
+  // Cross-fade of `seconds`: `scene` is running (and its clock going) from
+  // now, both are drawn while blending, touches reach neither, and the old
+  // scene is released at the end.
+  void replaceSceneWithFade(double seconds, std::shared_ptr<Scene> scene);
+  Scene* getRunningScene() const { return running_.get(); }
+  bool isInTransition() const { return outgoing_ != nullptr; }
+  // During a fade: the scene going away and the blend 0..1 of the new one.
+  Scene* outgoingScene() const { return outgoing_.get(); }
+  float fadeProgress() const;
+
+  // --- pause, frame loop, end -----------------------------------------------
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool isPaused() const { return paused_; }
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  void end() { ended_ = true; }
+  bool hasEnded() const { return ended_; }
+
+  // --- clock ----------------------------------------------------------------
+  void tick(double dt);
+  // Game time: the sum of the dt of the frames that ran (frame loop on).
+  double time() const { return time_; }
+  std::uint64_t frameCount() const { return frames_; }
+
+  // --- input ----------------------------------------------------------------
+  // A touch at a point in window pixels (origin top-left).
+  void dispatchTouch(TouchEvent event, int id, Vec2 pixel);
+  // A touch already in design points.
+  void dispatchDesignTouch(TouchEvent event, int id, Vec2 design);
+  void dispatchKeyRelease(Key key);
+
+  // --- threads --------------------------------------------------------------
+  // Safe from any thread; `fn` runs on the main thread at the next frame's start.
+  void postToMainThread(std::function<void()> fn);
+
+  // --- services -------------------------------------------------------------
+  Audio& audio() { return *audio_; }
+  void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
+  Store& store() { return *store_; }
+  void setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
+  Random& random() { return random_; }
+  ImageCache& imageCache() { return images_; }
+
+ private:
+  Director();
+  void advanceScene(Scene& scene, double dt);
+  void finishFade();
+
+  std::shared_ptr<View> view_;
+  Size windowSize_{1024, 768};
+  bool displayStats_ = false;
+  double animationInterval_ = 1.0 / 60;
+
+  std::shared_ptr<Scene> running_;
+  std::shared_ptr<Scene> pending_;
+  std::shared_ptr<Scene> outgoing_;
+  double fadeLength_ = 0, fadeElapsed_ = 0;
+
+  bool paused_ = false, animating_ = true, ended_ = false;
+  double time_ = 0;
+  std::uint64_t frames_ = 0;
+
+  TouchDispatcher touches_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Store> store_;
+  Random random_;
+  ImageCache images_;
+};
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+// Named scheduled steps of one node. Time is kept in double with the
+// remainder carried from run to run, so 100 runs at 0.6 s end at 60 s.
+// A step whose time falls inside a frame runs in that frame; a step due more
+// than once in one frame runs that many times.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Timers {
+ public:
+  static constexpr unsigned kForever = std::numeric_limits<unsigned>::max();
+
+  // Adds or replaces the step named `key`. `firstDelay` < 0 means one interval.
+  void schedule(const std::string& key, std::function<void()> step, double interval,
+                unsigned count, double firstDelay);
+  void unschedule(const std::string& key);
+  void unscheduleAll();
+  bool isScheduled(const std::string& key) const;
+  bool empty() const { return entries_.empty(); }
+  // Runs the steps that fall due within the next `dt` seconds. Steps may
+  // schedule or cancel steps (their own included) while they run.
+  void advance(double dt);
+
+ private:
+  struct Entry {
+    std::string key;
+    std::function<void()> step;
+    double interval = 0;
+    unsigned remaining = 0;
+    double untilNext = 0;
+    std::uint64_t generation = 0;
+  };
+  std::vector<Entry> entries_;
+  std::uint64_t nextGeneration_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+// The persistent key-value store of booleans. Every write saves the whole
+// store to a new file and renames it over the old one, so a crash mid-write
+// loses nothing stored before. A corrupt file gives one warning and reads as
+// empty.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace eng {
+
+class Store {
+ public:
+  // An empty path keeps the values in memory only.
+  explicit Store(std::filesystem::path file = {});
+
+  bool getBool(const std::string& key, bool fallback = false) const;
+  // Returns false (and warns once) when the file could not be written; the
+  // value is still kept in memory.
+  bool setBool(const std::string& key, bool value);
+  const std::map<std::string, bool>& all() const { return values_; }
+  const std::filesystem::path& file() const { return file_; }
+
+  // The user's data directory for the game: $XDG_DATA_HOME/pinecamp, else
+  // ~/.local/share/pinecamp.
+  static std::filesystem::path defaultDir();
+  static constexpr const char* kFileName = "store.json";
+
+ private:
+  void load();
+  bool save() const;
+  std::filesystem::path file_;
+  std::map<std::string, bool> values_;
+};
+
+}  // namespace eng
