@@ -97,6 +97,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void setGlobalZOrder(float z) { globalZ_ = z; }
   float getGlobalZOrder() const { return globalZ_; }
 
+  // A free name: the game names its scene layers after their class.
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& getName() const { return name_; }
   int getTag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
   // Arrival counter among siblings; later arrivals draw on top.
@@ -168,6 +171,7 @@ class Node : public std::enable_shared_from_this<Node> {
   int localZ_ = 0;
   float globalZ_ = 0;
   int tag_ = -1;
+  std::string name_;
 
   ActionRunner actions_;
   Timers timers_;
