@@ -14,7 +14,8 @@ namespace eng {
 class Label : public Node {
  public:
   // Measures `text` in `font` at `size` points; set by a backend that has fonts.
-  using Measurer = std::function<Size(const std::string& font, float size, const std::string& text)>;
+  using Measurer =
+      std::function<Size(const std::string& font, float size, const std::string& text)>;
   static void setMeasurer(Measurer measurer);
 
   static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile,

@@ -5,8 +5,8 @@
 namespace eng {
 
 Affine Affine::operator*(const Affine& m) const {
-  return {a * m.a + c * m.b,         b * m.a + d * m.b,         a * m.c + c * m.d,
-          b * m.c + d * m.d,         a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+  return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+          b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
 Affine Affine::inverse() const {
