@@ -1,0 +1,42 @@
+// The desktop runtime over SDL2: the window and its frame loop, PNG shots of
+// the current frame, and real font measurement for labels. Game code never
+// includes SDL; it reaches this through these three calls.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/overlay.h"
+
+namespace eng::sdl {
+
+struct WindowOptions {
+  Size size{1024, 768};
+  bool fullscreen = false;
+  double quitAfter = 0;  // seconds of real time before closing; 0 runs until the end
+};
+
+// Opens a resizable window titled "Pinecamp", makes SDL_mixer the director's
+// audio, tells the director the window size, calls app.onLaunchFinished(),
+// then runs the frame loop (real elapsed time per frame, clamped to 0.1 s)
+// until the director's end(), the window is closed, or quitAfter (> 0)
+// seconds have passed. F11 toggles fullscreen. Focus loss or minimise calls
+// app.onEnterBackground(), coming back app.onEnterForeground(). Mouse button
+// 1 (touch 0) and finger events are offered first to `overlay` (may be null)
+// in window pixels, then to the director. Escape, Backspace and AC Back
+// release as Key::Back, other keys as Key::Other.
+// Returns 0 on a normal end; when no window can be opened returns non-zero
+// and sets *error (may be null) to one line ("no display: ...").
+int runWindow(Application& app, const WindowOptions& options, Overlay* overlay, std::string* error);
+
+// Renders the director's current frame (running scene, the fade, then
+// `overlay`, may be null) into an offscreen surface of `pixels` and writes it
+// as a PNG. Needs no display. False and one warning on failure.
+bool writeFramePng(Size pixels, const std::string& file, Overlay* overlay);
+
+// Registers the SDL_ttf measurer for eng::Label so labels have real sizes;
+// safe to call more than once.
+void installFontMeasurer();
+
+}  // namespace eng::sdl
