@@ -42,6 +42,7 @@ class Button : public Node {
   void onCancelled(const Touch& touch);
   bool hit(Vec2 worldPoint) const;
   void setPressed(bool pressed);
+  void notify(TouchEvent event);
 
   std::string normal_, pressed_;
   Callback callback_;
@@ -49,6 +50,7 @@ class Button : public Node {
   float zoomScale_ = 0.1f;
   bool enabled_ = true;
   bool pressedNow_ = false;
+  bool zoomed_ = false;
   float restScaleX_ = 1, restScaleY_ = 1;
 };
 

@@ -17,6 +17,9 @@ class Label : public Node {
   using Measurer =
       std::function<Size(const std::string& font, float size, const std::string& text)>;
   static void setMeasurer(Measurer measurer);
+  // The size used when no measurer is set: 0.55 of the font size per
+  // character of the widest line, 1.25 of it per line.
+  static Size estimateSize(float size, const std::string& text);
 
   static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
                                               float size);

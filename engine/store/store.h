@@ -29,9 +29,12 @@ class Store {
 
  private:
   void load();
-  bool save() const;
+  bool save();
   std::filesystem::path file_;
   std::map<std::string, bool> values_;
+  // The file on disk could not be read as a store; it is moved aside as
+  // "<file>.corrupt" before the first write replaces it.
+  bool corrupt_ = false;
 };
 
 }  // namespace eng

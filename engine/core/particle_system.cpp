@@ -1,0 +1,163 @@
+#include "engine/core/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/log.h"
+#include "engine/media/plist.h"
+#include "engine/runtime/director.h"
+
+namespace eng {
+namespace {
+
+// Colour channels in the file are 0..1.
+std::uint8_t channel(double v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+class SettingsReader {
+ public:
+  explicit SettingsReader(const PlistDict& dict) : dict_(dict) {}
+
+  template <class T>
+  void read(const char* key, T& out) const {
+    if (const auto it = dict_.find(key); it != dict_.end() && isNumber(it->second))
+      out = static_cast<T>(it->second.number());
+  }
+  void readColour(const char* prefix, Color4& out) const {
+    readChannel(prefix, "Red", out.r);
+    readChannel(prefix, "Green", out.g);
+    readChannel(prefix, "Blue", out.b);
+    readChannel(prefix, "Alpha", out.a);
+  }
+  void readText(const char* key, std::string& out) const {
+    if (const auto it = dict_.find(key);
+        it != dict_.end() && it->second.type == PlistValue::Type::String)
+      out = it->second.text;
+  }
+
+ private:
+  static bool isNumber(const PlistValue& v) {
+    return v.type == PlistValue::Type::Real || v.type == PlistValue::Type::Integer;
+  }
+  void readChannel(const char* prefix, const char* name, std::uint8_t& out) const {
+    if (const auto it = dict_.find(std::string(prefix) + name);
+        it != dict_.end() && isNumber(it->second))
+      out = channel(it->second.number());
+  }
+  const PlistDict& dict_;
+};
+
+float spread(Random& random) {
+  return random.uniform(-1.0f, 1.0f);
+}
+
+}  // namespace
+
+bool loadParticleSettings(const std::string& path, ParticleSettings& out) {
+  const auto dict = readPlistFile(path);
+  if (!dict) return false;
+  const SettingsReader in(*dict);
+  ParticleSettings s;
+  in.read("maxParticles", s.maxParticles);
+  in.read("duration", s.duration);
+  in.read("particleLifespan", s.lifespan);
+  in.read("particleLifespanVariance", s.lifespanVariance);
+  in.read("angle", s.angle);
+  in.read("angleVariance", s.angleVariance);
+  in.read("speed", s.speed);
+  in.read("speedVariance", s.speedVariance);
+  in.read("gravityx", s.gravity.x);
+  in.read("gravityy", s.gravity.y);
+  in.read("sourcePositionVariancex", s.sourceVariance.x);
+  in.read("sourcePositionVariancey", s.sourceVariance.y);
+  in.read("startParticleSize", s.startSize);
+  in.read("startParticleSizeVariance", s.startSizeVariance);
+  in.read("finishParticleSize", s.finishSize);
+  in.readColour("startColor", s.startColor);
+  in.readColour("finishColor", s.finishColor);
+  in.readText("textureFileName", s.texture);
+  s.maxParticles = std::max(s.maxParticles, 0);
+  out = s;
+  return true;
+}
+
+std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
+  ParticleSettings settings;
+  const auto path = Director::instance().imageCache().fileOf(plistFile);
+  if (!path) {
+    log::warnOnce("particle:" + plistFile,
+                  "particle effect " + plistFile + ": no such file, using a default burst");
+  } else if (!loadParticleSettings(path->string(), settings)) {
+    log::warnOnce("particle:" + plistFile,
+                  "particle effect " + plistFile + ": not a property list, using a default burst");
+  }
+  return std::make_shared<ParticleSystem>(plistFile, std::move(settings));
+}
+
+ParticleSystem::ParticleSystem(std::string file, ParticleSettings settings)
+    : file_(std::move(file)), settings_(std::move(settings)) {
+  particles_.reserve(static_cast<std::size_t>(settings_.maxParticles));
+}
+
+void ParticleSystem::stopSystem() {
+  active_ = false;
+}
+
+void ParticleSystem::resetSystem() {
+  particles_.clear();
+  active_ = true;
+  elapsed_ = 0;
+  emitCarry_ = 0;
+}
+
+void ParticleSystem::frameUpdate(double dt) {
+  // Age the living particles first, so new ones start at the emitter.
+  const float step = static_cast<float>(dt);
+  for (auto& p : particles_) {
+    p.life -= dt;
+    p.velocity = p.velocity + settings_.gravity * step;
+    p.position = p.position + p.velocity * step;
+    p.size = std::max(0.0f, p.size + p.sizeDelta * step);
+    for (int i = 0; i < 4; ++i)
+      p.colour[i] = std::clamp(p.colour[i] + p.colourDelta[i] * step, 0.0f, 1.0f);
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
+
+  if (!active_) return;
+  emitCarry_ += dt * settings_.emissionRate();
+  for (; emitCarry_ >= 1; emitCarry_ -= 1) {
+    if (particles_.size() < static_cast<std::size_t>(settings_.maxParticles)) emitOne();
+  }
+  elapsed_ += dt;
+  if (settings_.duration >= 0 && elapsed_ >= settings_.duration) active_ = false;
+}
+
+void ParticleSystem::emitOne() {
+  auto& random = Director::instance().random();
+  const auto& s = settings_;
+  Particle p;
+  p.life = s.lifespan + s.lifespanVariance * spread(random);
+  if (p.life <= 0) return;
+  p.position = {s.sourceVariance.x * spread(random), s.sourceVariance.y * spread(random)};
+  const float radians =
+      (s.angle + s.angleVariance * spread(random)) * std::numbers::pi_v<float> / 180;
+  const float speed = s.speed + s.speedVariance * spread(random);
+  p.velocity = {std::cos(radians) * speed, std::sin(radians) * speed};
+  p.size = std::max(0.0f, s.startSize + s.startSizeVariance * spread(random));
+  // A negative finish size keeps the start size, as emitter files use -1.
+  const float finish = s.finishSize < 0 ? p.size : s.finishSize;
+  const auto life = static_cast<float>(p.life);
+  p.sizeDelta = (finish - p.size) / life;
+  const Color4 from = s.startColor, to = s.finishColor;
+  const std::uint8_t start[4] = {from.r, from.g, from.b, from.a};
+  const std::uint8_t end[4] = {to.r, to.g, to.b, to.a};
+  for (int i = 0; i < 4; ++i) {
+    p.colour[i] = start[i] / 255.0f;
+    p.colourDelta[i] = (end[i] - start[i]) / 255.0f / life;
+  }
+  particles_.push_back(p);
+}
+
+}  // namespace eng

@@ -1,0 +1,129 @@
+#include "engine/media/image_cache.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A bare file name: no directory part, no "." or "..", nothing absolute.
+bool isBareName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string::npos;
+}
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 |
+         std::uint32_t{p[3]};
+}
+
+// A manifest entry is [width, height] with both positive numbers.
+std::optional<Size> manifestSize(const nlohmann::json& value) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    return std::nullopt;
+  const auto w = value[0].get<double>(), h = value[1].get<double>();
+  if (!(w > 0) || !(h > 0)) return std::nullopt;
+  return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+}  // namespace
+
+void ImageCache::setAssetDir(std::filesystem::path dir) {
+  assetDir_ = std::move(dir);
+  known_.clear();
+}
+
+void ImageCache::loadManifestDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() == ".json") files.push_back(it->path());
+  }
+  if (ec) {
+    log::warn("image manifest: cannot read the folder " + dir.string());
+    return;
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+      log::warn("image manifest " + file.string() + ": not a JSON object, skipped");
+      continue;
+    }
+    for (const auto& [name, value] : doc.items()) {
+      if (const auto size = manifestSize(value)) {
+        addManifestEntry(name, *size);
+      } else {
+        log::warn("image manifest " + file.string() + ": entry \"" + name +
+                  "\" is not [width, height], skipped");
+      }
+    }
+  }
+}
+
+void ImageCache::addManifestEntry(const std::string& name, Size size) {
+  manifest_[name] = size;
+  known_.erase(name);
+}
+
+Size ImageCache::sizeOf(const std::string& name) {
+  if (const auto it = known_.find(name); it != known_.end()) return it->second;
+  Size size = kDefaultSize;
+  std::optional<Size> fromFile;
+  if (const auto file = fileOf(name)) {
+    fromFile = readPngSize(*file);
+    if (!fromFile) log::warnOnce("image-png:" + name, "image " + name + ": not a PNG file");
+  }
+  if (fromFile) {
+    size = *fromFile;
+  } else if (const auto it = manifest_.find(name); it != manifest_.end()) {
+    size = it->second;
+  } else {
+    log::warnOnce("image-size:" + name,
+                  "image " + name + ": no file and no manifest entry, using 100x100");
+  }
+  known_[name] = size;
+  return size;
+}
+
+std::optional<std::filesystem::path> ImageCache::fileOf(const std::string& name) const {
+  if (!isBareName(name)) {
+    log::warnOnce("image-name:" + name, "asset name \"" + name + "\" is not a bare file name");
+    return std::nullopt;
+  }
+  if (assetDir_.empty()) return std::nullopt;
+  auto path = assetDir_ / name;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  return path;
+}
+
+void ImageCache::clear() {
+  if (onClear_) onClear_();
+}
+
+std::optional<Size> readPngSize(const std::filesystem::path& file) {
+  // Signature (8 bytes), then the IHDR chunk: length, type, width, height.
+  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
+                                                           '\r', '\n', 0x1a, '\n'};
+  std::array<unsigned char, 24> head{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) return std::nullopt;
+  if (std::string(head.begin() + 12, head.begin() + 16) != "IHDR") return std::nullopt;
+  const auto w = bigEndian32(head.data() + 16), h = bigEndian32(head.data() + 20);
+  if (w == 0 || h == 0) return std::nullopt;
+  return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+}  // namespace eng

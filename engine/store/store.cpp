@@ -1,0 +1,116 @@
+#include "engine/store/store.h"
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path withSuffix(const fs::path& file, const char* suffix) {
+  fs::path out = file;
+  out += suffix;
+  return out;
+}
+
+// Writes `text` to `path` completely and makes sure it reached the disk.
+bool writeFully(const fs::path& path, const std::string& text) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  ok = std::fflush(out) == 0 && ok;
+  ok = ::fsync(::fileno(out)) == 0 && ok;
+  ok = std::fclose(out) == 0 && ok;
+  if (!ok) {
+    std::error_code ec;
+    fs::remove(path, ec);
+  }
+  return ok;
+}
+
+}  // namespace
+
+Store::Store(std::filesystem::path file) : file_(std::move(file)) {
+  if (!file_.empty()) load();
+}
+
+void Store::load() {
+  std::error_code ec;
+  if (!fs::exists(file_, ec)) return;
+  std::ifstream in(file_, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  bool valid = in.good() || in.eof();
+  valid = valid && !doc.is_discarded() && doc.is_object();
+  std::map<std::string, bool> values;
+  if (valid) {
+    for (const auto& [key, value] : doc.items()) {
+      if (!value.is_boolean()) {
+        valid = false;
+        break;
+      }
+      values[key] = value.get<bool>();
+    }
+  }
+  if (!valid) {
+    corrupt_ = true;
+    log::warn("store " + file_.string() + ": not a JSON object of booleans, reading as empty");
+    return;
+  }
+  values_ = std::move(values);
+}
+
+bool Store::getBool(const std::string& key, bool fallback) const {
+  const auto it = values_.find(key);
+  return it != values_.end() ? it->second : fallback;
+}
+
+bool Store::setBool(const std::string& key, bool value) {
+  values_[key] = value;
+  if (file_.empty()) return true;
+  if (save()) return true;
+  log::warnOnce("store-write:" + file_.string(),
+                "store " + file_.string() + ": cannot write, the value is kept for this run only");
+  return false;
+}
+
+bool Store::save() {
+  std::error_code ec;
+  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  if (corrupt_) {
+    fs::rename(file_, withSuffix(file_, ".corrupt"), ec);
+    std::error_code still;
+    if (ec && fs::exists(file_, still)) return false;
+    corrupt_ = false;
+  }
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [key, value] : values_) doc[key] = value;
+  const auto tmp = withSuffix(file_, ".tmp");
+  if (!writeFully(tmp, doc.dump(2) + "\n")) return false;
+  fs::rename(tmp, file_, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+std::filesystem::path Store::defaultDir() {
+  // Relative values of these variables are not meant to be used.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "pinecamp";
+  const char* home = std::getenv("HOME");
+  if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local/share/pinecamp";
+  return fs::path(".pinecamp");
+}
+
+}  // namespace eng
