@@ -2,6 +2,7 @@
 // (scene-graph priority), and keeps the claims of touches in progress.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -23,6 +24,8 @@ class TouchDispatcher {
   void clear();
 
  private:
+  void began(Node& scene, int id, Vec2 location);
+
   struct Claim {
     std::weak_ptr<Node> node;
     std::weak_ptr<TouchListener> listener;
@@ -32,6 +35,8 @@ class TouchDispatcher {
     std::vector<Claim> claims;
   };
   std::map<int, Active> active_;
+  // Counts clear() calls, so a walk interrupted by one keeps no claims.
+  std::uint64_t epoch_ = 0;
 };
 
 }  // namespace eng

@@ -32,11 +32,13 @@ class Director {
   // Drops the running scene and every service and starts a fresh director
   // (recording audio, in-memory store, default seed). For tests and runners.
   static void reset();
+  ~Director();
 
   // --- view ---------------------------------------------------------------
   View* getView() const { return view_.get(); }
   void setView(std::shared_ptr<View> view);
-  // The window's size in pixels, told by the runtime; views take it.
+  // The window's size in pixels, told by the runtime; views take it. A view
+  // set before the runtime told any size gives its own frame size instead.
   void setWindowSize(Size pixels);
   Size windowSize() const { return windowSize_; }
   // The design size once a design resolution is set, else the window size.
@@ -97,11 +99,20 @@ class Director {
 
  private:
   Director();
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+  void runPosted();
   void advanceScene(Scene& scene, double dt);
   void finishFade();
+  void applyReplacement();
+  // Stops everything running on the scene's nodes and lets it go.
+  void release(std::shared_ptr<Scene> scene);
+  // The scene's nodes in tree order (each node before its children).
+  void collectTree(Node& root, std::vector<std::shared_ptr<Node>>& out) const;
 
   std::shared_ptr<View> view_;
   Size windowSize_{1024, 768};
+  bool windowSizeTold_ = false;
   bool displayStats_ = false;
   double animationInterval_ = 1.0 / 60;
 
@@ -109,6 +120,10 @@ class Director {
   std::shared_ptr<Scene> pending_;
   std::shared_ptr<Scene> outgoing_;
   double fadeLength_ = 0, fadeElapsed_ = 0;
+  // The frame during which the fade began; the fade counts from the next one.
+  std::uint64_t fadeStartFrame_ = 0;
+  bool inFrame_ = false;
+  std::vector<std::shared_ptr<Node>> treeScratch_;
 
   bool paused_ = false, animating_ = true, ended_ = false;
   double time_ = 0;

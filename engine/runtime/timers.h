@@ -4,6 +4,7 @@
 // than once in one frame runs that many times.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -16,8 +17,8 @@ class Timers {
   static constexpr unsigned kForever = std::numeric_limits<unsigned>::max();
 
   // Adds or replaces the step named `key`. `firstDelay` < 0 means one interval.
-  void schedule(const std::string& key, std::function<void()> step, double interval,
-                unsigned count, double firstDelay);
+  void schedule(const std::string& key, std::function<void()> step, double interval, unsigned count,
+                double firstDelay);
   void unschedule(const std::string& key);
   void unscheduleAll();
   bool isScheduled(const std::string& key) const;
@@ -27,14 +28,22 @@ class Timers {
   void advance(double dt);
 
  private:
+  // Times are counted from the moment the step was scheduled: run k is due
+  // at firstDelay + k * interval, so no rounding builds up from run to run.
   struct Entry {
     std::string key;
     std::function<void()> step;
     double interval = 0;
+    double firstDelay = 0;
     unsigned remaining = 0;
-    double untilNext = 0;
+    unsigned runs = 0;
+    double elapsed = 0;
     std::uint64_t generation = 0;
   };
+  Entry* find(std::uint64_t generation);
+  // Runs the step of `generation` once; false when it was cancelled meanwhile.
+  bool runOnce(std::uint64_t generation);
+
   std::vector<Entry> entries_;
   std::uint64_t nextGeneration_ = 1;
 };

@@ -1,0 +1,110 @@
+#include "engine/input/touch_dispatcher.h"
+
+#include <utility>
+
+#include "engine/core/draw_list.h"
+#include "engine/core/node.h"
+
+namespace eng {
+namespace {
+
+bool inTree(const Node& node, const Node& root) {
+  for (const Node* n = &node; n; n = n->getParent()) {
+    if (n == &root) return true;
+  }
+  return false;
+}
+
+void deliver(const std::function<void(const Touch&)>& fn, const Touch& touch) {
+  if (fn) fn(touch);
+}
+
+}  // namespace
+
+void TouchDispatcher::dispatch(Node& scene, TouchEvent event, int id, Vec2 location) {
+  if (event == TouchEvent::Began) {
+    began(scene, id, location);
+    return;
+  }
+  auto found = active_.find(id);
+  if (found == active_.end()) return;
+  Touch& touch = found->second.touch;
+  touch.previousLocation = touch.location;
+  touch.location = location;
+  // Copies: a listener may end touches or clear the dispatcher while called.
+  const Touch current = touch;
+  std::vector<Claim> claims = found->second.claims;
+  if (event != TouchEvent::Moved) active_.erase(found);
+
+  for (const Claim& claim : claims) {
+    auto node = claim.node.lock();
+    auto listener = claim.listener.lock();
+    if (!node || !listener || !inTree(*node, scene)) continue;
+    switch (event) {
+      case TouchEvent::Moved:
+        deliver(listener->onMoved, current);
+        break;
+      case TouchEvent::Ended:
+        deliver(listener->onEnded, current);
+        break;
+      case TouchEvent::Cancelled:
+        deliver(listener->onCancelled, current);
+        break;
+      case TouchEvent::Began:
+        break;
+    }
+  }
+}
+
+void TouchDispatcher::began(Node& scene, int id, Vec2 location) {
+  // A second begin for a finger still down means its end was lost: the old
+  // claims hear that their touch was cancelled.
+  if (active_.count(id)) dispatch(scene, TouchEvent::Cancelled, id, active_[id].touch.location);
+
+  // Nodes are held for the whole walk, since a listener may remove nodes
+  // (its own included) or build a new scene while it is called.
+  std::vector<std::shared_ptr<Node>> candidates;
+  for (Node* node : nodesInDrawOrder(scene)) {
+    if (!node->touchListeners().empty()) candidates.push_back(node->shared_from_this());
+  }
+
+  Touch touch;
+  touch.id = id;
+  touch.location = touch.startLocation = touch.previousLocation = location;
+  std::vector<Claim> claims;
+  const std::uint64_t epoch = epoch_;
+  bool swallowed = false;
+  for (auto it = candidates.rbegin(); it != candidates.rend() && !swallowed; ++it) {
+    if (!inTree(**it, scene)) continue;
+    const auto listeners = (*it)->touchListeners();
+    for (const auto& listener : listeners) {
+      if (!listener->enabled || !listener->onBegan) continue;
+      if (!listener->onBegan(touch)) continue;
+      claims.push_back({*it, listener});
+      if (listener->swallow) {
+        swallowed = true;
+        break;
+      }
+    }
+  }
+  // Claims made just before the scene was released are dropped with it.
+  if (!claims.empty() && epoch == epoch_) active_[id] = {touch, std::move(claims)};
+}
+
+void TouchDispatcher::cancelAll() {
+  auto active = std::exchange(active_, {});
+  for (auto& [id, entry] : active) {
+    for (const Claim& claim : entry.claims) {
+      auto node = claim.node.lock();
+      auto listener = claim.listener.lock();
+      if (node && listener) deliver(listener->onCancelled, entry.touch);
+    }
+  }
+}
+
+void TouchDispatcher::clear() {
+  active_.clear();
+  ++epoch_;
+}
+
+}  // namespace eng

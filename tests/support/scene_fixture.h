@@ -1,0 +1,59 @@
+// The headless fixture of scene tests: a fresh director with a 1024 x 768
+// exact-fit view, the placeholder manifest, 1/60 s frames, touches given at
+// design points and the warnings logged while the test ran.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/recording_audio.h"
+#include "engine/core/layer.h"
+#include "engine/core/node.h"
+#include "engine/input/key.h"
+#include "engine/runtime/director.h"
+
+namespace test {
+
+class SceneFixture : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  eng::Director& director() { return eng::Director::instance(); }
+  void run(std::shared_ptr<eng::Scene> scene);
+  // Advances `n` frames of 1/60 s.
+  void frames(int n);
+  // Advances the whole frames closest to `seconds`.
+  void advance(double seconds);
+  double now() { return director().time(); }
+
+  // Touches at design points, sent as window pixels through the view.
+  void down(float x, float y, int id = 0);
+  void move(float x, float y, int id = 0);
+  void up(float x, float y, int id = 0);
+  void tap(float x, float y);
+  // Down at the first point, `n` moves along the line to the second with one
+  // frame before each, one more frame, then up at the second point.
+  void drag(float x1, float y1, float x2, float y2, int n);
+  void keyRelease(eng::Key key = eng::Key::Back);
+
+  // The `nth` node of the running scene (tree order) showing `name`.
+  eng::Node* findByImage(const std::string& name, int nth = 0);
+  std::vector<eng::Node*> allByImage(const std::string& name);
+
+  eng::RecordingAudio& audio();
+  // Game time of the first audio call `op` on `file`, or -1 if none.
+  double firstSoundTime(const std::string& op, const std::string& file);
+  const std::vector<std::string>& warnings() const { return warnings_; }
+
+ private:
+  void touch(eng::TouchEvent event, float x, float y, int id);
+  std::vector<std::string> warnings_;
+};
+
+}  // namespace test
