@@ -7,6 +7,10 @@ namespace eng {
 
 class Node;
 
+// Slack on time comparisons, so that 30 frames of 1/60 s, which sum to a
+// hair under 0.5, count as reaching 0.5 s.
+inline constexpr double kTimeSlack = 1e-6;
+
 class Action {
  public:
   virtual ~Action() = default;
@@ -15,7 +19,8 @@ class Action {
   // Advances the action by `dt` seconds.
   virtual void step(double dt) = 0;
   virtual bool isDone() const = 0;
-  // Called when the action is removed from its node, done or not.
+  // Called when the action is removed from its node, done or not. Afterwards
+  // target() is null, which tells a composite that a call-back stopped it.
   virtual void stop() { target_ = nullptr; }
   Node* target() const { return target_; }
 
@@ -27,11 +32,14 @@ class Action {
 // time elapsed (0..1); instant actions have length 0 and act on update(1).
 class IntervalAction : public Action {
  public:
-  explicit IntervalAction(double duration) : duration_(duration) {}
+  // A negative duration counts as 0.
+  explicit IntervalAction(double duration) : duration_(duration > 0 ? duration : 0) {}
   double duration() const { return duration_; }
   double elapsed() const { return elapsed_; }
   void startWithTarget(Node* target) override;
   void step(double dt) override;
+  // Done once the elapsed time reaches the duration; an instant action is
+  // done after its first step.
   bool isDone() const override;
   // `t` is the fraction of the action's time, 0..1 (easing may overshoot).
   virtual void update(float t) = 0;

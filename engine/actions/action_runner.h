@@ -1,6 +1,6 @@
 // The actions running on one node. Done actions are removed after their
 // last step; actions may be added or stopped from inside another action's
-// call-back.
+// call-back, and a call-back may even release the node that owns the runner.
 #pragma once
 
 #include <memory>
@@ -15,14 +15,28 @@ class ActionRunner {
  public:
   ActionRunner();
   ~ActionRunner();
+  ActionRunner(const ActionRunner&) = delete;
+  ActionRunner& operator=(const ActionRunner&) = delete;
+
+  // Starts `action` on `target` and keeps it until it is done or stopped.
+  // Returns the action (null for a null action).
   Action* run(std::shared_ptr<Action> action, Node* target);
+  // Stops and removes one action; unknown actions are ignored.
   void stop(Action* action);
   void stopAll();
+  // Actions still running.
   int count() const;
+  // Steps every running action by `dt`. Actions started meanwhile wait for
+  // the next advance; actions stopped meanwhile are skipped.
   void advance(double dt);
 
  private:
+  bool holds(const Action* action) const;
+
   std::vector<std::shared_ptr<Action>> actions_;
+  // Cleared when the runner dies, so an advance whose call-back released the
+  // owning node returns without touching freed memory.
+  std::shared_ptr<bool> alive_;
 };
 
 }  // namespace eng

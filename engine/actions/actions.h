@@ -2,6 +2,7 @@
 // for Node::runAction; composite actions own their members.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -21,6 +22,7 @@ Interval moveBy(double duration, Vec2 delta);
 Interval jumpTo(double duration, Vec2 position, float height, int jumps);
 Interval jumpBy(double duration, Vec2 delta, float height, int jumps);
 Interval place(Vec2 position);
+// Turns linearly from the start angle to `degrees`, without wrapping.
 Interval rotateTo(double duration, float degrees);
 Interval rotateBy(double duration, float degrees);
 Interval scaleTo(double duration, float scale);
@@ -28,19 +30,26 @@ Interval scaleTo(double duration, float scaleX, float scaleY);
 Interval fadeIn(double duration);
 Interval fadeOut(double duration);
 Interval fadeTo(double duration, std::uint8_t opacity);
+// Instant: they act on the first step.
 Interval show();
 Interval hide();
 Interval delay(double duration);
+// Instant. `fn` may stop the node's actions, run new ones or release the node.
 Interval call(std::function<void()> fn);
 // Members run one after the other; instant members run when reached.
+// A null member, here or in the forms below, does nothing (with a warning).
 Interval sequence(std::vector<Interval> actions);
 // Lasts as long as its longest member.
 Interval parallel(std::vector<Interval> actions);
+// Runs `action` `times` times, restarting it each round.
 Interval repeat(Interval action, unsigned times);
+// Never done; stops only with the node's actions.
 std::shared_ptr<Action> repeatForever(Interval action);
-// Swaps the target sprite's picture through `frames`, `delayPerFrame` each.
+// Swaps the target sprite's picture through `frames`, `delayPerFrame` each,
+// ending on the last; on a node that is not a sprite it does nothing.
 Interval animate(std::vector<std::string> frames, double delayPerFrame);
 
+// Same length as `action`; its progress goes through the easing curve.
 Interval easeBackIn(Interval action);
 Interval easeBackOut(Interval action);
 Interval easeBackInOut(Interval action);

@@ -9,6 +9,7 @@ float backIn(float t);
 float backOut(float t);
 // In-out uses the overshoot 1.70158 · 1.525.
 float backInOut(float t);
+// A period of 0 or less falls back to the default 0.3.
 float elasticInOut(float t, float period = 0.3f);
 
 }  // namespace eng::ease
