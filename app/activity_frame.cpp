@@ -1,0 +1,58 @@
+#include "app/activity_frame.h"
+
+#include "app/game_state.h"
+#include "engine/runtime/director.h"
+#include "screens/exit_popup_ad_view.h"
+
+namespace game {
+namespace {
+
+constexpr float kHomePulseScale = 1.1f;
+constexpr float kHomeRestScale = 1.0f;
+constexpr double kHomePulseSeconds = 0.7;
+constexpr const char* kClickSound = "142.mp3";
+
+// Freezes the activity under the popup: its sounds, the music, the engine.
+void pauseActivity() {
+  auto& director = eng::Director::instance();
+  director.audio().pauseAllEffects();
+  director.audio().pauseMusic();
+  director.pause();
+}
+
+}  // namespace
+
+eng::Sprite* ActivityLayer::addHomeButton(eng::Vec2 p) {
+  homeButton = addSprite(kHomeButtonImage, p);
+  homeButton->runAction(pulseForever(kHomePulseScale, kHomeRestScale, kHomePulseSeconds));
+  return homeButton;
+}
+
+void ActivityLayer::addBackKeyListener() {
+  addKeyListener([this](eng::Key) { backKeyStep(); });
+}
+
+void ActivityLayer::backKeyStep() {
+  if (open_check != 0) return;
+  pauseActivity();
+  openExitPopup(kPopupZFromBackKey, false);
+}
+
+bool ActivityLayer::homeButtonStep(eng::Vec2 p) {
+  if (!homeButton || !homeButton->getBoundingBox().containsPoint(p)) return false;
+  eng::Director::instance().audio().playEffect(kClickSound);
+  if (open_check == 0) {
+    pauseActivity();
+    openExitPopup(kPopupZFromHomeButton, true);
+  }
+  return true;
+}
+
+void ActivityLayer::openExitPopup(int z, bool fromHomeButton) {
+  auto popup = Exit_PopUp_Ad_View::create();
+  if (!popup) return;
+  auto* added = addChild(std::move(popup), z);
+  if (fromHomeButton) added->setGlobalZOrder(kPopupGlobalZFromHomeButton);
+}
+
+}  // namespace game

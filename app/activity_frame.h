@@ -1,0 +1,51 @@
+// What every activity scene shares on top of the scene frame: the pulsing
+// Home button, and the back-key and Home-button steps that pause the
+// activity and open the exit popup over it, at most one at a time.
+#pragma once
+
+#include "app/scene_frame.h"
+#include "engine/input/key.h"
+
+namespace game {
+
+// The Home button's place in every activity but the marshmallow treat.
+inline constexpr eng::Vec2 kHomeButtonPosition{66.733757f, 677.616028f};
+inline constexpr const char* kHomeButtonImage = "Level_Screen_Button.png";
+// Local z-orders of the exit popup opened from the back key and the Home button,
+// and the global z-order it gets from the Home button.
+inline constexpr int kPopupZFromBackKey = 100;
+inline constexpr int kPopupZFromHomeButton = 1000;
+inline constexpr float kPopupGlobalZFromHomeButton = 1000;
+
+class ActivityLayer : public SceneLayer {
+ public:
+  // Any key release runs the back-key step while key handling is enabled.
+  void onKeyReleased(eng::Key) override { backKeyStep(); }
+
+  eng::Sprite* getHomeButton() const { return homeButton; }
+
+ protected:
+  // Creates the Home button at design point p, scaled by DesignScale, added
+  // with z-order 0 and pulsing for ever (1.1 and back to 1.0, 0.7 s each).
+  eng::Sprite* addHomeButton(eng::Vec2 p = kHomeButtonPosition);
+  // Enables the layer's key handling (onKeyReleased runs the back-key step).
+  void enableBackKey() { setKeypadEnabled(true); }
+  // Registers an extra key listener bound to the back-key step.
+  void addBackKeyListener();
+
+  // Unless a popup is open: pauses the sounds and the engine and opens the
+  // exit popup at z-order 100.
+  void backKeyStep();
+  // The Home-button rule for a touch beginning at p: when p is inside the
+  // Home button, plays the click and, unless a popup is open, pauses and
+  // opens the popup at z-order 1000 with global z-order 1000. Returns
+  // whether p hit the button; the caller's hit tests go on either way.
+  bool homeButtonStep(eng::Vec2 p);
+
+  eng::Sprite* homeButton = nullptr;
+
+ private:
+  void openExitPopup(int z, bool fromHomeButton);
+};
+
+}  // namespace game

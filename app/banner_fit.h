@@ -1,0 +1,18 @@
+// The banner fit: an activity layer shrinks vertically towards its bottom
+// edge by the top banner's share of the screen height, so the banner never
+// covers the scene.
+#pragma once
+
+#include "engine/core/node.h"
+
+namespace game {
+
+// Runs GameApplication::GetBannerHeight(node) now and then every second for
+// as long as the node lives; it halts while the engine is paused.
+void viewScale(eng::Node* node);
+
+// The banner's share of the screen: bannerPixels / Device_Resosultion_Height,
+// 0 before the launch has measured the screen.
+float bannerShare(int bannerPixels);
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The application object: the launch configuration, background and
+// foreground, and the banner-fit step every activity applies to itself.
+#pragma once
+
+#include "engine/core/node.h"
+#include "engine/runtime/application.h"
+
+namespace game {
+
+class GameApplication : public eng::Application {
+ public:
+  bool onLaunchFinished() override;
+  void onEnterBackground() override;
+  void onEnterForeground() override;
+
+  // One banner-fit step on `node`: brings the music back if it stopped, and
+  // the first time a banner is reported shrinks the node's vertical scale by
+  // the banner's share of the screen height, towards its bottom edge.
+  static void GetBannerHeight(eng::Node* node);
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "app/game_state.h"
+
+namespace game {
+
+int level_count = 0;
+int open_check = 0;
+bool RateUsManage = false;
+int LockManage = 0;
+unsigned sound_manage1 = 0;
+unsigned sound_manage2 = 0;
+eng::Size ResolutionSize{0, 0};
+float Device_Resosultion_Height = 0;
+
+void resetGameState() {
+  level_count = 0;
+  open_check = 0;
+  RateUsManage = false;
+  LockManage = 0;
+  sound_manage1 = 0;
+  sound_manage2 = 0;
+  ResolutionSize = {0, 0};
+  Device_Resosultion_Height = 0;
+}
+
+}  // namespace game

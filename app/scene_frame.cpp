@@ -1,0 +1,67 @@
+#include "app/scene_frame.h"
+
+#include "engine/actions/actions.h"
+#include "engine/core/log.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+
+void SceneLayer::readWinSize() {
+  winSize = eng::Director::instance().getWinSize();
+  DesignScale = {winSize.width / kDesignSize.width, winSize.height / kDesignSize.height};
+}
+
+eng::Vec2 SceneLayer::designPosition(eng::Vec2 p) const {
+  return {DesignScale.x * p.x, DesignScale.y * p.y};
+}
+
+void SceneLayer::applyDesignScale(eng::Node& node, float fx, float fy) const {
+  node.setScale(DesignScale.x * fx, DesignScale.y * fy);
+}
+
+eng::Sprite* SceneLayer::addSprite(const std::string& image, eng::Vec2 p, int z, float factor) {
+  auto sprite = eng::Sprite::create(image);
+  sprite->setPosition(designPosition(p));
+  applyDesignScale(*sprite, factor, factor);
+  return addChild(std::move(sprite), z);
+}
+
+void SceneLayer::registerTouchListener() {
+  auto listener = std::make_shared<eng::TouchListener>();
+  listener->onBegan = [this](const eng::Touch& t) { return onTouchBegan(designPoint(t), t); };
+  listener->onMoved = [this](const eng::Touch& t) { onTouchMoved(designPoint(t), t); };
+  listener->onEnded = [this](const eng::Touch& t) { onTouchEnded(designPoint(t), t); };
+  listener->onCancelled = [this](const eng::Touch& t) { onTouchCancelled(designPoint(t), t); };
+  addTouchListener(std::move(listener));
+}
+
+bool SceneLayer::onTouchBegan(eng::Vec2, const eng::Touch&) {
+  return true;
+}
+
+eng::Vec2 SceneLayer::designPoint(const eng::Touch& touch) const {
+  return convertToNodeSpace(touch.getLocation());
+}
+
+void replaceScene(std::shared_ptr<eng::Scene> next) {
+  if (!next) {
+    eng::log::warn("a scene could not be built; the running scene stays");
+    return;
+  }
+  eng::Director::instance().replaceScene(std::move(next));
+}
+
+void crossFadeTo(double seconds, std::shared_ptr<eng::Scene> next) {
+  if (!next) {
+    eng::log::warn("a scene could not be built; the running scene stays");
+    return;
+  }
+  eng::Director::instance().replaceSceneWithFade(seconds, std::move(next));
+}
+
+std::shared_ptr<eng::Action> pulseForever(float up, float rest, double seconds) {
+  return eng::act::repeatForever(
+      eng::act::sequence({eng::act::scaleTo(seconds, up), eng::act::scaleTo(seconds, rest)}));
+}
+
+}  // namespace game

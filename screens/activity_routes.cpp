@@ -1,0 +1,40 @@
+#include "screens/activity_routes.h"
+
+#include <array>
+#include <utility>
+
+namespace game {
+namespace {
+
+// Activity number -> scene. A slot stays empty until its activity exists.
+std::array<ActivityRoute, kActivityCount> routes{{
+    /* 1 kayak race, Flappy_Girl_View: */ {},
+    /* 2 hair styling, Hair_Styling_View: */ {},
+    /* 3 dress-up, Dressup: */ {},
+    /* 4 camp fire, CampFire_View: */ {},
+    /* 5 caravan cleaning, Caravan_Clean_View: */ {},
+}};
+
+// The interlude opens activities 2 to 5 only.
+constexpr int kFirstInterludeRoute = 2;
+
+bool valid(int number) {
+  return number >= 1 && number <= kActivityCount;
+}
+
+}  // namespace
+
+ActivityRoute activityRoute(int number) {
+  return valid(number) ? routes[number - 1] : ActivityRoute{};
+}
+
+ActivityRoute interludeRoute(int levelCount) {
+  return levelCount >= kFirstInterludeRoute ? activityRoute(levelCount) : ActivityRoute{};
+}
+
+ActivityRoute setActivityRoute(int number, ActivityRoute route) {
+  if (!valid(number)) return {};
+  return std::exchange(routes[number - 1], route);
+}
+
+}  // namespace game

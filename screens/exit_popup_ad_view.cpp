@@ -1,0 +1,120 @@
+#include "screens/exit_popup_ad_view.h"
+
+#include "app/game_state.h"
+#include "bridge/quabbitone.h"
+#include "engine/runtime/director.h"
+#include "screens/level_screen.h"
+
+namespace game {
+namespace {
+
+// A design point and the offset added after it has been scaled.
+struct Placement {
+  eng::Vec2 design;
+  eng::Vec2 offset;
+};
+
+constexpr int kButtonZ = 1002;
+constexpr Placement kBackground{{512, 384}, {0, 0}};
+constexpr Placement kPanel{{512, 223.000122f}, {0, -150}};
+constexpr Placement kYes{{755.999023f, 600}, {150, 0}};
+constexpr Placement kNo{{905.999023f, 450}, {0, 0}};
+constexpr Placement kMore{{905.999023f, 300}, {0, 0}};
+// Where No parks the popup: out of sight and out of reach.
+constexpr eng::Vec2 kParked{10000, 10000};
+constexpr const char* kClickSound = "142.mp3";
+
+bool isBegan(eng::TouchEvent type) {
+  return type == eng::TouchEvent::Began;
+}
+
+}  // namespace
+
+std::shared_ptr<Exit_PopUp_Ad_View> Exit_PopUp_Ad_View::create() {
+  return createNamedLayer<Exit_PopUp_Ad_View>();
+}
+
+bool Exit_PopUp_Ad_View::init() {
+  if (!SceneLayer::init()) return false;
+  bridge::Quabbitone::hideIconAd();
+  bridge::Quabbitone::hideBannerAds();
+  bridge::Quabbitone::showRectangleBanner(bridge::Quabbitone::rectangleBannerPostion);
+  setKeypadEnabled(true);
+  readWinSize();
+  open_check = 1;
+
+  background = addButton("exit_popup_bg.png", designPosition(kBackground.design));
+  background->addTouchEventListener(
+      [this](eng::Button* b, eng::TouchEvent t) { touchEvent(b, t); });
+  panel = addButton("exit_popup_panel.png", designPosition(kPanel.design) + kPanel.offset);
+  yesButton = addButton("YES.png", designPosition(kYes.design) + kYes.offset);
+  yesButton->addTouchEventListener(
+      [this](eng::Button* b, eng::TouchEvent t) { Yes_touchEvent(b, t); });
+  noButton = addButton("NO.png", designPosition(kNo.design) + kNo.offset);
+  noButton->addTouchEventListener(
+      [this](eng::Button* b, eng::TouchEvent t) { No_touchEvent(b, t); });
+  moreButton = addButton("MORE.png", designPosition(kMore.design) + kMore.offset);
+  moreButton->addTouchEventListener(
+      [this](eng::Button* b, eng::TouchEvent t) { More_touchEvent(b, t); });
+
+  registerTouchListener();
+  return true;
+}
+
+eng::Button* Exit_PopUp_Ad_View::addButton(const char* image, eng::Vec2 position) {
+  auto button = eng::Button::create(image, image);
+  button->setPosition(position);
+  return addChild(std::move(button), kButtonZ);
+}
+
+void Exit_PopUp_Ad_View::touchEvent(eng::Button*, eng::TouchEvent) {}
+
+void Exit_PopUp_Ad_View::Yes_touchEvent(eng::Button*, eng::TouchEvent type) {
+  if (!isBegan(type)) return;
+  auto& director = eng::Director::instance();
+  open_check = 0;
+  bridge::Quabbitone::hideRectangleBanner();
+  bridge::Quabbitone::showInterstitialAds();
+  bridge::Quabbitone::hideBannerAds();
+  director.audio().stopAllEffects();
+  director.audio().playEffect(kClickSound);
+  director.resume();
+  director.audio().resumeAllEffects();
+  director.audio().resumeMusic();
+  replaceScene(createScene<Level_Screen>());
+}
+
+void Exit_PopUp_Ad_View::No_touchEvent(eng::Button*, eng::TouchEvent type) {
+  if (!isBegan(type)) return;
+  auto& director = eng::Director::instance();
+  open_check = 0;
+  bridge::Quabbitone::hideRectangleBanner();
+  bridge::Quabbitone::showBannerAdsTop();
+  director.audio().resumeAllEffects();
+  director.audio().resumeMusic();
+  director.audio().playEffect(kClickSound);
+  director.resume();
+  for (eng::Button* button : {background, yesButton, noButton, moreButton, panel})
+    button->setPosition(kParked);
+}
+
+void Exit_PopUp_Ad_View::More_touchEvent(eng::Button*, eng::TouchEvent type) {
+  if (!isBegan(type)) return;
+  bridge::Quabbitone::showMoreApps();
+  eng::Director::instance().audio().playEffect(kClickSound);
+}
+
+bool Exit_PopUp_Ad_View::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
+  touchPoint = p;
+  return true;
+}
+
+void Exit_PopUp_Ad_View::onTouchMoved(eng::Vec2 p, const eng::Touch&) {
+  touchPoint = p;
+}
+
+void Exit_PopUp_Ad_View::onTouchEnded(eng::Vec2 p, const eng::Touch&) {
+  touchPoint = p;
+}
+
+}  // namespace game
