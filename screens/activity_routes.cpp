@@ -3,12 +3,14 @@
 #include <array>
 #include <utility>
 
+#include "activities/kayak/flappy_girl_view.h"
+
 namespace game {
 namespace {
 
 // Activity number -> scene. A slot stays empty until its activity exists.
 std::array<ActivityRoute, kActivityCount> routes{{
-    /* 1 kayak race, Flappy_Girl_View: */ {},
+    /* 1 kayak race: */ {Flappy_Girl_View::kClassName, &Flappy_Girl_View::createScene},
     /* 2 hair styling, Hair_Styling_View: */ {},
     /* 3 dress-up, Dressup: */ {},
     /* 4 camp fire, CampFire_View: */ {},
