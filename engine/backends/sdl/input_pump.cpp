@@ -1,0 +1,98 @@
+#include "engine/backends/sdl/input_pump.h"
+
+#include <algorithm>
+
+#include "engine/runtime/director.h"
+
+namespace eng::sdl {
+namespace {
+
+constexpr int kMouseTouch = 0;
+
+Vec2 scaled(float x, float y, Size window, Size pixels) {
+  float sx = window.width > 0 ? pixels.width / window.width : 1;
+  float sy = window.height > 0 ? pixels.height / window.height : 1;
+  return {x * sx, y * sy};
+}
+
+}  // namespace
+
+Key keyFor(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK:
+      return Key::Back;
+    default:
+      return Key::Other;
+  }
+}
+
+void InputPump::handle(const SDL_Event& event, Size window, Size pixels) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touch screens also send mouse events; the finger events carry them.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+      pointer(event.type == SDL_MOUSEBUTTONDOWN ? TouchEvent::Began : TouchEvent::Ended,
+              kMouseTouch, scaled(event.button.x, event.button.y, window, pixels));
+      return;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK))
+        return;
+      pointer(TouchEvent::Moved, kMouseTouch,
+              scaled(event.motion.x, event.motion.y, window, pixels));
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      bool down = event.type == SDL_FINGERDOWN;
+      int id = fingerId(event.tfinger.fingerId, down);
+      if (id < 0) return;
+      TouchEvent type = down                             ? TouchEvent::Began
+                        : event.type == SDL_FINGERMOTION ? TouchEvent::Moved
+                                                         : TouchEvent::Ended;
+      pointer(type, id, {event.tfinger.x * pixels.width, event.tfinger.y * pixels.height});
+      if (type == TouchEvent::Ended) fingers_.erase(event.tfinger.fingerId);
+      return;
+    }
+    case SDL_KEYUP:
+      // F11 belongs to the window (fullscreen); a game that quits on any key must not see it.
+      if (event.key.repeat || event.key.keysym.sym == SDLK_F11) return;
+      Director::instance().dispatchKeyRelease(keyFor(event.key.keysym.sym));
+      return;
+    default:
+      return;
+  }
+}
+
+int InputPump::fingerId(SDL_FingerID finger, bool starting) {
+  auto found = fingers_.find(finger);
+  if (found != fingers_.end()) return found->second;
+  if (!starting) return -1;
+  // The smallest free id, so ids stay small as fingers come and go.
+  int id = 1;
+  while (std::any_of(fingers_.begin(), fingers_.end(),
+                     [id](const auto& entry) { return entry.second == id; }))
+    ++id;
+  return fingers_[finger] = id;
+}
+
+void InputPump::pointer(TouchEvent type, int id, Vec2 pixel) {
+  if (type == TouchEvent::Began) {
+    bool overlayTakes = overlay_ && overlay_->onPointer(type, pixel);
+    ownedByOverlay_[id] = overlayTakes;
+    if (!overlayTakes) Director::instance().dispatchTouch(type, id, pixel);
+    return;
+  }
+  auto found = ownedByOverlay_.find(id);
+  if (found == ownedByOverlay_.end()) return;  // a touch that never began (pressed outside)
+  if (found->second) {
+    overlay_->onPointer(type, pixel);
+  } else {
+    Director::instance().dispatchTouch(type, id, pixel);
+  }
+  if (type == TouchEvent::Ended || type == TouchEvent::Cancelled) ownedByOverlay_.erase(found);
+}
+
+}  // namespace eng::sdl

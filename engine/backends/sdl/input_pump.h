@@ -1,0 +1,37 @@
+// Turns SDL pointer and key events into the game's touches and key releases.
+// A touch goes to the overlay first (in window pixels); when the overlay takes
+// its beginning, the rest of that touch goes to the overlay too, else the
+// whole touch goes to the director. The mouse is touch 0, fingers 1 and up.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+
+#include "engine/input/key.h"
+#include "engine/input/touch.h"
+#include "engine/runtime/overlay.h"
+
+namespace eng::sdl {
+
+// Escape, Backspace and AC Back are the back key; everything else is Other.
+Key keyFor(SDL_Keycode key);
+
+class InputPump {
+ public:
+  explicit InputPump(Overlay* overlay) : overlay_(overlay) {}
+
+  // Handles a mouse, finger or key event (others are ignored). `window` is
+  // the window size in SDL's window coordinates and `pixels` its drawable size.
+  void handle(const SDL_Event& event, Size window, Size pixels);
+
+ private:
+  void pointer(TouchEvent type, int id, Vec2 pixel);
+  int fingerId(SDL_FingerID finger, bool starting);
+
+  Overlay* overlay_;
+  std::map<int, bool> ownedByOverlay_;  // touches in progress
+  std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace eng::sdl

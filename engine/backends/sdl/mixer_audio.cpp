@@ -1,0 +1,232 @@
+#include "engine/backends/sdl/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/runtime/director.h"
+
+namespace eng::sdl {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChunkBytes = 1024;
+constexpr int kChannels = 32;
+constexpr int kMaxChannels = 256;
+
+int toMixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+std::string assetPath(const std::string& file) {
+  return (Director::instance().imageCache().assetDir() / file).string();
+}
+
+class MixerAudio : public Audio {
+ public:
+  MixerAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      log::warn(std::string("no sound: ") + SDL_GetError());
+      return;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+      log::warn(std::string("no sound: ") + Mix_GetError());
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    device_ = true;
+    channels_ = Mix_AllocateChannels(kChannels);
+  }
+
+  ~MixerAudio() override {
+    if (!device_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [file, chunk] : chunks_)
+      if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  // --- music --------------------------------------------------------------
+
+  void playMusic(const std::string& file, bool loop) override {
+    stopMusic();
+    musicFile_ = file;
+    musicPlaying_ = true;
+    musicPaused_ = false;
+    if (!device_) return;
+    music_ = Mix_LoadMUS(assetPath(file).c_str());
+    if (!music_) {
+      // Silence stands in for the file, so the game sees music playing as usual.
+      log::warnOnce("music:" + file, "cannot play music " + file + ": " + Mix_GetError());
+      return;
+    }
+    Mix_VolumeMusic(toMixVolume(musicVolume_));
+    Mix_PlayMusic(music_, loop ? -1 : 1);
+  }
+
+  void stopMusic() override {
+    musicPlaying_ = musicPaused_ = false;
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+
+  void pauseMusic() override {
+    if (!musicPlaying_) return;
+    musicPaused_ = true;
+    if (music_) Mix_PauseMusic();
+  }
+
+  void resumeMusic() override {
+    if (!musicPlaying_ || !musicPaused_) return;
+    musicPaused_ = false;
+    if (music_) Mix_ResumeMusic();
+  }
+
+  bool isMusicPlaying() const override {
+    // Music that ran out (played once) has stopped; silence never runs out.
+    if (music_ && !musicPaused_ && !Mix_PlayingMusic()) return false;
+    return musicPlaying_ && !musicPaused_;
+  }
+
+  void setMusicVolume(float volume) override {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (device_) Mix_VolumeMusic(toMixVolume(musicVolume_));
+  }
+  float musicVolume() const override { return musicVolume_; }
+  const std::string& musicFile() const override { return musicFile_; }
+
+  // --- effects ------------------------------------------------------------
+
+  void preloadEffect(const std::string& file) override { chunk(file); }
+
+  Handle playEffect(const std::string& file, bool loop, float /*pitch*/, float pan,
+                    float gain) override {
+    Handle handle = nextHandle_++;
+    if (nextHandle_ == 0) nextHandle_ = 1;
+    Mix_Chunk* sound = chunk(file);
+    if (!sound) return handle;  // silence: nothing to pause or stop later
+    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    if (channel < 0 && channels_ < kMaxChannels) {
+      channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
+      channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    }
+    if (channel < 0) {
+      log::warnOnce("channels", "every sound channel is busy; an effect was dropped");
+      return handle;
+    }
+    // A handle that owned this channel before has finished: forget it.
+    auto previous = channelOwner_.find(channel);
+    if (previous != channelOwner_.end()) playing_.erase(previous->second);
+    channelOwner_[channel] = handle;
+    playing_[handle] = {channel, std::clamp(gain, 0.0f, 1.0f)};
+    Mix_Volume(channel, toMixVolume(playing_[handle].gain * effectsVolume_));
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
+    auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
+    Mix_SetPanning(channel, left, right);
+    return handle;
+  }
+
+  void pauseEffect(Handle handle) override {
+    if (int channel = channelOf(handle); channel >= 0) Mix_Pause(channel);
+  }
+  void resumeEffect(Handle handle) override {
+    if (int channel = channelOf(handle); channel >= 0) Mix_Resume(channel);
+  }
+  void stopEffect(Handle handle) override {
+    int channel = channelOf(handle);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    forget(handle);
+  }
+
+  void pauseAllEffects() override {
+    if (device_) Mix_Pause(-1);
+  }
+  void resumeAllEffects() override {
+    if (device_) Mix_Resume(-1);
+  }
+  void stopAllEffects() override {
+    if (device_) Mix_HaltChannel(-1);
+    playing_.clear();
+    channelOwner_.clear();
+  }
+
+  void setEffectsVolume(float volume) override {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    for (const auto& [handle, effect] : playing_)
+      Mix_Volume(effect.channel, toMixVolume(effect.gain * effectsVolume_));
+  }
+  float effectsVolume() const override { return effectsVolume_; }
+
+ private:
+  struct Playing {
+    int channel = -1;
+    float gain = 1;
+  };
+
+  // The chunk of `file`, loaded once; null (one warning) when it cannot be read.
+  Mix_Chunk* chunk(const std::string& file) {
+    if (!device_) return nullptr;
+    auto found = chunks_.find(file);
+    if (found != chunks_.end()) return found->second;
+    Mix_Chunk* loaded = Mix_LoadWAV(assetPath(file).c_str());
+    if (!loaded) log::warnOnce("effect:" + file, "cannot play " + file + ": " + Mix_GetError());
+    return chunks_[file] = loaded;
+  }
+
+  // The channel still playing (or paused) for `handle`, else -1.
+  int channelOf(Handle handle) {
+    auto found = playing_.find(handle);
+    if (found == playing_.end()) return -1;
+    int channel = found->second.channel;
+    if (!Mix_Playing(channel)) {
+      forget(handle);
+      return -1;
+    }
+    return channel;
+  }
+
+  void forget(Handle handle) {
+    auto found = playing_.find(handle);
+    if (found == playing_.end()) return;
+    channelOwner_.erase(found->second.channel);
+    playing_.erase(found);
+  }
+
+  bool device_ = false;
+  int channels_ = 0;
+  Mix_Music* music_ = nullptr;
+  std::string musicFile_;
+  bool musicPlaying_ = false, musicPaused_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
+  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<Handle, Playing> playing_;
+  std::map<int, Handle> channelOwner_;
+  Handle nextHandle_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> createMixerAudio() {
+  return std::make_unique<MixerAudio>();
+}
+
+}  // namespace eng::sdl

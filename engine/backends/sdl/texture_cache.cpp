@@ -1,0 +1,133 @@
+#include "engine/backends/sdl/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/backends/sdl/fonts.h"
+#include "engine/backends/sdl/placeholder.h"
+#include "engine/core/log.h"
+#include "engine/runtime/director.h"
+
+namespace eng::sdl {
+namespace {
+
+// Texts shown by a game change often (counters); past this many the cache restarts.
+constexpr std::size_t kMaxTexts = 512;
+constexpr int kDotSize = 32;
+
+// Every live cache, so one image-cache hook can empty them all.
+std::vector<TextureCache*>& liveCaches() {
+  static std::vector<TextureCache*> caches;
+  return caches;
+}
+
+void dropAllImages() {
+  for (TextureCache* cache : liveCaches()) cache->dropImages();
+}
+
+void destroy(Texture& texture) {
+  if (texture.sdl) SDL_DestroyTexture(texture.sdl);
+  texture = {};
+}
+
+SDL_Surface* makeSoftDot() {
+  SDL_Surface* dot =
+      SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!dot) return nullptr;
+  const float r = kDotSize / 2.0f;
+  for (int y = 0; y < kDotSize; ++y) {
+    auto* row =
+        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dot->pixels) + y * dot->pitch);
+    for (int x = 0; x < kDotSize; ++x) {
+      float dx = (x + 0.5f - r) / r, dy = (y + 0.5f - r) / r;
+      float fall = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      auto alpha = static_cast<std::uint8_t>(std::lround(255 * fall * fall));
+      row[x] = SDL_MapRGBA(dot->format, 255, 255, 255, alpha);
+    }
+  }
+  return dot;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  liveCaches().push_back(this);
+}
+
+TextureCache::~TextureCache() {
+  auto& caches = liveCaches();
+  caches.erase(std::remove(caches.begin(), caches.end(), this), caches.end());
+  dropImages();
+  dropText();
+  destroy(dot_);
+}
+
+void TextureCache::beginFrame() {
+  auto& images = Director::instance().imageCache();
+  images.setOnClear(dropAllImages);
+  if (images.assetDir() != assetDir_) {
+    dropImages();
+    assetDir_ = images.assetDir();
+  }
+}
+
+Texture TextureCache::fromSurface(SDL_Surface* surface) {
+  if (!surface) return {};
+  Texture texture{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!texture.sdl) {
+    log::warnOnce("texture", std::string("cannot make a texture: ") + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+Texture TextureCache::load(const std::string& name) {
+  auto& images = Director::instance().imageCache();
+  if (auto file = images.fileOf(name)) {
+    if (SDL_Surface* decoded = IMG_Load(file->string().c_str())) return fromSurface(decoded);
+    log::warnOnce("decode:" + name,
+                  "cannot decode image " + file->string() + ": " + IMG_GetError());
+  }
+  return fromSurface(makePlaceholder(name, images.sizeOf(name)));
+}
+
+const Texture& TextureCache::image(const std::string& name) {
+  auto found = images_.find(name);
+  if (found != images_.end()) return found->second;
+  return images_.emplace(name, load(name)).first->second;
+}
+
+const Texture& TextureCache::text(const std::string& fontFile, int points, const std::string& text,
+                                  Color4 colour) {
+  std::uint32_t rgba = (std::uint32_t{colour.r} << 24) | (std::uint32_t{colour.g} << 16) |
+                       (std::uint32_t{colour.b} << 8) | colour.a;
+  TextKey key{fontFile, points, text, rgba};
+  auto found = texts_.find(key);
+  if (found != texts_.end()) return found->second;
+  if (texts_.size() >= kMaxTexts) dropText();
+  TTF_Font* font = openFont(fontFile, points);
+  Texture texture = font ? fromSurface(renderText(font, text, colour)) : Texture{};
+  return texts_.emplace(std::move(key), texture).first->second;
+}
+
+const Texture& TextureCache::softDot() {
+  if (!dot_.sdl) dot_ = fromSurface(makeSoftDot());
+  return dot_;
+}
+
+void TextureCache::dropImages() {
+  for (auto& [name, texture] : images_) destroy(texture);
+  images_.clear();
+}
+
+void TextureCache::dropText() {
+  for (auto& [key, texture] : texts_) destroy(texture);
+  texts_.clear();
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,54 @@
+// Textures of one SDL renderer: images by name (decoded from the asset
+// directory, or their placeholder), rendered text, and the soft dot drawn
+// for particles without a texture. Images are dropped when the engine's
+// image cache is emptied or its asset directory changes; text is kept up
+// to a bound.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/core/math.h"
+
+namespace eng::sdl {
+
+struct Texture {
+  SDL_Texture* sdl = nullptr;  // null when nothing can be drawn
+  int width = 0, height = 0;
+};
+
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Hooks into the current director's image cache; call once per frame.
+  void beginFrame();
+  // The picture of image `name`: its file when it decodes, else its placeholder.
+  const Texture& image(const std::string& name);
+  // `text` in the font file `fontFile` at `points`, in `colour`.
+  const Texture& text(const std::string& fontFile, int points, const std::string& text,
+                      Color4 colour);
+  const Texture& softDot();
+  void dropImages();
+
+ private:
+  Texture fromSurface(SDL_Surface* surface);
+  Texture load(const std::string& name);
+  void dropText();
+
+  using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
+  SDL_Renderer* renderer_;
+  std::filesystem::path assetDir_;
+  std::map<std::string, Texture> images_;
+  std::map<TextKey, Texture> texts_;
+  Texture dot_;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,195 @@
+// The desktop window and its frame loop.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/backends/sdl/fonts.h"
+#include "engine/backends/sdl/input_pump.h"
+#include "engine/backends/sdl/mixer_audio.h"
+#include "engine/backends/sdl/renderer.h"
+#include "engine/backends/sdl/sdl_runtime.h"
+#include "engine/runtime/director.h"
+
+namespace eng::sdl {
+namespace {
+
+// A frame never advances the game by more than this, however long it took
+// (a stall, a debugger break, a dragged window).
+constexpr double kMaxFrameSeconds = 0.1;
+
+int fail(std::string* error, const std::string& message) {
+  if (error) *error = "no display: " + message;
+  return 1;
+}
+
+// Background and foreground, told to the application once per change
+// however many window events announce it.
+class LifeCycle {
+ public:
+  explicit LifeCycle(Application& app) : app_(app) {}
+  void toBackground() {
+    if (background_) return;
+    background_ = true;
+    app_.onEnterBackground();
+  }
+  void toForeground() {
+    if (!background_) return;
+    background_ = false;
+    app_.onEnterForeground();
+  }
+
+ private:
+  Application& app_;
+  bool background_ = false;
+};
+
+// Owns the window and its renderer; destroyed after the textures made with it.
+struct WindowHandles {
+  SDL_Window* window;
+  SDL_Renderer* renderer;
+  ~WindowHandles() {
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+  }
+};
+
+class Window {
+ public:
+  Window(SDL_Window* window, SDL_Renderer* renderer, Overlay* overlay)
+      : handles_{window, renderer}, renderer_(renderer), input_(overlay) {}
+
+  // Handles the pending events; false once the window is closed.
+  bool pumpEvents(LifeCycle& life) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      switch (event.type) {
+        case SDL_QUIT:
+          return false;
+        case SDL_WINDOWEVENT:
+          if (!windowEvent(event.window, life)) return false;
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          life.toBackground();
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          life.toForeground();
+          break;
+        case SDL_KEYDOWN:
+          if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+          break;
+        default:
+          input_.handle(event, windowSize(), outputSize());
+          break;
+      }
+    }
+    return true;
+  }
+
+  void draw(Overlay* overlay) {
+    renderer_.drawFrame(outputSize(), overlay);
+    SDL_RenderPresent(handles_.renderer);
+  }
+
+  Size windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(handles_.window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+  }
+  Size outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(handles_.renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+  }
+
+ private:
+  void toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(handles_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(handles_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  bool windowEvent(const SDL_WindowEvent& event, LifeCycle& life) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        return false;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_MINIMIZED:
+        life.toBackground();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_RESTORED:
+        life.toForeground();
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Director::instance().setWindowSize(outputSize());
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  WindowHandles handles_;
+  Renderer renderer_;
+  InputPump input_;
+};
+
+}  // namespace
+
+int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
+              std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(error, SDL_GetError());
+  // Fingers arrive as finger events; their mouse copies would touch twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* sdlWindow =
+      SDL_CreateWindow("Pinecamp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       std::max(1, static_cast<int>(options.size.width)),
+                       std::max(1, static_cast<int>(options.size.height)), flags);
+  SDL_Renderer* sdlRenderer =
+      sdlWindow
+          ? SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+          : nullptr;
+  if (sdlWindow && !sdlRenderer) sdlRenderer = SDL_CreateRenderer(sdlWindow, -1, 0);
+  if (!sdlRenderer) {
+    std::string reason = SDL_GetError();
+    if (sdlWindow) SDL_DestroyWindow(sdlWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail(error, reason);
+  }
+
+  int status = 0;
+  {
+    Window window(sdlWindow, sdlRenderer, overlay);
+    Director& director = Director::instance();
+    director.setAudio(createMixerAudio());
+    installFontMeasurer();
+    director.setWindowSize(window.outputSize());
+    if (!app.onLaunchFinished()) {
+      if (error) *error = "the game did not launch";
+      status = 1;
+    }
+
+    LifeCycle life(app);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    while (status == 0 && !director.hasEnded() && window.pumpEvents(life)) {
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const double dt = std::min((now - last) / frequency, kMaxFrameSeconds);
+      last = now;
+      if (options.quitAfter > 0 && (now - start) / frequency >= options.quitAfter) break;
+      director.tick(dt);
+      if (overlay) overlay->advance(dt);
+      if (director.isAnimating()) window.draw(overlay);
+      // Without vsync (or with the loop stopped) wait out the rest of the frame.
+      const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+      const double rest = director.getAnimationInterval() - spent;
+      if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return status;
+}
+
+}  // namespace eng::sdl
