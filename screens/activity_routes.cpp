@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-// Activity number -> scene. A slot stays empty until its activity exists.
+// Activity number -> scene. A slot stays empty until its activity exists;
+// an activity fills its slot as {Its_View::kClassName, &createScene<Its_View>}.
 std::array<ActivityRoute, kActivityCount> routes{{
     /* 1 kayak race: */ {Flappy_Girl_View::kClassName, &Flappy_Girl_View::createScene},
     /* 2 hair styling, Hair_Styling_View: */ {},

@@ -1,0 +1,46 @@
+#include "app/banner_fit.h"
+
+#include "app/game_application.h"
+#include "app/game_state.h"
+#include "bridge/quabbitone.h"
+#include "engine/actions/actions.h"
+#include "engine/core/log.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kMusic = "background8.mp3";
+constexpr double kFitInterval = 1.0;
+// The fit shrinks a layer towards the middle of its bottom edge.
+constexpr eng::Vec2 kFitAnchor{0.5f, 0.0f};
+
+}  // namespace
+
+float bannerShare(int bannerPixels) {
+  if (Device_Resosultion_Height <= 0) {
+    eng::log::warnOnce("banner-share", "screen height unknown; the banner is taken as 0 pixels");
+    return 0;
+  }
+  return static_cast<float>(bannerPixels) / Device_Resosultion_Height;
+}
+
+void GameApplication::GetBannerHeight(eng::Node* node) {
+  auto& audio = eng::Director::instance().audio();
+  if (!audio.isMusicPlaying()) audio.playMusic(kMusic, true);
+  if (node->getScaleY() != 1.0f) return;
+  node->setAnchorPoint(kFitAnchor);
+  const int banner = bridge::Quabbitone::getBannerHeight();
+  // A negative height from the host is no banner; it must not stretch the scene.
+  if (banner <= 0) return;
+  node->setScaleY(node->getScaleY() - bannerShare(banner));
+}
+
+void viewScale(eng::Node* node) {
+  using namespace eng::act;
+  GameApplication::GetBannerHeight(node);
+  node->runAction(repeatForever(
+      sequence({delay(kFitInterval), call([node] { GameApplication::GetBannerHeight(node); })})));
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "app/game_application.h"
+
+#include <memory>
+
+#include "app/game_state.h"
+#include "app/scene_frame.h"
+#include "app/sound_preload.h"
+#include "engine/runtime/director.h"
+#include "screens/zentrovask_loading_screen.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kViewName = "gloamvistoreling";
+constexpr double kFrameInterval = 1.0 / 60;
+constexpr const char* kMusic = "background8.mp3";
+constexpr float kMusicVolume = 0.5f;
+constexpr float kEffectsVolume = 1.0f;
+
+}  // namespace
+
+bool GameApplication::onLaunchFinished() {
+  auto& director = eng::Director::instance();
+  if (!director.getView())
+    director.setView(std::make_shared<eng::View>(kViewName, director.windowSize()));
+  eng::View& view = *director.getView();
+  director.setDisplayStats(false);
+  director.setAnimationInterval(kFrameInterval);
+
+  ResolutionSize = view.frameSize();
+  Device_Resosultion_Height = ResolutionSize.height;
+  view.setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
+                               eng::ResolutionPolicy::ExactFit);
+
+  auto& audio = director.audio();
+  audio.playMusic(kMusic, true);
+  audio.setMusicVolume(kMusicVolume);
+  audio.setEffectsVolume(kEffectsVolume);
+  for (const char* effect : kPreloadedEffects) audio.preloadEffect(effect);
+
+  director.runWithScene(createScene<Zentrovask_LoadingScreen>());
+  return true;
+}
+
+void GameApplication::onEnterBackground() {
+  eng::Director::instance().stopAnimation();
+}
+
+void GameApplication::onEnterForeground() {
+  eng::Director::instance().startAnimation();
+}
+
+}  // namespace game
