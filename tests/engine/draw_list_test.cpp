@@ -69,8 +69,11 @@ TEST(DrawOrder, OpacityCascades) {
   Node* child = t.add(parent);
   parent->setOpacity(128);
   child->setOpacity(128);
-  for (const auto& item : eng::buildDrawList(*t.root))
-    if (item.node == child) EXPECT_NEAR(item.opacity, (128 / 255.0) * (128 / 255.0), 1e-4);
+  for (const auto& item : eng::buildDrawList(*t.root)) {
+    if (item.node == child) {
+      EXPECT_NEAR(item.opacity, (128 / 255.0) * (128 / 255.0), 1e-4);
+    }
+  }
 }
 
 }  // namespace

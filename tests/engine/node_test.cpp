@@ -91,6 +91,7 @@ TEST(NodeSpace, ConversionUndoesEveryAncestor) {
 // still hit-tests its children in unshrunk units.
 TEST(NodeSpace, ShrunkLayerStillHitsTheVisibleCentreOfAChild) {
   auto scene = box(1024, 768);
+  scene->setIgnoreAnchorPointForPosition(true);
   auto layer = box(1024, 768);
   layer->setIgnoreAnchorPointForPosition(true);
   Node* l = scene->addChild(layer);
