@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/particle_system.h"
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+using eng::ParticleSystem;
+
+// Particle files come from the test data folder.
+class ParticlesTest : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    director().imageCache().setAssetDir(PINECAMP_TEST_DATA);
+  }
+  static void step(ParticleSystem& system, int frames) {
+    for (int i = 0; i < frames; ++i) system.frameUpdate(kFrame);
+  }
+};
+
+TEST_F(ParticlesTest, ReadsTheSettingsOfAPlist) {
+  const auto system = ParticleSystem::create("sparks.plist");
+  const auto& s = system->settings();
+  EXPECT_EQ(s.maxParticles, 40);
+  EXPECT_DOUBLE_EQ(s.duration, 0.5);
+  EXPECT_DOUBLE_EQ(s.lifespan, 0.8);
+  EXPECT_DOUBLE_EQ(s.lifespanVariance, 0.1);
+  EXPECT_FLOAT_EQ(s.angle, 270);
+  EXPECT_FLOAT_EQ(s.angleVariance, 20);
+  EXPECT_FLOAT_EQ(s.speed, 120);
+  EXPECT_FLOAT_EQ(s.speedVariance, 30);
+  EXPECT_EQ(s.gravity, eng::Vec2(5, -50));
+  EXPECT_EQ(s.sourceVariance, eng::Vec2(12, 3));
+  EXPECT_FLOAT_EQ(s.startSize, 24);
+  EXPECT_FLOAT_EQ(s.startSizeVariance, 6);
+  EXPECT_FLOAT_EQ(s.finishSize, 2);
+  EXPECT_EQ(s.startColor, (eng::Color4{255, 128, 0, 255}));
+  EXPECT_EQ(s.finishColor, (eng::Color4{51, 51, 51, 0}));
+  EXPECT_EQ(s.texture, "spark.png");
+  EXPECT_TRUE(warnings().empty());
+  EXPECT_EQ(system->getContentSize(), eng::Size(0, 0));
+  EXPECT_EQ(system->assetName(), "sparks.plist");
+}
+
+TEST_F(ParticlesTest, MissingOrBrokenFilesGiveTheDefaultBurstWithOneWarning) {
+  const eng::ParticleSettings defaults;
+  struct Case {
+    const char* file;
+    std::size_t warnings;
+  };
+  // A name with a folder in it is also told apart as such.
+  const Case cases[] = {{"no_such.plist", 1}, {"broken.plist", 1}, {"../data/sparks.plist", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto before = warnings().size();
+    const auto first = ParticleSystem::create(c.file);
+    ParticleSystem::create(c.file);
+    EXPECT_EQ(warnings().size(), before + c.warnings);
+    EXPECT_EQ(first->settings().maxParticles, defaults.maxParticles);
+    EXPECT_EQ(first->settings().duration, defaults.duration);
+    EXPECT_EQ(first->assetName(), c.file);
+  }
+  eng::ParticleSettings untouched;
+  untouched.maxParticles = 7;
+  EXPECT_FALSE(eng::loadParticleSettings(PINECAMP_TEST_DATA "/broken.plist", untouched));
+  EXPECT_EQ(untouched.maxParticles, 7);
+}
+
+TEST_F(ParticlesTest, ABurstAppearsThenDiesOutAndTheSystemStaysInTheTree) {
+  auto parent = eng::Node::create();
+  auto* system = parent->addChild(ParticleSystem::create("no_such.plist"));
+  const auto& s = system->settings();
+
+  step(*system, 3);
+  EXPECT_FALSE(system->particles().empty());
+  EXPECT_TRUE(system->isActive());
+
+  step(*system, static_cast<int>(s.duration * 60));
+  EXPECT_FALSE(system->isActive());
+  const auto emitted = system->particles().size();
+  EXPECT_LE(emitted, static_cast<std::size_t>(s.maxParticles));
+
+  step(*system, static_cast<int>((s.lifespan + s.lifespanVariance) * 60) + 1);
+  EXPECT_TRUE(system->particles().empty());
+  EXPECT_EQ(system->getParent(), parent.get());
+  step(*system, 60);
+  EXPECT_TRUE(system->particles().empty());
+}
+
+TEST_F(ParticlesTest, ParticlesMoveAlongTheirVelocityAndGravityAndShrink) {
+  eng::ParticleSettings s;
+  s.maxParticles = 240;  // two a frame: the first is the oldest
+  s.lifespan = 2, s.lifespanVariance = 0;
+  s.angle = 0, s.angleVariance = 0;
+  s.speed = 60, s.speedVariance = 0;
+  s.gravity = {0, -120};
+  s.sourceVariance = {0, 0};
+  s.startSize = 20, s.startSizeVariance = 0, s.finishSize = 0;
+  s.duration = -1;
+  ParticleSystem system("test", s);
+  step(system, 1);
+  ASSERT_FALSE(system.particles().empty());
+  step(system, 60);
+  const auto& p = system.particles()[0];
+  EXPECT_NEAR(p.position.x, 60, 1.5);
+  EXPECT_NEAR(p.position.y, -60, 3);
+  EXPECT_NEAR(p.velocity.y, -120, 0.5);
+  EXPECT_NEAR(p.size, 10, 0.1);  // halfway from 20 to 0
+}
+
+TEST_F(ParticlesTest, StopSystemEndsEmissionAndTheLivingParticlesLiveOut) {
+  auto system = ParticleSystem::create("sparks.plist");
+  step(*system, 10);
+  const auto alive = system->particles().size();
+  ASSERT_GT(alive, 0u);
+  system->stopSystem();
+  EXPECT_FALSE(system->isActive());
+  step(*system, 1);
+  EXPECT_LE(system->particles().size(), alive);
+  EXPECT_FALSE(system->particles().empty());
+  step(*system, 60);
+  EXPECT_TRUE(system->particles().empty());
+
+  system->resetSystem();
+  EXPECT_TRUE(system->isActive());
+  step(*system, 3);
+  EXPECT_FALSE(system->particles().empty());
+}
+
+TEST_F(ParticlesTest, AnEndlessEmitterNeverExceedsItsMaximum) {
+  eng::ParticleSettings s;
+  s.duration = -1;
+  s.maxParticles = 12;
+  ParticleSystem system("endless", s);
+  for (int i = 0; i < 300; ++i) {
+    system.frameUpdate(kFrame);
+    ASSERT_LE(system.particles().size(), 12u);
+  }
+  EXPECT_TRUE(system.isActive());
+  EXPECT_FALSE(system.particles().empty());
+}
+
+TEST_F(ParticlesTest, TheSameSeedGivesTheSameParticles) {
+  auto run = [this] {
+    director().random().seed(42);
+    auto system = ParticleSystem::create("sparks.plist");
+    step(*system, 20);
+    return system->particles();
+  };
+  const auto first = run();
+  const auto second = run();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].position, second[i].position);
+    EXPECT_EQ(first[i].size, second[i].size);
+  }
+}
+
+}  // namespace
