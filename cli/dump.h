@@ -1,0 +1,22 @@
+// The state snapshot a scenario writes on `dump`: one JSON object with the
+// game time, the running scene and its nodes, the globals, the store, the
+// music, and the sound and host calls since the previous dump. Floats are
+// rounded to 3 decimals so dumps diff well.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/recording_audio.h"
+#include "engine/core/node.h"
+#include "host/desktop_host.h"
+
+namespace cli {
+
+// Every node under `root` (itself first) in tree order: id is the place in
+// that order, parent the id of the parent (-1 for the root).
+nlohmann::ordered_json dumpNodes(eng::Node& root);
+
+// Takes the sound and host logs, so the next dump has only what came after.
+nlohmann::ordered_json makeDump(eng::RecordingAudio& audio, desktop::DesktopHost& host);
+
+}  // namespace cli

@@ -1,0 +1,42 @@
+#include "cli/engine_setup.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/runtime/director.h"
+#include "engine/store/store.h"
+
+namespace cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<eng::Store> openStore(const Options& options) {
+  if (options.headless && options.dataDir.empty()) return std::make_unique<eng::Store>();
+  const fs::path dir =
+      options.dataDir.empty() ? eng::Store::defaultDir() : fs::path(options.dataDir);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) eng::log::warn("data directory " + dir.string() + ": " + ec.message());
+  return std::make_unique<eng::Store>(dir / eng::Store::kFileName);
+}
+
+}  // namespace
+
+void setUpEngine(const Options& options) {
+  eng::Director::reset();
+  auto& director = eng::Director::instance();
+  const fs::path repoAssets = PINECAMP_ASSET_DIR;
+  auto& images = director.imageCache();
+  images.setAssetDir(options.assets.empty() ? repoAssets : fs::path(options.assets));
+  images.loadManifestDir(repoAssets / "manifest");
+  if (!options.assets.empty() && fs::is_directory(fs::path(options.assets) / "manifest"))
+    images.loadManifestDir(fs::path(options.assets) / "manifest");
+  director.setStore(openStore(options));
+  director.random().seed(options.seed);
+  director.setWindowSize(options.window);
+}
+
+}  // namespace cli

@@ -1,0 +1,49 @@
+// The command line of the pinecamp program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/runtime/random.h"
+#include "host/desktop_host.h"
+
+namespace cli {
+
+struct Options {
+  eng::Size window{1024, 768};
+  bool fullscreen = false;
+  // A scenario instead of a window; --script implies it.
+  bool headless = false;
+  std::string script;
+  // Where dumps go; standard output when empty.
+  std::string out;
+  // Asset directory; the repository's assets when empty.
+  std::string assets;
+  // Where the store lives; the user's data directory in a window, memory only
+  // in a scenario, when empty.
+  std::string dataDir;
+  std::uint32_t seed = eng::Random::kDefaultSeed;
+  desktop::HostSettings host;
+  double quitAfter = 0;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // one line; empty when the command line was good
+};
+
+// `args` are the arguments after the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+// Numbers and switches as scripts and the command line write them; false
+// when the text is not one.
+bool parseOnOff(const std::string& text, bool& out);
+bool parseInt(const std::string& text, long long lo, long long hi, long long& out);
+bool parseSeconds(const std::string& text, double& out);
+
+}  // namespace cli

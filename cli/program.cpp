@@ -1,0 +1,73 @@
+#include "cli/program.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/game_entry.h"
+#include "bridge/host.h"
+#include "cli/engine_setup.h"
+#include "cli/options.h"
+#include "cli/scenario_runner.h"
+#include "engine/backends/sdl/sdl_runtime.h"
+#include "host/desktop_host.h"
+
+namespace cli {
+namespace {
+
+int runWindowed(const Options& options, std::ostream& err) {
+  setUpEngine(options);
+  desktop::DesktopHost host(options.host);
+  host.settings().announceRewarded = true;
+  bridge::setHost(&host);
+  eng::sdl::installFontMeasurer();
+  eng::Application& app = game::nativeStartup();
+  std::string error;
+  const int status = eng::sdl::runWindow(
+      app, {options.window, options.fullscreen, options.quitAfter}, &host, &error);
+  game::nativeShutdown();
+  bridge::setHost(nullptr);
+  if (status != 0) {
+    err << "pinecamp: " << (error.empty() ? "the window could not be opened" : error) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int runScripted(const Options& options, std::ostream& out, std::ostream& err) {
+  std::ifstream in(options.script, std::ios::binary);
+  if (!in) {
+    err << "pinecamp: cannot read the script " << options.script << '\n';
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  if (options.out.empty()) return runScenario(text.str(), options, out, err);
+  std::ofstream file(options.out, std::ios::binary | std::ios::trunc);
+  if (!file) {
+    err << "pinecamp: cannot write " << options.out << '\n';
+    return 1;
+  }
+  return runScenario(text.str(), options, file, err);
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedOptions parsed = parseOptions(args);
+  if (!parsed.error.empty()) {
+    err << "pinecamp: " << parsed.error << '\n' << usage();
+    return 2;
+  }
+  const Options& options = parsed.options;
+  if (options.help) {
+    out << usage();
+    return 0;
+  }
+  if (options.version) {
+    out << "pinecamp " << PINECAMP_VERSION << '\n';
+    return 0;
+  }
+  return options.headless ? runScripted(options, out, err) : runWindowed(options, err);
+}
+
+}  // namespace cli

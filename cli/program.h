@@ -1,0 +1,15 @@
+// The pinecamp program: the game in a window, or a scenario headless.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// `args` are the arguments after the program name. Returns the exit code:
+// 0 on a normal end, 1 when the window cannot open or a scenario fails,
+// 2 for a bad command line.
+int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace cli

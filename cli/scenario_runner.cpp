@@ -1,0 +1,174 @@
+#include "cli/scenario_runner.h"
+
+#include <memory>
+
+#include "app/game_entry.h"
+#include "bridge/host.h"
+#include "bridge/notifications.h"
+#include "cli/dump.h"
+#include "cli/engine_setup.h"
+#include "cli/scenario_script.h"
+#include "engine/audio/recording_audio.h"
+#include "engine/backends/sdl/sdl_runtime.h"
+#include "engine/runtime/director.h"
+#include "engine/runtime/view.h"
+#include "host/desktop_host.h"
+
+namespace cli {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kTouchId = 0;
+
+// Carries out the commands of one script; each returns an error message or
+// nothing.
+class Runner {
+ public:
+  Runner(const Options& options, std::ostream& out) : out_(out) {
+    setUpEngine(options);
+    auto audio =
+        std::make_unique<eng::RecordingAudio>([] { return eng::Director::instance().time(); });
+    audio_ = audio.get();
+    eng::Director::instance().setAudio(std::move(audio));
+    host_.settings() = options.host;
+    host_.settings().announceRewarded = false;
+    bridge::setHost(&host_);
+    app_ = &game::nativeStartup();
+  }
+  ~Runner() {
+    eng::Director::reset();
+    game::nativeShutdown();
+    bridge::setHost(nullptr);
+  }
+
+  std::string operator()(const command::HostReady& c) {
+    auto& s = host_.settings();
+    (c.ad == "interstitial" ? s.interstitial : c.ad == "icon" ? s.icon : s.rewarded) = c.on;
+    return {};
+  }
+  std::string operator()(const command::HostBanner& c) {
+    host_.settings().bannerHeight = c.height;
+    return {};
+  }
+  std::string operator()(const command::HostAnswer& c) {
+    host_.setAnswer(c.method, c.text);
+    return {};
+  }
+  std::string operator()(const command::HostNotify& c) {
+    using Kind = command::HostNotify::Kind;
+    if (c.kind == Kind::Loaded) bridge::QuabbitoneOnRewardADLoaded();
+    if (c.kind == Kind::Failed) bridge::QuabbitoneOnRewardAdFailedToLoad();
+    if (c.kind == Kind::Earned) bridge::QuabbitoneOnUserEarnedReward();
+    return {};
+  }
+  std::string operator()(const command::SetStore& c) {
+    eng::Director::instance().store().setBool(c.key, c.value);
+    return {};
+  }
+  std::string operator()(const command::SetGlobal& c) {
+    if (game::setGlobal(c.name, c.value)) return {};
+    return "no global " + c.name + " takes the value " + c.value;
+  }
+  std::string operator()(const command::Launch&) {
+    if (launched_) return "the app has already launched";
+    return launch();
+  }
+  std::string operator()(const command::Scene& c) {
+    if (!launched_) {
+      if (std::string error = launch(); !error.empty()) return error;
+    }
+    auto scene = game::createSceneByName(c.className);
+    if (!scene) return "the scene " + c.className + " could not be built";
+    auto& director = eng::Director::instance();
+    director.replaceScene(std::move(scene));
+    director.tick(0);
+    return {};
+  }
+  std::string operator()(const command::Frames& c) {
+    for (long long i = 0; i < c.count; ++i) frame();
+    return {};
+  }
+  std::string operator()(const command::Touch& c) {
+    touch(c.event, c.at);
+    return {};
+  }
+  std::string operator()(const command::Drag& c) {
+    touch(eng::TouchEvent::Began, c.from);
+    frame();
+    for (int i = 1; i <= c.moves; ++i) {
+      const float f = static_cast<float>(i) / c.moves;
+      touch(eng::TouchEvent::Moved, c.from + (c.to - c.from) * f);
+      frame();
+    }
+    touch(eng::TouchEvent::Ended, c.to);
+    return {};
+  }
+  std::string operator()(const command::Key&) {
+    eng::Director::instance().dispatchKeyRelease(eng::Key::Back);
+    return {};
+  }
+  std::string operator()(const command::Background&) {
+    app_->onEnterBackground();
+    return {};
+  }
+  std::string operator()(const command::Foreground&) {
+    app_->onEnterForeground();
+    return {};
+  }
+  std::string operator()(const command::Dump&) {
+    out_ << makeDump(*audio_, host_).dump() << '\n';
+    out_.flush();
+    return {};
+  }
+  std::string operator()(const command::Shot& c) {
+    if (eng::sdl::writeFramePng(eng::Director::instance().windowSize(), c.file, &host_)) return {};
+    return "could not write the shot " + c.file;
+  }
+
+ private:
+  std::string launch() {
+    launched_ = true;
+    if (!app_->onLaunchFinished()) return "the launch did not finish";
+    return {};
+  }
+  void frame() {
+    eng::Director::instance().tick(kFrame);
+    host_.advance(kFrame);
+  }
+  // Design point -> window pixels by the view, as a device would deliver it.
+  void touch(eng::TouchEvent event, eng::Vec2 design) {
+    auto& director = eng::Director::instance();
+    const eng::View* view = director.getView();
+    const eng::Vec2 pixel = view ? view->designToView(design)
+                                 : eng::Vec2{design.x, director.windowSize().height - design.y};
+    director.dispatchTouch(event, kTouchId, pixel);
+  }
+
+  std::ostream& out_;
+  desktop::DesktopHost host_;
+  eng::RecordingAudio* audio_ = nullptr;
+  eng::Application* app_ = nullptr;
+  bool launched_ = false;
+};
+
+}  // namespace
+
+int runScenario(const std::string& scriptText, const Options& options, std::ostream& out,
+                std::ostream& err) {
+  const std::string file = options.script.empty() ? "script" : options.script;
+  const Script script = parseScript(scriptText, game::sceneClassNames());
+  if (!script.error.empty()) {
+    err << file << ":" << script.errorLine << ": " << script.error << '\n';
+    return 1;
+  }
+  Runner runner(options, out);
+  for (const Command& command : script.commands) {
+    if (const std::string error = std::visit(runner, command.action); !error.empty()) {
+      err << file << ":" << command.line << ": " << error << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace cli

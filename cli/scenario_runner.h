@@ -1,0 +1,25 @@
+// Runs a scenario headless: no window and no sound device (recording audio),
+// 1/60 s frames, the desktop host as the host, the view the size of
+// --window. The desktop host advances with the frames, so its timed cards
+// behave as in a window; its parental gate only opens for a held pointer on
+// the overlay, which no command is, so a scenario can never get past it.
+//
+// `scene CLASS` runs the launch configuration first when `launch` has not run,
+// then replaces the running scene plainly and applies that with one frame of
+// zero length: the new scene runs at once and no game time passes.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/options.h"
+
+namespace cli {
+
+// Writes one JSON line per `dump` to `out`. Returns the exit code: 0 when
+// every command ran; 1 when the script has a mistake or a command failed,
+// with "FILE:LINE: message" on `err` (FILE is options.script).
+int runScenario(const std::string& scriptText, const Options& options, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace cli

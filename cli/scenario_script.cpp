@@ -1,0 +1,196 @@
+#include "cli/scenario_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "cli/options.h"
+
+namespace cli {
+namespace {
+
+using Words = std::vector<std::string>;
+// Reads the arguments of one command into `out`; an error message, or empty.
+using Parser = std::function<std::string(const Words& args, Action& out)>;
+
+constexpr long long kMaxCount = 1'000'000'000;
+constexpr long long kMaxBanner = 4096;
+constexpr double kFramesPerSecond = 60;
+
+// The words of a line up to a word that starts with '#'.
+Words wordsOf(const std::string& line) {
+  Words words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) {
+    if (w[0] == '#') break;
+    words.push_back(w);
+  }
+  return words;
+}
+
+bool parseFloat(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool parsePoint(const std::string& x, const std::string& y, eng::Vec2& out) {
+  return parseFloat(x, out.x) && parseFloat(y, out.y);
+}
+
+std::string joined(Words::const_iterator from, Words::const_iterator to) {
+  std::string text;
+  for (auto it = from; it != to; ++it) text += (it == from ? "" : " ") + *it;
+  return text;
+}
+
+std::string hostCommand(const Words& a, Action& out) {
+  const std::string usage =
+      "usage: host interstitial|icon|rewarded on|off, host banner N, host answer METHOD TEXT..., "
+      "host notify loaded|failed|earned";
+  if (a.empty()) return usage;
+  const std::string& what = a[0];
+  if (what == "interstitial" || what == "icon" || what == "rewarded") {
+    command::HostReady ready{what, false};
+    if (a.size() != 2 || !parseOnOff(a[1], ready.on)) return "usage: host " + what + " on|off";
+    out = ready;
+  } else if (what == "banner") {
+    long long height = 0;
+    if (a.size() != 2 || !parseInt(a[1], 0, kMaxBanner, height))
+      return "usage: host banner N (a height in pixels, 0 to 4096)";
+    out = command::HostBanner{static_cast<int>(height)};
+  } else if (what == "answer") {
+    if (a.size() < 2) return "usage: host answer METHOD TEXT...";
+    out = command::HostAnswer{a[1], joined(a.begin() + 2, a.end())};
+  } else if (what == "notify") {
+    using Kind = command::HostNotify::Kind;
+    static const std::map<std::string, Kind> kinds = {
+        {"loaded", Kind::Loaded}, {"failed", Kind::Failed}, {"earned", Kind::Earned}};
+    const auto it = a.size() == 2 ? kinds.find(a[1]) : kinds.end();
+    if (it == kinds.end()) return "usage: host notify loaded|failed|earned";
+    out = command::HostNotify{it->second};
+  } else {
+    return usage;
+  }
+  return "";
+}
+
+std::string storeCommand(const Words& a, Action& out) {
+  if (a.size() != 2 || (a[1] != "true" && a[1] != "false")) return "usage: store KEY true|false";
+  out = command::SetStore{a[0], a[1] == "true"};
+  return "";
+}
+
+std::string touchCommand(eng::TouchEvent event, const std::string& name, const Words& a,
+                         Action& out) {
+  command::Touch touch{event, {}};
+  if (a.size() != 2 || !parsePoint(a[0], a[1], touch.at)) return "usage: " + name + " X Y";
+  out = touch;
+  return "";
+}
+
+// A command that takes no arguments.
+template <class T>
+Parser bare(const std::string& name) {
+  return [name](const Words& a, Action& out) -> std::string {
+    if (!a.empty()) return name + " takes no arguments";
+    out = T{};
+    return "";
+  };
+}
+
+std::map<std::string, Parser> parsers(const std::vector<std::string>& sceneClasses) {
+  return {
+      {"host", hostCommand},
+      {"store", storeCommand},
+      {"global",
+       [](const Words& a, Action& out) -> std::string {
+         if (a.size() != 2) return "usage: global NAME VALUE";
+         out = command::SetGlobal{a[0], a[1]};
+         return "";
+       }},
+      {"launch", bare<command::Launch>("launch")},
+      {"scene",
+       [&sceneClasses](const Words& a, Action& out) -> std::string {
+         if (a.size() != 1) return "usage: scene CLASS";
+         if (std::find(sceneClasses.begin(), sceneClasses.end(), a[0]) == sceneClasses.end())
+           return "no scene class named " + a[0];
+         out = command::Scene{a[0]};
+         return "";
+       }},
+      {"wait",
+       [](const Words& a, Action& out) -> std::string {
+         double seconds = 0;
+         if (a.size() != 1 || !parseSeconds(a[0], seconds) ||
+             seconds * kFramesPerSecond > kMaxCount)
+           return "usage: wait SECONDS";
+         out = command::Frames{std::llround(seconds * kFramesPerSecond)};
+         return "";
+       }},
+      {"frames",
+       [](const Words& a, Action& out) -> std::string {
+         long long n = 0;
+         if (a.size() != 1 || !parseInt(a[0], 0, kMaxCount, n)) return "usage: frames N";
+         out = command::Frames{n};
+         return "";
+       }},
+      {"down", [](const Words& a,
+                  Action& out) { return touchCommand(eng::TouchEvent::Began, "down", a, out); }},
+      {"move", [](const Words& a,
+                  Action& out) { return touchCommand(eng::TouchEvent::Moved, "move", a, out); }},
+      {"up", [](const Words& a,
+                Action& out) { return touchCommand(eng::TouchEvent::Ended, "up", a, out); }},
+      {"drag",
+       [](const Words& a, Action& out) -> std::string {
+         command::Drag drag;
+         long long moves = 0;
+         if (a.size() != 5 || !parsePoint(a[0], a[1], drag.from) ||
+             !parsePoint(a[2], a[3], drag.to) || !parseInt(a[4], 1, kMaxCount, moves))
+           return "usage: drag X1 Y1 X2 Y2 N (N moves, at least 1)";
+         drag.moves = static_cast<int>(moves);
+         out = drag;
+         return "";
+       }},
+      {"key", bare<command::Key>("key")},
+      {"background", bare<command::Background>("background")},
+      {"foreground", bare<command::Foreground>("foreground")},
+      {"dump", bare<command::Dump>("dump")},
+      {"shot",
+       [](const Words& a, Action& out) -> std::string {
+         if (a.size() != 1) return "usage: shot FILE.png";
+         out = command::Shot{a[0]};
+         return "";
+       }},
+  };
+}
+
+}  // namespace
+
+Script parseScript(const std::string& text, const std::vector<std::string>& sceneClasses) {
+  const auto table = parsers(sceneClasses);
+  Script script;
+  std::istringstream in(text);
+  int line = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++line;
+    const Words words = wordsOf(raw);
+    if (words.empty()) continue;
+    const auto it = table.find(words[0]);
+    Command command{line, command::Launch{}};
+    std::string error = it == table.end()
+                            ? "unknown command " + words[0]
+                            : it->second(Words(words.begin() + 1, words.end()), command.action);
+    if (!error.empty()) {
+      script.errorLine = line;
+      script.error = std::move(error);
+      return script;
+    }
+    script.commands.push_back(std::move(command));
+  }
+  return script;
+}
+
+}  // namespace cli

@@ -1,0 +1,92 @@
+// A scenario script: one command per line, '#' starts a comment (at the start
+// of a word), blank lines are fine. The whole script is read before anything
+// runs, so a mistake on the last line is reported before the first one acts.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/touch.h"
+
+namespace cli {
+
+namespace command {
+// host interstitial|icon|rewarded on|off
+struct HostReady {
+  std::string ad;
+  bool on = false;
+};
+// host banner N
+struct HostBanner {
+  int height = 0;
+};
+// host answer METHOD TEXT...: the words of the text joined by one blank
+struct HostAnswer {
+  std::string method, text;
+};
+// host notify loaded|failed|earned
+struct HostNotify {
+  enum class Kind { Loaded, Failed, Earned } kind = Kind::Loaded;
+};
+// store KEY true|false
+struct SetStore {
+  std::string key;
+  bool value = false;
+};
+// global NAME VALUE
+struct SetGlobal {
+  std::string name, value;
+};
+struct Launch {};
+// scene CLASS
+struct Scene {
+  std::string className;
+};
+// wait S (as round(S * 60) frames) and frames N
+struct Frames {
+  long long count = 0;
+};
+// down|move|up X Y at a design point
+struct Touch {
+  eng::TouchEvent event = eng::TouchEvent::Began;
+  eng::Vec2 at;
+};
+// drag X1 Y1 X2 Y2 N
+struct Drag {
+  eng::Vec2 from, to;
+  int moves = 1;
+};
+struct Key {};
+struct Background {};
+struct Foreground {};
+struct Dump {};
+// shot FILE.png
+struct Shot {
+  std::string file;
+};
+}  // namespace command
+
+using Action =
+    std::variant<command::HostReady, command::HostBanner, command::HostAnswer, command::HostNotify,
+                 command::SetStore, command::SetGlobal, command::Launch, command::Scene,
+                 command::Frames, command::Touch, command::Drag, command::Key, command::Background,
+                 command::Foreground, command::Dump, command::Shot>;
+
+struct Command {
+  int line = 0;
+  Action action;
+};
+
+struct Script {
+  std::vector<Command> commands;
+  // The first mistake, with its line; empty when the script is good.
+  int errorLine = 0;
+  std::string error;
+};
+
+// `sceneClasses` are the names `scene` accepts.
+Script parseScript(const std::string& text, const std::vector<std::string>& sceneClasses);
+
+}  // namespace cli
