@@ -10,7 +10,7 @@
 namespace cli {
 namespace {
 
-using nlohmann::ordered_json;
+using json = nlohmann::ordered_json;
 
 double rounded(double v) {
   const double r = std::round(v * 1000) / 1000;
