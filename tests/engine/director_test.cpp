@@ -1,0 +1,280 @@
+#include "engine/runtime/director.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/actions/actions.h"
+#include "engine/store/store.h"
+#include "tests/support/scene_fixture.h"
+#include "tests/support/touch_recorder.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A scene with one node in it, the thing most of these tests act on.
+struct Stage {
+  std::shared_ptr<eng::Scene> scene = eng::Scene::create();
+  eng::Node* node = scene->addChild(eng::Node::create());
+};
+
+class DirectorTest : public test::SceneFixture {
+ protected:
+  test::TouchRecorder touches;
+};
+
+TEST_F(DirectorTest, ServicesStartFreshAndAudioIsTimedByGameTime) {
+  director().store().setBool("Key", true);
+  const std::uint32_t drawnBefore = director().random().next();
+
+  eng::Director::reset();
+  EXPECT_FALSE(director().store().getBool("Key"));
+  EXPECT_EQ(director().random().next(), drawnBefore);  // the same default seed again
+  EXPECT_EQ(director().getRunningScene(), nullptr);
+
+  Stage stage;
+  run(stage.scene);
+  advance(1.5);
+  director().audio().playEffect("142.mp3");
+  ASSERT_EQ(audio().log().size(), 1u);
+  EXPECT_NEAR(audio().log()[0].t, 1.5, 1e-9);
+}
+
+TEST_F(DirectorTest, PauseFreezesActionsAndStepsWhileTouchesStillArrive) {
+  Stage stage;
+  int steps = 0;
+  stage.node->runAction(eng::act::moveBy(1.0, {100, 0}));
+  stage.node->schedule(
+      "Count", [&] { ++steps; }, 0.1);
+  touches.listen(*stage.scene, "scene");
+  run(stage.scene);
+  advance(0.5);
+  const float x = stage.node->getPositionX();
+  const int stepsBefore = steps;
+
+  director().pause();
+  advance(2.0);
+  EXPECT_EQ(stage.node->getPositionX(), x);
+  EXPECT_EQ(steps, stepsBefore);
+  tap(500, 400);
+  EXPECT_EQ(touches.events(), (Strings{"scene:began", "scene:ended"}));
+
+  director().resume();
+  advance(0.5);
+  EXPECT_NEAR(stage.node->getPositionX(), 100, 1e-3);
+  EXPECT_EQ(steps, stepsBefore + 5);
+}
+
+TEST_F(DirectorTest, StoppedFrameLoopResumesWithoutAJump) {
+  Stage stage;
+  double ranAt = -1;
+  stage.node->scheduleOnce("Later", 1.0, [&] { ranAt = now(); });
+  run(stage.scene);
+  advance(0.5);
+
+  director().stopAnimation();
+  bool posted = false;
+  director().postToMainThread([&] { posted = true; });
+  advance(10.0);        // the app is in the background
+  EXPECT_TRUE(posted);  // host notifications are still handled
+  EXPECT_NEAR(now(), 0.5, 1e-9);
+  EXPECT_LT(ranAt, 0);
+
+  director().startAnimation();
+  advance(0.4);
+  EXPECT_LT(ranAt, 0);
+  advance(0.1);
+  EXPECT_NEAR(ranAt, 1.0, kFrame);
+}
+
+TEST_F(DirectorTest, ReplacementAskedInsideATouchHandlerHappensAtTheEndOfTheFrame) {
+  Stage first, second;
+  int firstFrames = 0, secondFrames = 0;
+  first.node->schedule(
+      "Count", [&] { ++firstFrames; }, 0);
+  second.node->schedule(
+      "Count", [&] { ++secondFrames; }, 0);
+  auto listener = std::make_shared<eng::TouchListener>();
+  listener->onBegan = [&](const eng::Touch&) {
+    director().replaceScene(second.scene);
+    EXPECT_EQ(director().getRunningScene(), first.scene.get());
+    return true;
+  };
+  first.scene->addTouchListener(listener);
+  run(first.scene);
+  frames(1);
+
+  down(100, 100);
+  EXPECT_EQ(director().getRunningScene(), first.scene.get());
+  frames(1);
+  EXPECT_EQ(director().getRunningScene(), second.scene.get());
+  EXPECT_EQ(firstFrames, 2);  // the old scene finished the frame
+  EXPECT_EQ(secondFrames, 0);
+  frames(1);
+  EXPECT_EQ(secondFrames, 1);
+}
+
+TEST_F(DirectorTest, ReplacementWithNoSceneRunningIsImmediate) {
+  Stage stage;
+  director().replaceScene(stage.scene);
+  EXPECT_EQ(director().getRunningScene(), stage.scene.get());
+}
+
+TEST_F(DirectorTest, MissingSceneWarnsAndTheRunningSceneStays) {
+  Stage stage;
+  run(stage.scene);
+  director().replaceScene(nullptr);
+  director().replaceSceneWithFade(1.0, nullptr);
+  frames(1);
+  EXPECT_EQ(director().getRunningScene(), stage.scene.get());
+  EXPECT_FALSE(director().isInTransition());
+  EXPECT_EQ(warnings().size(), 2u);
+}
+
+// Either way of leaving a scene releases it: its steps never run again, and
+// it goes even when its own steps hold it (a cycle through a captured pointer).
+class SceneRelease : public DirectorTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SceneRelease, PendingStepOfTheOldSceneNeverRunsAfterIt) {
+  const bool fade = GetParam();
+  std::weak_ptr<eng::Scene> old;
+  bool ran = false;
+  {
+    Stage first;
+    old = first.scene;
+    first.node->scheduleOnce("Later", 1.0, [&ran, keep = first.scene] { ran = keep != nullptr; });
+    run(first.scene);
+  }
+  advance(0.5);
+  Stage second;
+  if (fade) {
+    director().replaceSceneWithFade(0.2, second.scene);
+  } else {
+    director().replaceScene(second.scene);
+  }
+  advance(2.0);
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(old.expired());
+  EXPECT_EQ(director().getRunningScene(), second.scene.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Director, SceneRelease, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Fade" : "Plain"; });
+
+TEST_F(DirectorTest, CrossFadeTakesItsLengthAndNoTouchReachesEitherScene) {
+  Stage first, second;
+  touches.listen(*first.scene, "first");
+  touches.listen(*second.scene, "second");
+  first.node->runAction(eng::act::moveBy(10.0, {1000, 0}));
+  double secondStepAt = -1;
+  second.node->scheduleOnce("Half", 0.5, [&] { secondStepAt = now(); });
+  std::weak_ptr<eng::Scene> old = first.scene;
+  run(first.scene);
+  first.scene.reset();
+  advance(1.0);
+
+  const double start = now();
+  director().replaceSceneWithFade(1.0, second.scene);
+  EXPECT_EQ(director().getRunningScene(), second.scene.get());
+  ASSERT_TRUE(director().isInTransition());
+  eng::Node* outgoing = director().outgoingScene();
+  const float frozenX = outgoing->getChildren()[0]->getPositionX();
+
+  advance(0.5);
+  EXPECT_NEAR(director().fadeProgress(), 0.5, 1e-6);
+  EXPECT_NEAR(secondStepAt - start, 0.5, kFrame);  // the new scene's clock runs with the fade
+  EXPECT_EQ(outgoing->getChildren()[0]->getPositionX(), frozenX);
+  tap(300, 300);
+  drag(300, 300, 600, 300, 3);
+  keyRelease();
+  EXPECT_TRUE(touches.events().empty());
+
+  frames(59 - 30 - 4);
+  EXPECT_TRUE(director().isInTransition());
+  frames(1);
+  EXPECT_FALSE(director().isInTransition());
+  EXPECT_NEAR(now() - start, 1.0, 1e-9);
+  EXPECT_TRUE(old.expired());
+
+  tap(300, 300);
+  EXPECT_EQ(touches.events(), (Strings{"second:began", "second:ended"}));
+}
+
+TEST_F(DirectorTest, KeyReleaseReachesEnabledLayersAndKeyListenersInTreeOrder) {
+  Strings heard;
+  struct KeyLayer : eng::Layer {
+    Strings* heard = nullptr;
+    std::string name;
+    std::function<void()> onKey;
+    void onKeyReleased(eng::Key) override {
+      heard->push_back(name);
+      if (onKey) onKey();
+    }
+  };
+  auto scene = eng::Scene::create();
+  auto makeLayer = [&](const std::string& name, bool enabled) {
+    auto layer = std::make_shared<KeyLayer>();
+    layer->heard = &heard;
+    layer->name = name;
+    layer->setKeypadEnabled(enabled);
+    return layer;
+  };
+  KeyLayer* back = scene->addChild(makeLayer("back", true));
+  scene->addChild(makeLayer("deaf", false));
+  eng::Node* node = scene->addChild(eng::Node::create());
+  node->addKeyListener([&](eng::Key) { heard.push_back("listener"); });
+  // A popup opened by the key must not hear the key that opened it.
+  back->onKey = [&] { scene->addChild(makeLayer("popup", true), 5); };
+  run(scene);
+
+  keyRelease();
+  EXPECT_EQ(heard, (Strings{"back", "listener"}));
+  back->onKey = nullptr;
+  heard.clear();
+  keyRelease();
+  EXPECT_EQ(heard, (Strings{"back", "listener", "popup"}));
+}
+
+TEST_F(DirectorTest, NodeRemovedDuringTheFrameIsNotAdvancedFurther) {
+  Stage stage;
+  auto victim = eng::Node::create();
+  std::weak_ptr<eng::Node> watch = victim;
+  bool victimRan = false;
+  victim->scheduleOnce("Due", 0.1, [&] { victimRan = true; });
+  stage.node->scheduleOnce("Remove", 0.1, [&] { watch.lock()->removeFromParent(); });
+  stage.scene->addChild(std::move(victim));
+  run(stage.scene);
+  advance(0.5);
+  EXPECT_FALSE(victimRan);
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(DirectorTest, FadeAskedDuringAFrameStartsTheNewSceneNextFrame) {
+  Stage first, second;
+  int secondFrames = 0;
+  second.node->schedule(
+      "Count", [&] { ++secondFrames; }, 0);
+  first.node->scheduleOnce("Leave", 0.1,
+                           [&] { director().replaceSceneWithFade(0.5, second.scene); });
+  run(first.scene);
+  advance(0.1);
+  ASSERT_TRUE(director().isInTransition());
+  EXPECT_EQ(secondFrames, 0);
+  advance(0.5);
+  EXPECT_EQ(secondFrames, 30);
+  EXPECT_FALSE(director().isInTransition());
+}
+
+TEST_F(DirectorTest, WindowSizeToldBeforeTheViewIsGivenToIt) {
+  director().setView(nullptr);
+  director().setWindowSize({2048, 1536});
+  auto view = std::make_shared<eng::View>("late");
+  view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ExactFit);
+  director().setView(view);
+  EXPECT_EQ(view->frameSize(), (eng::Size{2048, 1536}));
+  EXPECT_EQ(director().getWinSize(), (eng::Size{1024, 768}));
+}
+
+}  // namespace
