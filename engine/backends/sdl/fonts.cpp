@@ -116,7 +116,7 @@ SDL_Surface* renderText(TTF_Font* font, const std::string& text, Color4 colour) 
 void installFontMeasurer() {
   Label::setMeasurer([](const std::string& font, float size, const std::string& text) -> Size {
     TTF_Font* ttf = openFont(resolveFontFile(font), static_cast<int>(std::lround(size)));
-    if (!ttf) return {size * 0.55f * static_cast<float>(text.size()), size * 1.2f};
+    if (!ttf) return Label::estimateSize(size, text);
     return measureText(ttf, text);
   });
 }

@@ -71,8 +71,8 @@ float insideDepth(int x, int y, int w, int h, float radius) {
 void paintBox(SDL_Surface* surface, Color4 fill, Color4 border) {
   const int w = surface->w, h = surface->h;
   const float shorter = static_cast<float>(std::min(w, h));
-  const float radius = shorter * kRadiusShare;
-  const float borderWidth = std::max(1.0f, shorter * kBorderShare);
+  const float radius = std::min(shorter * kRadiusShare, kMaxRadius);
+  const float borderWidth = std::clamp(shorter * kBorderShare, 1.0f, kMaxBorder);
   const SDL_PixelFormat* fmt = surface->format;
   const std::uint32_t fillPx = SDL_MapRGBA(fmt, fill.r, fill.g, fill.b, 255);
   const std::uint32_t borderPx = SDL_MapRGBA(fmt, border.r, border.g, border.b, 255);

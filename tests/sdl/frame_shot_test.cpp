@@ -1,0 +1,215 @@
+// Shots of small scenes, decoded again and read pixel by pixel: where images,
+// bars, layers and overlays land in the window, in which colour.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/backends/sdl/placeholder.h"
+#include "engine/backends/sdl/sdl_runtime.h"
+#include "engine/core/layer.h"
+#include "engine/core/progress_bar.h"
+#include "engine/core/sprite.h"
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+using eng::Color4;
+using eng::Vec2;
+
+// Shots are half the design size, so design point (x, y) is pixel (x / 2, (768 − y) / 2).
+constexpr eng::Size kShot{512, 384};
+constexpr Color4 kBlack{0, 0, 0, 255};
+
+class Picture {
+ public:
+  explicit Picture(const std::string& file) {
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() { SDL_FreeSurface(surface_); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  bool loaded() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  // The colour at design point `p`.
+  Color4 at(Vec2 p) const {
+    int x = static_cast<int>(p.x / 2), y = static_cast<int>((768 - p.y) / 2);
+    auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    Color4 c;
+    SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+void expectNear(Color4 actual, Color4 expected, int tolerance = 3) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance);
+  EXPECT_NEAR(actual.g, expected.g, tolerance);
+  EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+Color4 scaled(Color4 c, float f) {
+  auto s = [f](std::uint8_t v) { return static_cast<std::uint8_t>(v * f + 0.5f); };
+  return {s(c.r), s(c.g), s(c.b), 255};
+}
+
+class FrameShotTest : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    dir_ =
+        std::filesystem::temp_directory_path() / ("pinecamp-shots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    // Images known only from the manifest: drawn as placeholders.
+    director().imageCache().addManifestEntry("probe.png", {100, 80});
+    director().imageCache().addManifestEntry("bar.png", {200, 40});
+    scene_ = eng::Scene::create();
+    run(scene_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    SceneFixture::TearDown();
+  }
+
+  std::string shot(eng::Overlay* overlay = nullptr) {
+    std::string file = (dir_ / "frame.png").string();
+    EXPECT_TRUE(eng::sdl::writeFramePng(kShot, file, overlay));
+    return file;
+  }
+
+  eng::Sprite* probe(Vec2 at) {
+    auto* sprite = scene_->addChild(eng::Sprite::create("probe.png"));
+    sprite->setPosition(at);
+    return sprite;
+  }
+
+  std::filesystem::path dir_;
+  std::shared_ptr<eng::Scene> scene_;
+  const Color4 probeColour_ = eng::sdl::placeholderColour("probe.png");
+};
+
+TEST_F(FrameShotTest, PlaceholderSitsWhereTheSpriteIsWithYUp) {
+  probe({200, 600});
+  Picture picture(shot());
+  ASSERT_TRUE(picture.loaded());
+  EXPECT_EQ(picture.width(), 512);
+  EXPECT_EQ(picture.height(), 384);
+  // Inside the box, clear of the name written across its middle.
+  expectNear(picture.at({170, 625}), probeColour_);
+  expectNear(picture.at({230, 575}), probeColour_);
+  // The same place mirrored top to bottom, and beside the box, stay background.
+  expectNear(picture.at({170, 768 - 625}), kBlack);
+  expectNear(picture.at({300, 600}), kBlack);
+}
+
+TEST_F(FrameShotTest, PlaceholderColoursTellNamesApart) {
+  EXPECT_NE(eng::sdl::placeholderColour("probe.png"), eng::sdl::placeholderColour("bar.png"));
+  EXPECT_EQ(eng::sdl::placeholderColour("probe.png"), eng::sdl::placeholderColour("probe.png"));
+}
+
+TEST_F(FrameShotTest, TransformsMoveTheImage) {
+  // A 100 x 80 sprite hung by its left edge at (500, 400): where it reaches
+  // shows how rotation (clockwise positive), scale and opacity are applied.
+  // Points are off the middle line, where the name is written.
+  struct Case {
+    const char* what;
+    float rotation, scale;
+    std::uint8_t opacity;
+    Vec2 inside, outside;
+    float brightness;
+  };
+  const Case cases[] = {
+      {"upright", 0, 1, 255, {580, 425}, {420, 425}, 1},
+      {"clockwise quarter turn reaches down", 90, 1, 255, {525, 320}, {525, 480}, 1},
+      {"anticlockwise quarter turn reaches up", -90, 1, 255, {525, 480}, {525, 320}, 1},
+      {"half turn reaches left", 180, 1, 255, {420, 375}, {580, 375}, 1},
+      {"double scale reaches twice as far", 0, 2, 255, {680, 450}, {420, 450}, 1},
+      {"half opacity over black", 0, 1, 128, {580, 425}, {420, 425}, 128 / 255.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene_->removeAllChildren();
+    eng::Sprite* sprite = probe({500, 400});
+    sprite->setAnchorPoint({0, 0.5f});
+    sprite->setRotation(c.rotation);
+    sprite->setScale(c.scale);
+    sprite->setOpacity(c.opacity);
+    Picture picture(shot());
+    ASSERT_TRUE(picture.loaded());
+    expectNear(picture.at(c.inside), scaled(probeColour_, c.brightness));
+    expectNear(picture.at(c.outside), kBlack);
+  }
+}
+
+TEST_F(FrameShotTest, ProgressBarShowsOnlyItsFilledPart) {
+  auto* bar = scene_->addChild(eng::ProgressBar::create("bar.png"));
+  bar->setPosition(512, 384);  // spans x 412..612
+  bar->setMidpoint({0, 0.5f});
+  bar->setBarChangeRate({1, 0});
+  const Color4 barColour = eng::sdl::placeholderColour("bar.png");
+  const Vec2 leftQuarter{440, 390}, rightQuarter{590, 390};
+
+  bar->setPercentage(50);
+  Picture half(shot());
+  expectNear(half.at(leftQuarter), barColour);
+  expectNear(half.at(rightQuarter), kBlack);
+
+  bar->setPercentage(0);
+  Picture empty(shot());
+  expectNear(empty.at(leftQuarter), kBlack);
+}
+
+TEST_F(FrameShotTest, CrossFadeDrawsTheNewSceneOverTheOld) {
+  scene_->addChild(eng::ColorLayer::create({255, 0, 0, 255}));
+  auto next = eng::Scene::create();
+  next->addChild(eng::ColorLayer::create({0, 0, 255, 255}));
+  director().replaceSceneWithFade(1.0, next);
+  advance(0.5);
+  Picture picture(shot());
+  ASSERT_TRUE(picture.loaded());
+  const float p = director().fadeProgress();
+  ASSERT_GT(p, 0.3f);
+  ASSERT_LT(p, 0.7f);
+  expectNear(picture.at({512, 384}), {static_cast<std::uint8_t>(255 * (1 - p)), 0,
+                                      static_cast<std::uint8_t>(255 * p), 255});
+}
+
+class SquareOverlay : public eng::Overlay {
+ public:
+  void draw(eng::Painter& painter) override {
+    size = painter.size();
+    painter.fillRect({0, 0, 40, 40}, {0, 255, 0, 255});
+  }
+  bool onPointer(eng::TouchEvent, Vec2) override { return false; }
+  void advance(double) override {}
+  eng::Size size;
+};
+
+TEST_F(FrameShotTest, OverlayIsDrawnLastInWindowPixels) {
+  probe({60, 728});  // top-left corner, under the overlay's square
+  SquareOverlay overlay;
+  Picture picture(shot(&overlay));
+  EXPECT_EQ(overlay.size, kShot);
+  expectNear(picture.at({30, 740}), {0, 255, 0, 255});  // window pixel (15, 14)
+  expectNear(picture.at({100, 740}), probeColour_);     // beside the square
+}
+
+TEST_F(FrameShotTest, UnwritableFileFailsWithOneWarning) {
+  probe({200, 600});
+  EXPECT_FALSE(
+      eng::sdl::writeFramePng(kShot, (dir_ / "no" / "such" / "dir.png").string(), nullptr));
+  EXPECT_EQ(warnings().size(), 1u);
+  EXPECT_FALSE(eng::sdl::writeFramePng({0, 0}, (dir_ / "empty.png").string(), nullptr));
+}
+
+}  // namespace
