@@ -11,8 +11,10 @@ namespace {
 
 // Largest side of a placeholder surface; bigger images are drawn stretched.
 constexpr int kMaxSide = 2048;
-constexpr float kBorderShare = 0.04f;     // border width, share of the shorter side
-constexpr float kRadiusShare = 0.12f;     // corner radius, share of the shorter side
+constexpr float kBorderShare = 0.04f;  // border width, share of the shorter side
+constexpr float kMaxBorder = 6;
+constexpr float kRadiusShare = 0.12f;  // corner radius, share of the shorter side
+constexpr float kMaxRadius = 24;
 constexpr float kTextHeightShare = 0.2f;  // name height, share of the height
 constexpr float kTextWidthShare = 0.9f;   // name width at most, share of the width
 constexpr int kMaxTextPoints = 28;
