@@ -34,6 +34,7 @@ class RecordingAudio : public Audio {
   void setMusicVolume(float volume) override;
   float musicVolume() const override { return musicVolume_; }
   const std::string& musicFile() const override { return musicFile_; }
+  bool isMusicLooping() const { return musicLoop_; }
 
   void preloadEffect(const std::string& file) override;
   Handle playEffect(const std::string& file, bool loop, float pitch, float pan,

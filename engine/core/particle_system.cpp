@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/media/plist.h"
@@ -10,6 +11,9 @@
 
 namespace eng {
 namespace {
+
+// More than any effect needs; a file asking for more is held to it.
+constexpr int kMaxParticles = 5000;
 
 // Colour channels in the file are 0..1.
 std::uint8_t channel(double v) {
@@ -22,8 +26,11 @@ class SettingsReader {
 
   template <class T>
   void read(const char* key, T& out) const {
-    if (const auto it = dict_.find(key); it != dict_.end() && isNumber(it->second))
-      out = static_cast<T>(it->second.number());
+    if (const auto it = dict_.find(key); it != dict_.end() && isNumber(it->second)) {
+      double v = it->second.number();
+      if constexpr (std::is_integral_v<T>) v = std::clamp(v, -1e9, 1e9);
+      out = static_cast<T>(v);
+    }
   }
   void readColour(const char* prefix, Color4& out) const {
     readChannel(prefix, "Red", out.r);
@@ -78,7 +85,7 @@ bool loadParticleSettings(const std::string& path, ParticleSettings& out) {
   in.readColour("startColor", s.startColor);
   in.readColour("finishColor", s.finishColor);
   in.readText("textureFileName", s.texture);
-  s.maxParticles = std::max(s.maxParticles, 0);
+  s.maxParticles = std::clamp(s.maxParticles, 0, kMaxParticles);
   out = s;
   return true;
 }
@@ -126,7 +133,9 @@ void ParticleSystem::frameUpdate(double dt) {
   std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
 
   if (!active_) return;
-  emitCarry_ += dt * settings_.emissionRate();
+  // Never more than a full set in one frame, however short the lifespan.
+  emitCarry_ = std::min(emitCarry_ + dt * settings_.emissionRate(),
+                        static_cast<double>(settings_.maxParticles));
   for (; emitCarry_ >= 1; emitCarry_ -= 1) {
     if (particles_.size() < static_cast<std::size_t>(settings_.maxParticles)) emitOne();
   }

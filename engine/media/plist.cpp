@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -55,7 +56,7 @@ double PlistValue::number() const {
   if (begin != end && *begin == '+') ++begin;
   double result = 0;
   if (std::from_chars(begin, end, result).ec != std::errc{}) return 0;
-  return result;
+  return std::isfinite(result) ? result : 0;
 }
 
 std::optional<PlistDict> readPlistFile(const std::string& path) {

@@ -45,6 +45,10 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
 void Store::load() {
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;
+  if (!fs::is_regular_file(file_, ec)) {
+    log::warn("store " + file_.string() + ": not a file, reading as empty");
+    return;
+  }
   std::ifstream in(file_, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/layer.h"
 #include "engine/core/particle_system.h"
 #include "tests/support/scene_fixture.h"
 
@@ -68,23 +69,24 @@ TEST_F(ParticlesTest, MissingOrBrokenFilesGiveTheDefaultBurstWithOneWarning) {
 }
 
 TEST_F(ParticlesTest, ABurstAppearsThenDiesOutAndTheSystemStaysInTheTree) {
-  auto parent = eng::Node::create();
-  auto* system = parent->addChild(ParticleSystem::create("no_such.plist"));
+  auto scene = eng::Scene::create();
+  auto* system = scene->addChild(ParticleSystem::create("no_such.plist"));
   const auto& s = system->settings();
+  run(scene);
 
-  step(*system, 3);
+  frames(3);
   EXPECT_FALSE(system->particles().empty());
   EXPECT_TRUE(system->isActive());
 
-  step(*system, static_cast<int>(s.duration * 60));
+  advance(s.duration);
   EXPECT_FALSE(system->isActive());
-  const auto emitted = system->particles().size();
-  EXPECT_LE(emitted, static_cast<std::size_t>(s.maxParticles));
+  EXPECT_LE(system->particles().size(), static_cast<std::size_t>(s.maxParticles));
 
-  step(*system, static_cast<int>((s.lifespan + s.lifespanVariance) * 60) + 1);
+  advance(s.lifespan + s.lifespanVariance);
   EXPECT_TRUE(system->particles().empty());
-  EXPECT_EQ(system->getParent(), parent.get());
-  step(*system, 60);
+  ASSERT_EQ(scene->getChildren().size(), 1u);
+  EXPECT_EQ(scene->getChildren()[0].get(), system);
+  advance(1);
   EXPECT_TRUE(system->particles().empty());
 }
 
@@ -139,6 +141,17 @@ TEST_F(ParticlesTest, AnEndlessEmitterNeverExceedsItsMaximum) {
   }
   EXPECT_TRUE(system.isActive());
   EXPECT_FALSE(system.particles().empty());
+}
+
+TEST_F(ParticlesTest, OutlandishValuesAreHeldToSaneLimits) {
+  auto system = ParticleSystem::create("huge.plist");
+  const auto& s = system->settings();
+  EXPECT_GT(s.maxParticles, 0);
+  EXPECT_LE(s.maxParticles, 5000);
+  EXPECT_EQ(s.duration, 0);  // not a number reads as 0
+  EXPECT_EQ(s.speed, 0);
+  step(*system, 5);
+  EXPECT_LE(system->particles().size(), static_cast<std::size_t>(s.maxParticles));
 }
 
 TEST_F(ParticlesTest, TheSameSeedGivesTheSameParticles) {

@@ -56,8 +56,8 @@ TEST(PlistTest, ReadsTopLevelValuesWithTheirTypes) {
 }
 
 TEST(PlistTest, NumbersThatDoNotParseReadAsZero) {
-  const PlistValue cases[] = {
-      {Type::Real, "abc"}, {Type::Integer, ""}, {Type::String, "12"}, {Type::Other, "3"}};
+  const PlistValue cases[] = {{Type::Real, "abc"}, {Type::Real, "nan"},  {Type::Real, "-inf"},
+                              {Type::Integer, ""}, {Type::String, "12"}, {Type::Other, "3"}};
   for (const auto& v : cases) {
     SCOPED_TRACE(v.text);
     EXPECT_EQ(v.number(), 0);

@@ -26,6 +26,7 @@ TEST_F(RecordingAudioTest, MusicPlaysPausesResumesAndStops) {
   EXPECT_FALSE(audio.isMusicPlaying());
   audio.playMusic("bg.mp3", true);
   EXPECT_TRUE(audio.isMusicPlaying());
+  EXPECT_TRUE(audio.isMusicLooping());
   EXPECT_EQ(audio.musicFile(), "bg.mp3");
   audio.pauseMusic();
   EXPECT_FALSE(audio.isMusicPlaying());
@@ -42,6 +43,7 @@ TEST_F(RecordingAudioTest, MusicPlaysPausesResumesAndStops) {
   audio.playMusic("other.mp3", false);
   EXPECT_TRUE(audio.isMusicPlaying());
   EXPECT_EQ(audio.musicFile(), "other.mp3");
+  EXPECT_FALSE(audio.isMusicLooping());
 }
 
 TEST_F(RecordingAudioTest, EffectHandlesStartAtOneAndEachHasItsOwnState) {

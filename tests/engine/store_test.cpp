@@ -117,6 +117,16 @@ TEST_F(StoreTest, AFailedWriteKeepsTheOldFileAndTheNewValueInMemory) {
   EXPECT_EQ(onDisk.all(), (std::map<std::string, bool>{{"GogglesVKey", true}}));
 }
 
+TEST_F(StoreTest, AFolderInPlaceOfTheFileIsLeftAlone) {
+  fs::create_directories(file / "keep");
+  eng::Store store(file);
+  EXPECT_TRUE(store.all().empty());
+  EXPECT_EQ(warnings().size(), 1u);
+  EXPECT_FALSE(store.setBool("k", true));
+  EXPECT_TRUE(store.getBool("k"));
+  EXPECT_TRUE(fs::is_directory(file / "keep"));
+}
+
 TEST_F(StoreTest, WithoutAFileValuesLiveInMemory) {
   eng::Store store;
   EXPECT_TRUE(store.setBool("k", true));
