@@ -1,0 +1,177 @@
+// The SDL_mixer backend on the dummy audio driver: effects controlled by
+// handle, handles that outlive their sound, silence for missing files, and
+// music state. Channel states are read back from SDL_mixer itself.
+#include "engine/backends/sdl/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+// A mono 16-bit WAV of silence lasting `seconds`.
+void writeWav(const std::filesystem::path& file, double seconds) {
+  constexpr std::uint32_t kRate = 22050;
+  const auto samples = static_cast<std::uint32_t>(kRate * seconds);
+  const std::uint32_t dataBytes = samples * 2;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(kRate);
+  u32(kRate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(dataBytes);
+  std::string silence(dataBytes, '\0');
+  out.write(silence.data(), silence.size());
+}
+
+class MixerAudioTest : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    dir_ =
+        std::filesystem::temp_directory_path() / ("pinecamp-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    writeWav(dir_ / "long.wav", 5);
+    writeWav(dir_ / "blip.wav", 0.01);
+    director().imageCache().setAssetDir(dir_);
+    audio_ = eng::sdl::createMixerAudio();
+    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy device did not open";
+  }
+  void TearDown() override {
+    audio_.reset();
+    std::filesystem::remove_all(dir_);
+    SceneFixture::TearDown();
+  }
+
+  static int playing() { return Mix_Playing(-1); }
+  static int paused() { return Mix_Paused(-1); }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<eng::Audio> audio_;
+};
+
+TEST_F(MixerAudioTest, EffectsArePausedResumedAndStoppedByHandle) {
+  const auto first = audio_->playEffect("long.wav", false, 1, 0, 1);
+  const auto second = audio_->playEffect("long.wav", true, 1, 0, 1);
+  EXPECT_NE(first, 0u);
+  EXPECT_NE(second, 0u);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(playing(), 2);
+
+  audio_->pauseEffect(first);
+  EXPECT_EQ(paused(), 1);
+  audio_->resumeEffect(first);
+  EXPECT_EQ(paused(), 0);
+  audio_->stopEffect(first);
+  EXPECT_EQ(playing(), 1);
+  audio_->stopEffect(first);  // already stopped: nothing happens
+  EXPECT_EQ(playing(), 1);
+  audio_->stopEffect(second);
+  EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(MixerAudioTest, AllEffectsPauseResumeAndStopTogether) {
+  audio_->playEffect("long.wav", false, 1, 0, 1);
+  audio_->playEffect("long.wav", true, 1, 0, 1);
+  audio_->pauseAllEffects();
+  EXPECT_EQ(paused(), 2);
+  audio_->resumeAllEffects();
+  EXPECT_EQ(paused(), 0);
+  audio_->stopAllEffects();
+  EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(MixerAudioTest, UnknownHandlesAreIgnored) {
+  const auto handle = audio_->playEffect("long.wav", false, 1, 0, 1);
+  for (eng::Audio::Handle unknown : {0u, handle + 100}) {
+    audio_->pauseEffect(unknown);
+    audio_->stopEffect(unknown);
+  }
+  EXPECT_EQ(playing(), 1);
+  EXPECT_EQ(paused(), 0);
+}
+
+TEST_F(MixerAudioTest, FinishedHandleDoesNotReachTheNextSoundOnItsChannel) {
+  const auto old = audio_->playEffect("blip.wav", false, 1, 0, 1);
+  for (int waited = 0; playing() > 0 && waited < 2000; waited += 10) SDL_Delay(10);
+  ASSERT_EQ(playing(), 0) << "the short sound never finished";
+
+  // The free channel the blip had is the first free one again.
+  const auto next = audio_->playEffect("long.wav", true, 1, 0, 1);
+  audio_->pauseEffect(old);
+  audio_->stopEffect(old);
+  EXPECT_EQ(playing(), 1);
+  EXPECT_EQ(paused(), 0);
+  audio_->stopEffect(next);
+  EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(MixerAudioTest, MissingEffectPlaysSilenceWithAHandle) {
+  const auto handle = audio_->playEffect("nothere.mp3", true, 1, 0, 1);
+  EXPECT_NE(handle, 0u);
+  audio_->pauseEffect(handle);
+  audio_->resumeEffect(handle);
+  audio_->stopEffect(handle);
+  audio_->playEffect("nothere.mp3", false, 1, 0, 1);
+  audio_->preloadEffect("nothere.mp3");
+  EXPECT_EQ(playing(), 0);
+  EXPECT_EQ(warnings().size(), 1u);
+}
+
+TEST_F(MixerAudioTest, MusicStateFollowsTheCalls) {
+  for (const char* file : {"long.wav", "nothere.mp3"}) {
+    SCOPED_TRACE(file);
+    audio_->playMusic(file, true);
+    EXPECT_EQ(audio_->musicFile(), file);
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    audio_->pauseMusic();
+    EXPECT_FALSE(audio_->isMusicPlaying());
+    audio_->resumeMusic();
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    audio_->stopMusic();
+    EXPECT_FALSE(audio_->isMusicPlaying());
+  }
+  audio_->playMusic("long.wav", true);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  audio_->pauseMusic();
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+}
+
+TEST_F(MixerAudioTest, VolumesMapToMixerLevels) {
+  struct Case {
+    float volume, kept;
+    int level;
+  };
+  const Case cases[] = {{0.5f, 0.5f, 64}, {1, 1, 128}, {0, 0, 0}, {2, 1, 128}, {-1, 0, 0}};
+  audio_->playMusic("long.wav", true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.volume);
+    audio_->setMusicVolume(c.volume);
+    EXPECT_FLOAT_EQ(audio_->musicVolume(), c.kept);
+    EXPECT_EQ(Mix_VolumeMusic(-1), c.level);
+  }
+  audio_->setEffectsVolume(0.5f);
+  audio_->playEffect("long.wav", false, 1, 0, 0.5f);
+  EXPECT_EQ(Mix_Volume(0, -1), 32);  // gain 0.5 at effects volume 0.5
+}
+
+}  // namespace
