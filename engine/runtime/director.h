@@ -49,8 +49,10 @@ class Director {
   double getAnimationInterval() const { return animationInterval_; }
 
   // --- scenes -------------------------------------------------------------
+  // The first scene; with a scene already running it is a plain replacement.
   void runWithScene(std::shared_ptr<Scene> scene);
-  // Takes effect at the end of the current frame.
+  // Takes effect at the end of the current frame (at once when no scene runs
+  // and no frame is under way). The old scene's steps and actions stop.
   void replaceScene(std::shared_ptr<Scene> scene);
   // Cross-fade of `seconds`: `scene` is running (and its clock going) from
   // now, both are drawn while blending, touches reach neither, and the old
