@@ -16,6 +16,8 @@ namespace eng::act {
 
 using Interval = std::shared_ptr<IntervalAction>;
 
+// Moves and jumps add up: another move running at the same time, or the game
+// moving the node meanwhile, shifts the path rather than being undone.
 Interval moveTo(double duration, Vec2 position);
 Interval moveBy(double duration, Vec2 delta);
 // Jumps: the height offset is h·4·f·(1−f), f the fractional part of progress·jumps.

@@ -1,5 +1,7 @@
 // Moves and jumps. The "to" forms compute their distance when they start, so
-// they reach the same point wherever the node was.
+// they reach the same point wherever the node was. Moves add up: whatever
+// else moves the node meanwhile (another move, a jump, the game itself)
+// shifts the path instead of being undone on the next frame.
 #include <cmath>
 #include <optional>
 
@@ -9,6 +11,24 @@
 namespace eng::act {
 namespace {
 
+// The start of a move, kept in step with outside changes to the position.
+class Path {
+ public:
+  void start(Vec2 position) { start_ = previous_ = position; }
+  Vec2 origin() const { return start_; }
+  // Places the node `offset` from the start, after taking on whatever moved
+  // it since the last placement.
+  void place(Node& node, Vec2 offset) {
+    start_ = start_ + (node.getPosition() - previous_);
+    previous_ = start_ + offset;
+    node.setPosition(previous_);
+  }
+
+ private:
+  Vec2 start_;
+  Vec2 previous_;
+};
+
 // Moves by `delta`, or to `destination` when one is given.
 class Move : public IntervalAction {
  public:
@@ -17,13 +37,13 @@ class Move : public IntervalAction {
 
   void startWithTarget(Node* target) override {
     IntervalAction::startWithTarget(target);
-    start_ = target->getPosition();
-    if (destination_) delta_ = *destination_ - start_;
+    path_.start(target->getPosition());
+    if (destination_) delta_ = *destination_ - path_.origin();
   }
-  void update(float t) override { target_->setPosition(start_ + delta_ * t); }
+  void update(float t) override { path_.place(*target_, delta_ * t); }
 
  private:
-  Vec2 start_;
+  Path path_;
   Vec2 delta_;
   std::optional<Vec2> destination_;
 };
@@ -41,18 +61,18 @@ class Jump : public IntervalAction {
 
   void startWithTarget(Node* target) override {
     IntervalAction::startWithTarget(target);
-    start_ = target->getPosition();
-    if (destination_) delta_ = *destination_ - start_;
+    path_.start(target->getPosition());
+    if (destination_) delta_ = *destination_ - path_.origin();
   }
   void update(float t) override {
     const float progress = t * static_cast<float>(jumps_);
     const float f = progress - std::floor(progress);
     const float lift = height_ * 4 * f * (1 - f);
-    target_->setPosition(start_ + delta_ * t + Vec2{0, lift});
+    path_.place(*target_, delta_ * t + Vec2{0, lift});
   }
 
  private:
-  Vec2 start_;
+  Path path_;
   Vec2 delta_;
   std::optional<Vec2> destination_;
   float height_;

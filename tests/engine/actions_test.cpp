@@ -164,6 +164,27 @@ TEST(Jump, HopsEachJumpAndTouchesDownBetween) {
   EXPECT_EQ(node->getPosition(), (Vec2{120, 0}));
 }
 
+TEST(Move, ConcurrentMovesAndJumpsAddUp) {
+  auto node = Node::create();
+  node->runAction(eng::act::moveBy(1, {100, 0}));
+  node->runAction(eng::act::jumpBy(1, {0, 0}, 50, 1));
+  stepFrames(*node, 30);
+  EXPECT_NEAR(node->getPositionX(), 50, 1e-3);
+  EXPECT_NEAR(node->getPositionY(), 50, 1e-3);
+  stepFrames(*node, 30);
+  EXPECT_EQ(node->getPosition(), (Vec2{100, 0}));
+}
+
+TEST(Move, KeepsAnOutsideChangeOfPositionAndGoesOnFromThere) {
+  auto node = Node::create();
+  node->runAction(eng::act::moveTo(1, {100, 0}));
+  stepFrames(*node, 30);
+  node->setPosition(node->getPositionX(), 20);  // the game nudges the node
+  stepFrames(*node, 30);
+  EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
+  EXPECT_NEAR(node->getPositionY(), 20, 1e-3);
+}
+
 TEST(Fade, StaysWithinRangeWhenEasingOvershoots) {
   auto node = Node::create();
   node->setOpacity(0);
