@@ -1,0 +1,108 @@
+// The window loop on SDL's dummy video driver: launch, life-cycle events,
+// the ways it ends, and the one-line error when there is no display.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "engine/audio/recording_audio.h"
+#include "engine/backends/sdl/sdl_runtime.h"
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+class ScriptedApp : public eng::Application {
+ public:
+  explicit ScriptedApp(std::function<void()> atLaunch = {}) : atLaunch_(std::move(atLaunch)) {}
+  bool onLaunchFinished() override {
+    calls += "launch ";
+    eng::Director::instance().runWithScene(eng::Scene::create());
+    if (atLaunch_) atLaunch_();
+    return true;
+  }
+  void onEnterBackground() override { calls += "background "; }
+  void onEnterForeground() override { calls += "foreground "; }
+  std::string calls;
+
+ private:
+  std::function<void()> atLaunch_;
+};
+
+void pushWindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  SDL_PushEvent(&e);
+}
+
+void pushQuit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+class WindowTest : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    unsetenv("SDL_VIDEODRIVER");
+    SceneFixture::TearDown();
+  }
+
+  int runWindow(eng::Application& app, eng::sdl::WindowOptions options = {}) {
+    return eng::sdl::runWindow(app, options, nullptr, &error_);
+  }
+  std::string error_;
+};
+
+TEST_F(WindowTest, WithoutADisplayItSaysSoInOneLine) {
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  ScriptedApp app;
+  EXPECT_NE(runWindow(app), 0);
+  EXPECT_EQ(error_.rfind("no display: ", 0), 0u) << error_;
+  EXPECT_EQ(error_.find('\n'), std::string::npos);
+  EXPECT_EQ(app.calls, "");
+}
+
+TEST_F(WindowTest, LaunchesWithRealAudioAndTheWindowSize) {
+  ScriptedApp app([] { eng::Director::instance().end(); });
+  eng::sdl::WindowOptions options;
+  options.size = {640, 480};
+  EXPECT_EQ(runWindow(app, options), 0) << error_;
+  EXPECT_EQ(app.calls, "launch ");
+  EXPECT_EQ(director().windowSize(), eng::Size(640, 480));
+  EXPECT_EQ(dynamic_cast<eng::RecordingAudio*>(&director().audio()), nullptr);
+}
+
+TEST_F(WindowTest, LeavingAndComingBackAreToldOnceEach) {
+  ScriptedApp app([] {
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushQuit();
+  });
+  EXPECT_EQ(runWindow(app), 0) << error_;
+  EXPECT_EQ(app.calls, "launch background foreground ");
+}
+
+TEST_F(WindowTest, QuitAfterEndsTheLoopInRealTime) {
+  ScriptedApp app;
+  eng::sdl::WindowOptions options;
+  options.quitAfter = 0.3;
+  const Uint64 start = SDL_GetTicks64();
+  EXPECT_EQ(runWindow(app, options), 0) << error_;
+  const Uint64 took = SDL_GetTicks64() - start;
+  EXPECT_GE(took, 300u);
+  EXPECT_LT(took, 3000u);
+  EXPECT_GT(director().frameCount(), 5u);
+  EXPECT_GT(director().time(), 0.2);
+}
+
+}  // namespace
