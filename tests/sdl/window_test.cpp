@@ -70,6 +70,32 @@ TEST_F(WindowTest, WithoutADisplayItSaysSoInOneLine) {
   EXPECT_EQ(app.calls, "");
 }
 
+// Keeps an environment variable's value for the test's length.
+class SavedEnv {
+ public:
+  explicit SavedEnv(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) value_ = value, had_ = true;
+  }
+  ~SavedEnv() { had_ ? setenv(name_, value_.c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::string value_;
+  bool had_ = false;
+};
+
+TEST_F(WindowTest, NoWindowSystemIsNoDisplayEvenWithAnOffscreenDriver) {
+  SavedEnv display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  ScriptedApp app;
+  EXPECT_NE(runWindow(app), 0);
+  EXPECT_EQ(error_.rfind("no display: ", 0), 0u) << error_;
+  EXPECT_EQ(app.calls, "");
+}
+
 TEST_F(WindowTest, LaunchesWithRealAudioAndTheWindowSize) {
   ScriptedApp app([] { eng::Director::instance().end(); });
   eng::sdl::WindowOptions options;

@@ -17,6 +17,21 @@ namespace {
 // (a stall, a debugger break, a dragged window).
 constexpr double kMaxFrameSeconds = 0.1;
 
+// The video drivers worth trying when the user named none: the ones with a
+// display to show the window on. SDL would otherwise fall back to its
+// offscreen driver and run the game where nobody can see it.
+std::string displayDrivers() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name == "offscreen" || name == "dummy" || name == "evdev" || name == "KMSDRM") continue;
+    if (name == "x11" && !SDL_getenv("DISPLAY")) continue;
+    if (name == "wayland" && !SDL_getenv("WAYLAND_DISPLAY")) continue;
+    list += (list.empty() ? "" : ",") + name;
+  }
+  return list;
+}
+
 int fail(std::string* error, const std::string& message) {
   if (error) *error = "no display: " + message;
   return 1;
@@ -137,6 +152,11 @@ class Window {
 
 int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
               std::string* error) {
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    const std::string drivers = displayDrivers();
+    if (drivers.empty()) return fail(error, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(error, SDL_GetError());
   // Fingers arrive as finger events; their mouse copies would touch twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
