@@ -158,12 +158,12 @@ TEST_F(Repeat, OfAnInstantRunsItNTimesAtOnce) {
 }
 
 TEST_F(Repeat, ForeverCarriesTheOvershootSoRoundsDoNotDrift) {
-  // 0.1 s rounds are six frames and a hair; losing the hair each round
-  // would make every round seven frames long.
-  node->runAction(act::repeatForever(act::sequence({act::delay(0.1), mark()})));
+  // 0.11 s rounds are 6.6 frames; dropping the part of a frame past each
+  // round's end would make every round 7 frames, 514 rounds a minute.
+  node->runAction(act::repeatForever(act::sequence({act::delay(0.11), mark()})));
   frames(60 * 60);
-  EXPECT_NEAR(static_cast<double>(marks.size()), 600, 1);
-  EXPECT_NEAR(marks.back(), 60, kFrame + 1e-9);
+  ASSERT_EQ(marks.size(), 545u);
+  EXPECT_NEAR(marks.back(), 545 * 0.11, kFrame + 1e-9);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1);
 }
 
