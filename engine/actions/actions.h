@@ -20,7 +20,8 @@ using Interval = std::shared_ptr<IntervalAction>;
 // moving the node meanwhile, shifts the path rather than being undone.
 Interval moveTo(double duration, Vec2 position);
 Interval moveBy(double duration, Vec2 delta);
-// Jumps: the height offset is h·4·f·(1−f), f the fractional part of progress·jumps.
+// Jumps: the height offset is h·4·f·(1−f), f the fractional part of
+// progress·jumps; with 0 jumps the node only travels.
 Interval jumpTo(double duration, Vec2 position, float height, int jumps);
 Interval jumpBy(double duration, Vec2 delta, float height, int jumps);
 Interval place(Vec2 position);

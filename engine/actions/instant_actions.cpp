@@ -7,7 +7,8 @@
 namespace eng::act {
 namespace {
 
-// Runs `effect` on the target once per start, on update(1).
+// Runs `effect` on the target once per start, when first updated (composites
+// update a member of no length only once it is reached).
 class Instant : public IntervalAction {
  public:
   explicit Instant(std::function<void(Node&)> effect)
@@ -17,8 +18,8 @@ class Instant : public IntervalAction {
     IntervalAction::startWithTarget(target);
     done_ = false;
   }
-  void update(float t) override {
-    if (done_ || t < 1 || !target_) return;
+  void update(float) override {
+    if (done_ || !target_) return;
     done_ = true;
     effect_(*target_);
   }

@@ -2,6 +2,7 @@
 // they reach the same point wherever the node was. Moves add up: whatever
 // else moves the node meanwhile (another move, a jump, the game itself)
 // shifts the path instead of being undone on the next frame.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -57,7 +58,7 @@ class Jump : public IntervalAction {
         delta_(delta),
         destination_(destination),
         height_(height),
-        jumps_(jumps > 0 ? jumps : 1) {}
+        jumps_(std::max(0, jumps)) {}
 
   void startWithTarget(Node* target) override {
     IntervalAction::startWithTarget(target);
