@@ -139,8 +139,12 @@ bool Flappy_Girl_View::pickUpCan(eng::Sprite* can) {
   fuelBar->setPercentage(fuelBar->getPercentage() + kFuelPerCan);
   addParticles(kCanParticles, can->getPosition(), kBurstZ);
   can->setVisible(false);
-  playPraiseSound();
+  Tool_End_Sound();
   return true;
+}
+
+void Flappy_Girl_View::Tool_End_Sound() {
+  playPraiseSound();
 }
 
 void Flappy_Girl_View::hitLog(eng::Sprite* log) {

@@ -35,6 +35,7 @@ class Flappy_Girl_View : public ActivityLayer {
 
   // --- the play -----------------------------------------------------------
   void Store_Method();
+  void Tool_End_Sound();
   void Win_Text_Sound_Method();
   void Welcdone();
 

@@ -91,6 +91,21 @@ TEST_F(KayakSteering, GirlIsHeldBetweenTheBanks) {
   }
 }
 
+TEST_F(KayakSteering, UnderTheBannerFitTheGirlFollowsTheFingerOnScreen) {
+  game::Device_Resosultion_Height = 768;
+  host().setAnswer("bannerHeight", "96");
+  advance(1.05);  // the fit checks the banner once a second
+  const float shrink = 1 - 96.0f / 768;
+  ASSERT_FLOAT_EQ(view().getScaleY(), shrink);
+
+  // On screen the girl is drawn lower; a finger there moves her in the
+  // layer's own units.
+  down(400, kGirlStart.y * shrink);
+  move(400, 400 * shrink);
+  EXPECT_NEAR(girl()->getPositionY(), 400, 1e-3f);
+  EXPECT_NEAR(hitBox()->getPositionY(), 320, 1e-3f);
+}
+
 class KayakDragLock : public KayakRace {};
 
 TEST_F(KayakDragLock, DragsAreLockedDuringTheIntroUntilAFingerLifts) {
