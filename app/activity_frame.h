@@ -22,8 +22,6 @@ class ActivityLayer : public SceneLayer {
   // Any key release runs the back-key step while key handling is enabled.
   void onKeyReleased(eng::Key) override { backKeyStep(); }
 
-  eng::Sprite* getHomeButton() const { return homeButton; }
-
  protected:
   // Creates the Home button at design point p, scaled by DesignScale, added
   // with z-order 0 and pulsing for ever (1.1 and back to 1.0, 0.7 s each).

@@ -21,9 +21,6 @@ class SceneLayer : public eng::Layer {
   // The base build step; every scene's init() starts with it.
   bool init() override { return eng::Layer::init(); }
 
-  const eng::Size& getWinSize() const { return winSize; }
-  eng::Vec2 getDesignScale() const { return DesignScale; }
-
  protected:
   // Reads `winSize` from the engine and computes `DesignScale` from it.
   void readWinSize();
