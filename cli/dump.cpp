@@ -77,7 +77,9 @@ json makeDump(eng::RecordingAudio& audio, desktop::DesktopHost& host) {
   auto& director = eng::Director::instance();
   eng::Scene* scene = director.getRunningScene();
   json globals = json::object();
-  for (const auto& [name, value] : game::dumpGlobals()) globals[name] = rounded(value);
+  // The globals are whole numbers (flags 0 / 1) and read best as such.
+  for (const auto& [name, value] : game::dumpGlobals())
+    globals[name] = static_cast<long long>(std::llround(value));
   json store = json::object();
   for (const auto& [key, value] : director.store().all()) store[key] = value;
   return {

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/game_entry.h"
+#include "app/game_state.h"
 #include "bridge/host.h"
 #include "bridge/notifications.h"
+#include "bridge/quabbitone.h"
 #include "cli/dump.h"
 #include "cli/engine_setup.h"
 #include "cli/scenario_script.h"
@@ -33,6 +35,9 @@ class Runner {
     host_.settings() = options.host;
     host_.settings().announceRewarded = false;
     bridge::setHost(&host_);
+    // Every scenario starts like a fresh process, even when run one after another.
+    game::resetGameState();
+    bridge::Quabbitone::removeQuabbitoneRewardListener();
     app_ = &game::nativeStartup();
   }
   ~Runner() {

@@ -1,0 +1,33 @@
+#include "tests/runtime/run_script.h"
+
+#include <sstream>
+
+#include "cli/scenario_runner.h"
+
+namespace test {
+
+ScriptRun runScript(const std::string& script, cli::Options options) {
+  options.headless = true;
+  options.script = "test.txt";
+  std::ostringstream out, err;
+  ScriptRun run;
+  run.exitCode = cli::runScenario(script, options, out, err);
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);)
+    run.dumps.push_back(nlohmann::json::parse(line));
+  run.errors = err.str();
+  return run;
+}
+
+std::vector<std::string> hostCalls(const nlohmann::json& dump) {
+  std::vector<std::string> calls;
+  for (const auto& call : dump.at("host")) {
+    std::string text = call.at("method");
+    for (const auto& arg : call.at("args"))
+      text += " " + (arg.is_string() ? arg.get<std::string>() : arg.dump());
+    calls.push_back(text);
+  }
+  return calls;
+}
+
+}  // namespace test

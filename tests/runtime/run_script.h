@@ -1,0 +1,25 @@
+// Runs a scenario script through the program's runner and reads its dumps back.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+
+namespace test {
+
+struct ScriptRun {
+  int exitCode = 0;
+  std::vector<nlohmann::json> dumps;
+  std::string errors;
+};
+
+// The script is named "test.txt" in error messages.
+ScriptRun runScript(const std::string& script, cli::Options options = {});
+
+// The host calls of a dump, as "method" or "method a b c d".
+std::vector<std::string> hostCalls(const nlohmann::json& dump);
+
+}  // namespace test

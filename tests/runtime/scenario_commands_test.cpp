@@ -1,0 +1,267 @@
+// Each scenario command, run through the program's runner and read back from
+// its dumps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/media/image_cache.h"
+#include "tests/runtime/run_script.h"
+
+namespace {
+
+using nlohmann::json;
+using test::hostCalls;
+using test::runScript;
+
+// Design points on the activity select.
+constexpr float kMoreX = 176.733757f, kMoreY = 677.616028f;
+constexpr float kKayakX = 163.154785f, kKayakY = 423.600342f;
+
+long count(const std::vector<std::string>& calls, const std::string& call) {
+  return std::count(calls.begin(), calls.end(), call);
+}
+
+std::filesystem::path freshDir(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("pinecamp_" + name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+TEST(ScenarioLaunch, LaunchRunsTheLaunchSequenceAndTheSplash) {
+  const auto run = runScript("launch\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 1u);
+  const json& d = run.dumps[0];
+  EXPECT_EQ(d["scene"], "Zentrovask_LoadingScreen");
+  EXPECT_EQ(d["music"]["file"], "background8.mp3");
+  EXPECT_TRUE(d["music"]["playing"]);
+  EXPECT_DOUBLE_EQ(d["music"]["volume"], 0.5);
+}
+
+TEST(ScenarioLaunch, SceneBeforeLaunchRunsTheLaunchConfigurationThenReplacesAtOnce) {
+  const auto run = runScript("scene Level_Screen\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const json& d = run.dumps.at(0);
+  EXPECT_EQ(d["scene"], "Level_Screen");
+  EXPECT_DOUBLE_EQ(d["t"], 0.0) << "applying the new scene takes no game time";
+  EXPECT_FALSE(d["transition"]);
+  EXPECT_TRUE(d["music"]["playing"]) << "the launch configuration ran";
+  const auto preloads = std::count_if(d["sounds"].begin(), d["sounds"].end(),
+                                      [](const json& s) { return s["op"] == "preloadEffect"; });
+  EXPECT_GT(preloads, 100);
+}
+
+TEST(ScenarioLaunch, SecondLaunchIsAnError) {
+  const auto run = runScript("launch\nlaunch\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.errors, "test.txt:2: the app has already launched\n");
+}
+
+struct TimeCase {
+  const char* script;
+  double t;
+};
+
+class ScenarioTime : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(ScenarioTime, AdvancesWholeFramesOfASixtiethOfASecond) {
+  const auto run = runScript(std::string("launch\n") + GetParam().script + "\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_DOUBLE_EQ(run.dumps.at(0)["t"], GetParam().t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ScenarioTime,
+                         ::testing::Values(TimeCase{"wait 0.5", 0.5}, TimeCase{"wait 2", 2.0},
+                                           TimeCase{"wait 0.01", 0.017},  // rounds to one frame
+                                           TimeCase{"wait 0.008", 0.0},   // rounds to none
+                                           TimeCase{"frames 3", 0.05}, TimeCase{"frames 0", 0.0},
+                                           TimeCase{"wait 1\nframes 6", 1.1}));
+
+// A touch is given at a design point and reaches the game through the view,
+// whatever the window size.
+class ScenarioTouch : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ScenarioTouch, DownAtADesignPointHitsTheButtonThere) {
+  cli::Options options;
+  long long w = 0, h = 0;
+  const std::string size = GetParam();
+  ASSERT_TRUE(cli::parseInt(size.substr(0, size.find('x')), 1, 9999, w));
+  ASSERT_TRUE(cli::parseInt(size.substr(size.find('x') + 1), 1, 9999, h));
+  options.window = {static_cast<float>(w), static_cast<float>(h)};
+  const auto run = runScript("scene Level_Screen\ndump\ndown " + std::to_string(kMoreX) + " " +
+                                 std::to_string(kMoreY) + "\nup 176 677\ndump\n" +
+                                 "down 600 400\nup 600 400\ndump\n",
+                             options);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(count(hostCalls(run.dumps.at(1)), "moreApps"), 1);
+  EXPECT_EQ(count(hostCalls(run.dumps.at(2)), "moreApps"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScenarioTouch,
+                         ::testing::Values("1024x768", "2048x1536", "800x600", "1280x720"));
+
+TEST(ScenarioTouch, MoveIsDeliveredAsAMove) {
+  // An activity picture starts its activity on touch down only; a move over
+  // it starts nothing.
+  const auto moved = runScript("scene Level_Screen\nmove " + std::to_string(kKayakX) + " " +
+                               std::to_string(kKayakY) + "\nframes 1\ndump\n");
+  ASSERT_EQ(moved.exitCode, 0) << moved.errors;
+  EXPECT_EQ(moved.dumps.at(0)["scene"], "Level_Screen");
+}
+
+TEST(ScenarioTouch, DragPutsOneFrameBetweenItsEvents) {
+  const std::string at = std::to_string(kMoreX) + " " + std::to_string(kMoreY);
+  const auto run = runScript("scene Level_Screen\ndump\ndrag " + at + " " + at + " 3\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const json& d = run.dumps.at(1);
+  EXPECT_DOUBLE_EQ(d["t"], 0.067) << "down, 3 moves, up: four frames between them";
+  EXPECT_EQ(count(hostCalls(d), "moreApps"), 1) << "one touch down";
+}
+
+TEST(ScenarioKey, KeyReleasesTheBackKey) {
+  // The back key on the activity select goes back to the title.
+  const auto run = runScript("scene Level_Screen\nkey\nframes 1\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.dumps.at(0)["scene"], "HelloWorld");
+}
+
+TEST(ScenarioLifeCycle, BackgroundStopsTheFrameLoopAndForegroundResumesIt) {
+  const auto run =
+      runScript("scene Level_Screen\nwait 1\nbackground\nwait 2\ndump\nforeground\nwait 1\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_FALSE(run.dumps.at(0)["frameLoop"]);
+  EXPECT_DOUBLE_EQ(run.dumps.at(0)["t"], 1.0) << "no game time passes in the background";
+  EXPECT_TRUE(run.dumps.at(1)["frameLoop"]);
+  EXPECT_DOUBLE_EQ(run.dumps.at(1)["t"], 2.0);
+}
+
+TEST(ScenarioStore, SetsAKeyThatPersistsInTheDataDirectory) {
+  const auto dir = freshDir("store");
+  cli::Options options;
+  options.dataDir = dir.string();
+  const auto first = runScript("store FirstTimeRateUs true\nstore HairVKey false\ndump\n", options);
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  EXPECT_EQ(first.dumps.at(0)["store"], json({{"FirstTimeRateUs", true}, {"HairVKey", false}}));
+  EXPECT_TRUE(std::filesystem::exists(dir / "store.json"));
+
+  const auto again = runScript("dump\n", options);
+  EXPECT_EQ(again.dumps.at(0)["store"]["FirstTimeRateUs"], true) << "read back from the file";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ScenarioStore, WithoutADataDirectoryTheStoreIsTheScriptsAlone) {
+  const auto first = runScript("store FirstTimeRateUs true\n");
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  const auto second = runScript("dump\n");
+  EXPECT_EQ(second.dumps.at(0)["store"], json::object());
+}
+
+TEST(ScenarioGlobal, SetsAGlobalOfTheGameState) {
+  const auto run = runScript("global level_count 3\nglobal RateUsManage 1\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.dumps.at(0)["globals"]["level_count"], 3);
+  EXPECT_EQ(run.dumps.at(0)["globals"]["RateUsManage"], 1);
+}
+
+TEST(ScenarioGlobal, EachRunStartsFromAFreshGameState) {
+  ASSERT_EQ(runScript("global level_count 4\nhost notify loaded\n").exitCode, 0);
+  const auto run = runScript("dump\n");
+  EXPECT_EQ(run.dumps.at(0)["globals"]["level_count"], 0);
+  EXPECT_EQ(run.dumps.at(0)["globals"]["LockManage"], 0);
+}
+
+struct IconCase {
+  const char* setup;
+  const char* expected;
+};
+
+class ScenarioHostIcon : public ::testing::TestWithParam<IconCase> {};
+
+// The activity select asks whether an icon ad is ready, then shows or hides it.
+TEST_P(ScenarioHostIcon, TheAnswerDecidesTheIconAd) {
+  const auto run = runScript(std::string(GetParam().setup) + "\nscene Level_Screen\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto calls = hostCalls(run.dumps.at(0));
+  EXPECT_EQ(count(calls, "isIconLoaded"), 1);
+  EXPECT_EQ(count(calls, GetParam().expected), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ScenarioHostIcon,
+    ::testing::Values(IconCase{"host icon on", "showIconAd 584 50 100 100"},
+                      IconCase{"host icon off", "showIconAd 0 768 0 0"},
+                      IconCase{"host icon on\nhost answer isIconLoaded NO", "showIconAd 0 768 0 0"},
+                      IconCase{"host icon off\nhost answer isIconLoaded YES",
+                               "showIconAd 584 50 100 100"},
+                      IconCase{"host answer isIconLoaded", "showIconAd 0 768 0 0"}));
+
+TEST(ScenarioHost, InterstitialSettingIsTheSplashsAnswer) {
+  // The splash asks every second until the answer is yes.
+  const auto ready = runScript("host interstitial on\nlaunch\nwait 6\ndump\n");
+  const auto none = runScript("host interstitial off\nlaunch\nwait 6\ndump\n");
+  ASSERT_EQ(ready.exitCode, 0) << ready.errors;
+  ASSERT_EQ(none.exitCode, 0) << none.errors;
+  const auto asked = [](const json& d) { return count(hostCalls(d), "isLoadinterstitialAd"); };
+  EXPECT_EQ(asked(ready.dumps.at(0)), 1);
+  EXPECT_GE(asked(none.dumps.at(0)), 3);
+}
+
+TEST(ScenarioHost, BannerHeightShrinksAnActivityUnderTheTopBanner) {
+  // Starting an activity shows the top banner; the activity fits itself under it.
+  const auto run = runScript("host banner 96\nscene Level_Screen\ndown " + std::to_string(kKayakX) +
+                             " " + std::to_string(kKayakY) + "\nwait 1.5\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const json& d = run.dumps.at(0);
+  EXPECT_EQ(d["scene"], "Flappy_Girl_View");
+  EXPECT_EQ(count(hostCalls(d), "bannerAdTop"), 1);
+  const json& layer = d["nodes"].at(1);
+  ASSERT_EQ(layer["parent"], 0);
+  EXPECT_DOUBLE_EQ(layer["sy"], 0.875) << "1 - 96 / 768";
+}
+
+struct NotifyCase {
+  const char* script;
+  int lockManage;
+};
+
+class ScenarioHostNotify : public ::testing::TestWithParam<NotifyCase> {};
+
+TEST_P(ScenarioHostNotify, DeliversTheRewardedVideoNotification) {
+  const auto run = runScript(std::string(GetParam().script) + "\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.dumps.at(0)["globals"]["LockManage"], GetParam().lockManage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notifications, ScenarioHostNotify,
+                         ::testing::Values(NotifyCase{"host notify loaded", 1},
+                                           NotifyCase{"host notify failed", 0},
+                                           NotifyCase{"host notify loaded\nhost notify failed", 1},
+                                           NotifyCase{"host notify earned", 0}));
+
+TEST(ScenarioShot, WritesAPngOfTheWindowSize) {
+  const auto dir = freshDir("shot");
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "title.png";
+  cli::Options options;
+  options.window = {320, 240};
+  const auto run = runScript("scene HelloWorld\nshot " + file.string() + "\n", options);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto size = eng::readPngSize(file);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(*size, eng::Size(320, 240));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ScenarioShot, AShotThatCannotBeWrittenNamesItsLine) {
+  const auto run = runScript("scene HelloWorld\n\nshot /nonexistent-dir/x.png\ndump\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.errors.rfind("test.txt:3: could not write the shot", 0), 0u) << run.errors;
+  EXPECT_TRUE(run.dumps.empty()) << "nothing after the failure runs";
+}
+
+}  // namespace
