@@ -46,7 +46,6 @@ constexpr Vec2 kNumberPos{512, 384};
 constexpr char kBarFrame[] = "Progress_Bar_02514.png";
 constexpr char kBar[] = "Progress_Bar_0151.png";
 constexpr Vec2 kBarWaiting{-60.53f, 384};
-constexpr Vec2 kHomePos{66.73f, 677.62f};
 constexpr char kCelebration[] = "Tozzle_Fullscreen.plist";
 constexpr Vec2 kCelebrationPos{512, 384};
 constexpr float kCelebrationGlobalZ = 1;
@@ -217,7 +216,7 @@ void Flappy_Girl_View::buildOverlays() {
   fuelBar->setBarChangeRate({0, 1});
   fuelBar->setPercentage(0);
 
-  addHomeButton(kHomePos);
+  addHomeButton();  // at the Home button's place in every activity
   celebration = addParticles(kCelebration, designPosition(kCelebrationPos));
   celebration->setVisible(false);
   celebration->setGlobalZOrder(kCelebrationGlobalZ);
