@@ -86,6 +86,25 @@ TEST_F(ExitPopup, ASecondBackKeyOpensNoSecondPopup) {
   EXPECT_EQ(popups().size(), 1u);
 }
 
+// An activity that hears each key release twice: through its own key
+// handling and through an extra key listener.
+class Twice_Keyed_Activity : public test::Test_Activity {
+ public:
+  bool init() override {
+    if (!Test_Activity::init()) return false;
+    addBackKeyListener();
+    return true;
+  }
+};
+
+TEST_F(ExitPopup, AKeyReleaseHeardTwiceOpensOnePopup) {
+  run(game::createScene<Twice_Keyed_Activity>());
+  frames(1);
+  keyRelease();
+  EXPECT_EQ(popups().size(), 1u);
+  EXPECT_EQ(game::open_check, 1);
+}
+
 TEST_F(ExitPopup, AHomeTouchWhileAPopupIsOpenClicksButOpensNothing) {
   // The activity hears the Home touch (here the popup was opened by other
   // means and is not over the button), so only open_check guards it.
