@@ -22,9 +22,13 @@ Action* ActionRunner::run(std::shared_ptr<Action> action, Node* target) {
   return actions_.back().get();
 }
 
+std::vector<std::shared_ptr<Action>>::iterator ActionRunner::find(const Action* action) {
+  return std::find_if(actions_.begin(), actions_.end(),
+                      [action](const auto& a) { return a.get() == action; });
+}
+
 void ActionRunner::stop(Action* action) {
-  auto it = std::find_if(actions_.begin(), actions_.end(),
-                         [action](const auto& a) { return a.get() == action; });
+  auto it = find(action);
   if (it == actions_.end()) return;
   std::shared_ptr<Action> removed = std::move(*it);
   actions_.erase(it);
@@ -41,16 +45,12 @@ int ActionRunner::count() const {
   return static_cast<int>(actions_.size());
 }
 
-bool ActionRunner::holds(const Action* action) const {
-  return std::any_of(actions_.begin(), actions_.end(),
-                     [action](const auto& a) { return a.get() == action; });
-}
-
 void ActionRunner::advance(double dt) {
+  if (actions_.empty()) return;
   const std::shared_ptr<bool> alive = alive_;
   const std::vector<std::shared_ptr<Action>> snapshot = actions_;
   for (const auto& action : snapshot) {
-    if (!holds(action.get())) continue;
+    if (find(action.get()) == actions_.end()) continue;  // stopped meanwhile
     action->step(dt);
     if (!*alive) return;
     if (action->isDone()) stop(action.get());

@@ -31,7 +31,7 @@ class ActionRunner {
   void advance(double dt);
 
  private:
-  bool holds(const Action* action) const;
+  std::vector<std::shared_ptr<Action>>::iterator find(const Action* action);
 
   std::vector<std::shared_ptr<Action>> actions_;
   // Cleared when the runner dies, so an advance whose call-back released the
