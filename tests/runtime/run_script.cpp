@@ -14,12 +14,12 @@ ScriptRun runScript(const std::string& script, cli::Options options) {
   run.exitCode = cli::runScenario(script, options, out, err);
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);)
-    run.dumps.push_back(nlohmann::json::parse(line));
+    run.dumps.push_back(nlohmann::ordered_json::parse(line));
   run.errors = err.str();
   return run;
 }
 
-std::vector<std::string> hostCalls(const nlohmann::json& dump) {
+std::vector<std::string> hostCalls(const nlohmann::ordered_json& dump) {
   std::vector<std::string> calls;
   for (const auto& call : dump.at("host")) {
     std::string text = call.at("method");

@@ -12,7 +12,7 @@ namespace test {
 
 struct ScriptRun {
   int exitCode = 0;
-  std::vector<nlohmann::json> dumps;
+  std::vector<nlohmann::ordered_json> dumps;
   std::string errors;
 };
 
@@ -20,6 +20,6 @@ struct ScriptRun {
 ScriptRun runScript(const std::string& script, cli::Options options = {});
 
 // The host calls of a dump, as "method" or "method a b c d".
-std::vector<std::string> hostCalls(const nlohmann::json& dump);
+std::vector<std::string> hostCalls(const nlohmann::ordered_json& dump);
 
 }  // namespace test
