@@ -10,7 +10,6 @@ namespace {
 constexpr float kHomePulseScale = 1.1f;
 constexpr float kHomeRestScale = 1.0f;
 constexpr double kHomePulseSeconds = 0.7;
-constexpr const char* kClickSound = "142.mp3";
 
 // Freezes the activity under the popup: its sounds, the music, the engine.
 void pauseActivity() {

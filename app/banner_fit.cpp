@@ -2,6 +2,7 @@
 
 #include "app/game_application.h"
 #include "app/game_state.h"
+#include "app/scene_frame.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/core/log.h"
@@ -10,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kMusic = "background8.mp3";
 constexpr double kFitInterval = 1.0;
 // The fit shrinks a layer towards the middle of its bottom edge.
 constexpr eng::Vec2 kFitAnchor{0.5f, 0.0f};
@@ -27,7 +27,7 @@ float bannerShare(int bannerPixels) {
 
 void GameApplication::GetBannerHeight(eng::Node* node) {
   auto& audio = eng::Director::instance().audio();
-  if (!audio.isMusicPlaying()) audio.playMusic(kMusic, true);
+  if (!audio.isMusicPlaying()) audio.playMusic(kBackgroundMusic, true);
   if (node->getScaleY() != 1.0f) return;
   node->setAnchorPoint(kFitAnchor);
   const int banner = bridge::Quabbitone::getBannerHeight();

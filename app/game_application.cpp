@@ -13,8 +13,7 @@ namespace {
 
 constexpr const char* kViewName = "gloamvistoreling";
 constexpr double kFrameInterval = 1.0 / 60;
-constexpr const char* kMusic = "background8.mp3";
-constexpr float kMusicVolume = 0.5f;
+constexpr float kBackgroundMusicVolume = 0.5f;
 constexpr float kEffectsVolume = 1.0f;
 
 }  // namespace
@@ -33,8 +32,8 @@ bool GameApplication::onLaunchFinished() {
                                eng::ResolutionPolicy::ExactFit);
 
   auto& audio = director.audio();
-  audio.playMusic(kMusic, true);
-  audio.setMusicVolume(kMusicVolume);
+  audio.playMusic(kBackgroundMusic, true);
+  audio.setMusicVolume(kBackgroundMusicVolume);
   audio.setEffectsVolume(kEffectsVolume);
   for (const char* effect : kPreloadedEffects) audio.preloadEffect(effect);
 

@@ -15,6 +15,10 @@
 namespace game {
 
 inline constexpr eng::Size kDesignSize{1024, 768};
+// The click of front-end buttons, Home buttons and popup buttons.
+inline constexpr const char* kClickSound = "142.mp3";
+// The background music, looping through the whole game.
+inline constexpr const char* kBackgroundMusic = "background8.mp3";
 
 class SceneLayer : public eng::Layer {
  public:

@@ -22,7 +22,6 @@ constexpr Placement kNo{{905.999023f, 450}, {0, 0}};
 constexpr Placement kMore{{905.999023f, 300}, {0, 0}};
 // Where No parks the popup: out of sight and out of reach.
 constexpr eng::Vec2 kParked{10000, 10000};
-constexpr const char* kClickSound = "142.mp3";
 
 bool isBegan(eng::TouchEvent type) {
   return type == eng::TouchEvent::Began;

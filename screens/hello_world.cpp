@@ -3,6 +3,7 @@
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
+#include "screens/icon_ad.h"
 #include "screens/level_screen.h"
 
 namespace game {
@@ -33,17 +34,11 @@ constexpr double kMoreRiseSeconds = 1.0;
 constexpr float kButtonPulse = 1.1f;
 constexpr double kButtonPulseSeconds = 0.8;
 
-constexpr const char* kIconAdImage = "Ad_Button_UI.png";
-constexpr int kIconAdZ = 50;
 constexpr eng::Vec2 kIconAdStart{1111024 - 90, 657.616028f};
 constexpr eng::Vec2 kIconAdShown{1024 - 90, 657.616028f};
 constexpr eng::Vec2 kIconAdCentre{934, 667.616028f};
-constexpr eng::Size kIconAdSize{100, 100};
-constexpr float kIconAdPulse = 1.1f;
-constexpr double kIconAdPulseSeconds = 0.5;
 
 constexpr const char* kVoiceClip = "34238068.mp3";
-constexpr const char* kClickSound = "142.mp3";
 constexpr double kToActivitySelectFade = 1.0;
 
 }  // namespace
@@ -70,16 +65,12 @@ bool HelloWorld::init() {
 
   eng::Director::instance().audio().playEffect(kVoiceClip);
 
-  iconAdFrame = addSprite(kIconAdImage, kIconAdStart, kIconAdZ);
-  iconAdFrame->runAction(pulseForever(kIconAdPulse, 1.0f, kIconAdPulseSeconds));
-  if (bridge::Quabbitone::isIconADLoaded()) {
-    iconAdFrame->setPosition(designPosition(kIconAdShown));
-    bridge::Quabbitone::showIconAd(kIconAdCentre.x, kIconAdCentre.y, kIconAdSize.width,
-                                   kIconAdSize.height);
-  } else {
-    bridge::Quabbitone::hideIconAd();
-    iconAdFrame->setVisible(false);
-  }
+  iconAdFrame = addSprite(kIconAdFrameImage, kIconAdStart, kIconAdFrameZ);
+  iconAdFrame->runAction(iconAdFramePulse());
+  if (bridge::Quabbitone::isIconADLoaded())
+    showIconAdIn(*iconAdFrame, designPosition(kIconAdShown), kIconAdCentre);
+  else
+    hideIconAdWith(*iconAdFrame);
 
   registerTouchListener();
   return true;

@@ -5,6 +5,7 @@
 #include "engine/runtime/director.h"
 #include "screens/activity_routes.h"
 #include "screens/hello_world.h"
+#include "screens/icon_ad.h"
 
 namespace game {
 namespace {
@@ -18,14 +19,9 @@ constexpr Panel kPanels[] = {
     {"Bg4.png", {512, 384}}, {"Bg5.png", {3584, 384}}, {"Bg6.png", {4608, 384}},
 };
 
-constexpr const char* kIconAdImage = "Ad_Button_UI.png";
-constexpr int kIconAdZ = 50;
 constexpr eng::Vec2 kIconAdStart{1111024 - 90, 657.616028f};
 constexpr eng::Vec2 kIconAdShown{1024 - 390, 657.616028f};
 constexpr eng::Vec2 kIconAdCentre{634, 667.616028f};
-constexpr eng::Size kIconAdSize{100, 100};
-constexpr float kIconAdPulse = 1.1f;
-constexpr double kIconAdPulseSeconds = 0.5;
 
 // Activity pictures and, at the same points, their hidden hit areas.
 struct Activity {
@@ -61,16 +57,14 @@ constexpr eng::Vec2 kBounceStretch{0.9f, 1.1f};
 constexpr double kBounceWait = 1.0;
 constexpr double kTouchBusySeconds = 2.0;
 
-constexpr const char* kClickSound = "142.mp3";
 constexpr const char* kActivitySound = "button_touch.mp3";
-constexpr const char* kMusic = "background8.mp3";
 
 }  // namespace
 
 bool Level_Screen::init() {
   if (!SceneLayer::init()) return false;
   auto& audio = eng::Director::instance().audio();
-  if (!audio.isMusicPlaying()) audio.playMusic(kMusic, true);
+  if (!audio.isMusicPlaying()) audio.playMusic(kBackgroundMusic, true);
 
   bridge::Quabbitone::removeQuabbitoneRewardListener();
   readWinSize();
@@ -79,16 +73,12 @@ bool Level_Screen::init() {
   for (std::size_t i = 0; i < panels.size(); ++i)
     panels[i] = addSprite(kPanels[i].image, kPanels[i].design);
 
-  iconAdFrame = addSprite(kIconAdImage, kIconAdStart, kIconAdZ);
-  iconAdFrame->runAction(pulseForever(kIconAdPulse, 1.0f, kIconAdPulseSeconds));
-  if (bridge::Quabbitone::isIconADLoaded()) {
-    iconAdFrame->setPosition(designPosition(kIconAdShown));
-    bridge::Quabbitone::showIconAd(kIconAdCentre.x, kIconAdCentre.y, kIconAdSize.width,
-                                   kIconAdSize.height);
-  } else {
-    bridge::Quabbitone::hideIconAd();
-    iconAdFrame->setVisible(false);
-  }
+  iconAdFrame = addSprite(kIconAdFrameImage, kIconAdStart, kIconAdFrameZ);
+  iconAdFrame->runAction(iconAdFramePulse());
+  if (bridge::Quabbitone::isIconADLoaded())
+    showIconAdIn(*iconAdFrame, designPosition(kIconAdShown), kIconAdCentre);
+  else
+    hideIconAdWith(*iconAdFrame);
 
   for (int i = 0; i < kPictures; ++i) {
     pictures[i] = addSprite(kActivities[i].picture, kActivities[i].design, 0, kPictureFactor);

@@ -9,6 +9,7 @@
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 #include "screens/activity_routes.h"
+#include "screens/icon_ad.h"
 
 namespace game {
 namespace {
@@ -42,26 +43,19 @@ constexpr const char* kPercentFont = "fonts/Arial.ttf";
 constexpr float kPercentFontSize = 50;
 constexpr eng::Vec2 kPercent{678, 170};
 
-constexpr const char* kIconAdImage = "Ad_Button_UI.png";
-constexpr int kIconAdZ = 50;
 constexpr eng::Vec2 kIconAdStart{-10000 + 90, 110};
 constexpr eng::Vec2 kIconAdShown{90, 110};
-constexpr float kIconAdPulse = 1.1f;
-constexpr double kIconAdPulseSeconds = 0.5;
 // The icon ad is shown only above a banner at least this tall, centred at
 // x 90 and 120 design units up, less the banner's share of that height.
 constexpr int kIconAdMinBanner = 21;
 constexpr float kIconAdCentreX = 90;
 constexpr float kIconAdCentreY = 120;
-constexpr eng::Size kIconAdSize{100, 100};
 
 // Timeline from the build.
 constexpr double kFillStartDelay = 2.0;
 constexpr double kFillStepSeconds = 0.1;
 constexpr float kFillStep = 2;
 constexpr double kRateUsDelay = 5.0;
-
-constexpr const char* kClickSound = "142.mp3";
 
 }  // namespace
 
@@ -109,22 +103,20 @@ bool LoadingScreen_Velmor::init() {
   label->setVisible(false);
   percentLabel = addChild(std::move(label));
 
-  iconAdFrame = addSprite(kIconAdImage, kIconAdStart, kIconAdZ);
-  iconAdFrame->runAction(pulseForever(kIconAdPulse, 1.0f, kIconAdPulseSeconds));
+  iconAdFrame = addSprite(kIconAdFrameImage, kIconAdStart, kIconAdFrameZ);
+  iconAdFrame->runAction(iconAdFramePulse());
 
   scheduleOnce("progressbar_fill_start", kFillStartDelay, [this] { progressbar_fill_start(); });
   scheduleOnce("rateusMethod", kRateUsDelay, [this] { rateusMethod(); });
 
   if (bridge::Quabbitone::isIconADLoaded() &&
       bridge::Quabbitone::getBannerHeight() >= kIconAdMinBanner) {
-    iconAdFrame->setPosition(designPosition(kIconAdShown));
-    const int banner = bridge::Quabbitone::getBannerHeight();
-    bridge::Quabbitone::showIconAd(kIconAdCentreX,
-                                   kIconAdCentreY - kIconAdCentreY * bannerShare(banner),
-                                   kIconAdSize.width, kIconAdSize.height);
+    // The banner height is asked again for the ad's place.
+    const float share = bannerShare(bridge::Quabbitone::getBannerHeight());
+    showIconAdIn(*iconAdFrame, designPosition(kIconAdShown),
+                 {kIconAdCentreX, kIconAdCentreY - kIconAdCentreY * share});
   } else {
-    bridge::Quabbitone::hideIconAd();
-    iconAdFrame->setVisible(false);
+    hideIconAdWith(*iconAdFrame);
   }
 
   registerTouchListener();
