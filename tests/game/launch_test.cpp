@@ -101,6 +101,12 @@ TEST_F(Launch, TheBackgroundFreezesEverythingAndTheForegroundResumesWhereItStood
   EXPECT_NEAR(frame->getPositionX(), 512, 1e-3) << "the slide ends 0.5 s of game time in";
 }
 
+TEST_F(Launch, AsksForEightBitColourA24BitDepthAnd8BitStencilWithoutMultisampling) {
+  const eng::ContextAttributes a = app.contextAttributes();
+  EXPECT_EQ((std::vector<int>{a.red, a.green, a.blue, a.alpha, a.depth, a.stencil, a.samples}),
+            (std::vector<int>{8, 8, 8, 8, 24, 8, 0}));
+}
+
 TEST_F(Launch, NativeStartupLogsOneDebugLineAndKeepsOneApplication) {
   std::vector<std::string> mainLines;
   eng::log::setSink([&](eng::log::Level level, std::string_view tag, std::string_view) {
