@@ -9,6 +9,7 @@
 
 #include "engine/backends/sdl/placeholder.h"
 #include "engine/backends/sdl/sdl_runtime.h"
+#include "engine/core/label.h"
 #include "engine/core/layer.h"
 #include "engine/core/progress_bar.h"
 #include "engine/core/sprite.h"
@@ -38,6 +39,16 @@ class Picture {
   bool loaded() const { return surface_ != nullptr; }
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }
+  // Pixels brighter than dark grey in the design rectangle [from, to].
+  int litIn(Vec2 from, Vec2 to) const {
+    int lit = 0;
+    for (float y = from.y; y < to.y; y += 2)
+      for (float x = from.x; x < to.x; x += 2) {
+        Color4 c = at({x, y});
+        lit += c.r + c.g + c.b > 3 * 64;
+      }
+    return lit;
+  }
   // The colour at design point `p`.
   Color4 at(Vec2 p) const {
     int x = static_cast<int>(p.x / 2), y = static_cast<int>((768 - p.y) / 2);
@@ -182,6 +193,36 @@ TEST_F(FrameShotTest, CrossFadeDrawsTheNewSceneOverTheOld) {
   ASSERT_LT(p, 0.7f);
   expectNear(picture.at({512, 384}), {static_cast<std::uint8_t>(255 * (1 - p)), 0,
                                       static_cast<std::uint8_t>(255 * p), 255});
+}
+
+TEST_F(FrameShotTest, ImageFilesAreDrawnAndReadAgainOnceTheCacheIsEmptied) {
+  auto writeSolid = [this](Color4 c) {
+    SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormat(0, 60, 60, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(solid, nullptr, SDL_MapRGBA(solid->format, c.r, c.g, c.b, 255));
+    IMG_SavePNG(solid, (dir_ / "solid.png").string().c_str());
+    SDL_FreeSurface(solid);
+  };
+  writeSolid({200, 40, 40, 255});
+  director().imageCache().setAssetDir(dir_);
+  scene_->addChild(eng::Sprite::create("solid.png"))->setPosition(512, 384);
+  expectNear(Picture(shot()).at({512, 384}), {200, 40, 40, 255});
+
+  writeSolid({40, 200, 40, 255});
+  expectNear(Picture(shot()).at({512, 384}), {200, 40, 40, 255});  // still the decoded one
+  director().imageCache().clear();
+  expectNear(Picture(shot()).at({512, 384}), {40, 200, 40, 255});
+}
+
+TEST_F(FrameShotTest, LabelTextIsDrawnInsideItsBox) {
+  eng::sdl::installFontMeasurer();
+  auto* label = scene_->addChild(eng::Label::createWithTTF("Camp", "missing.ttf", 60));
+  label->setPosition(512, 384);
+  Picture picture(shot());
+  const eng::Rect box = label->getBoundingBox();
+  EXPECT_GT(picture.litIn({box.minX(), box.minY()}, {box.maxX(), box.maxY()}), 20);
+  EXPECT_EQ(picture.litIn({box.maxX() + 4, box.minY()}, {box.maxX() + 200, box.maxY()}), 0);
+  EXPECT_EQ(picture.litIn({box.minX(), box.maxY() + 4}, {box.maxX(), box.maxY() + 100}), 0);
+  eng::Label::setMeasurer({});
 }
 
 class SquareOverlay : public eng::Overlay {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/sdl/fonts.h"
-
 namespace eng::sdl {
 namespace {
 
@@ -45,7 +43,7 @@ void SdlPainter::fillRoundedRect(const Rect& pixels, float radius, Color4 colour
 void SdlPainter::drawText(const std::string& text, Vec2 centre, float height, Color4 colour) {
   if (height <= 0) return;
   int points = std::max(1, static_cast<int>(std::lround(height)));
-  const Texture& texture = textures_.text(resolveFontFile(""), points, text, colour);
+  const Texture& texture = textures_.text(textures_.fontFile(""), points, text, colour);
   if (!texture.sdl || texture.height <= 0) return;
   float scale = height / static_cast<float>(texture.height);
   float w = texture.width * scale;

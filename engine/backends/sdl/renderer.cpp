@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/sdl/fonts.h"
 #include "engine/backends/sdl/painter.h"
 #include "engine/core/button.h"
 #include "engine/core/label.h"
@@ -107,7 +106,7 @@ void Renderer::drawItem(const DrawItem& item, const Affine& toPixels) {
     drawQuad(texture, source, filled, toPixels, false, false, node.getColor(), item.opacity);
   } else if (auto* label = dynamic_cast<const Label*>(&node)) {
     int points = std::max(1, static_cast<int>(std::lround(label->fontSize())));
-    const Texture& texture = textures_.text(resolveFontFile(label->fontName()), points,
+    const Texture& texture = textures_.text(textures_.fontFile(label->fontName()), points,
                                             label->getString(), label->getTextColor());
     Rect content = contentRect(node);
     if (content.size.width <= 0 || content.size.height <= 0)

@@ -115,6 +115,12 @@ const Texture& TextureCache::text(const std::string& fontFile, int points, const
   return texts_.emplace(std::move(key), texture).first->second;
 }
 
+const std::string& TextureCache::fontFile(const std::string& name) {
+  auto found = fontFiles_.find(name);
+  if (found != fontFiles_.end()) return found->second;
+  return fontFiles_.emplace(name, resolveFontFile(name)).first->second;
+}
+
 const Texture& TextureCache::softDot() {
   if (!dot_.sdl) dot_ = fromSurface(makeSoftDot());
   return dot_;
@@ -123,6 +129,7 @@ const Texture& TextureCache::softDot() {
 void TextureCache::dropImages() {
   for (auto& [name, texture] : images_) destroy(texture);
   images_.clear();
+  fontFiles_.clear();
 }
 
 void TextureCache::dropText() {

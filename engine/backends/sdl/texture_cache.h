@@ -36,6 +36,8 @@ class TextureCache {
   const Texture& text(const std::string& fontFile, int points, const std::string& text,
                       Color4 colour);
   const Texture& softDot();
+  // The font file a font name resolves to, looked up once per asset directory.
+  const std::string& fontFile(const std::string& name);
   void dropImages();
 
  private:
@@ -48,6 +50,7 @@ class TextureCache {
   std::filesystem::path assetDir_;
   std::map<std::string, Texture> images_;
   std::map<TextKey, Texture> texts_;
+  std::map<std::string, std::string> fontFiles_;
   Texture dot_;
 };
 
