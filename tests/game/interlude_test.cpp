@@ -121,6 +121,17 @@ TEST_F(Interlude, AsksForARatingFiveSecondsInOnlyWhenDue) {
   EXPECT_EQ(callsTo("Review_Popup").size(), 2u);
 }
 
+TEST_F(Interlude, ReplacingTheScreenCancelsItsPendingSteps) {
+  game::RateUsManage = true;
+  game::level_count = 2;
+  build();
+  advance(3);
+  game::replaceScene(game::createScene<test::Test_Activity>());
+  advance(6);
+  EXPECT_TRUE(callsTo("Review_Popup").empty());
+  EXPECT_TRUE(callsTo("bannerAdTop").empty()) << "the fill steps ended with the screen";
+}
+
 TEST_F(Interlude, NoRatingRequestOnAFirstRun) {
   build();
   advance(8);
