@@ -6,20 +6,23 @@
 #include "screens/level_screen.h"
 
 namespace game {
-namespace {
 
-// A design point and the offset added after it has been scaled.
-struct Placement {
+// A button's image (normal and pressed), its design point and the offset
+// added after the point has been scaled.
+struct PopupButton {
+  const char* image;
   eng::Vec2 design;
   eng::Vec2 offset;
 };
 
+namespace {
+
 constexpr int kButtonZ = 1002;
-constexpr Placement kBackground{{512, 384}, {0, 0}};
-constexpr Placement kPanel{{512, 223.000122f}, {0, -150}};
-constexpr Placement kYes{{755.999023f, 600}, {150, 0}};
-constexpr Placement kNo{{905.999023f, 450}, {0, 0}};
-constexpr Placement kMore{{905.999023f, 300}, {0, 0}};
+constexpr PopupButton kBackground{"exit_popup_bg.png", {512, 384}, {0, 0}};
+constexpr PopupButton kPanel{"exit_popup_panel.png", {512, 223.000122f}, {0, -150}};
+constexpr PopupButton kYes{"YES.png", {755.999023f, 600}, {150, 0}};
+constexpr PopupButton kNo{"NO.png", {905.999023f, 450}, {0, 0}};
+constexpr PopupButton kMore{"MORE.png", {905.999023f, 300}, {0, 0}};
 // Where No parks the popup: out of sight and out of reach.
 constexpr eng::Vec2 kParked{10000, 10000};
 
@@ -42,17 +45,17 @@ bool Exit_PopUp_Ad_View::init() {
   readWinSize();
   open_check = 1;
 
-  background = addButton("exit_popup_bg.png", designPosition(kBackground.design));
+  background = addButton(kBackground);
   background->addTouchEventListener(
       [this](eng::Button* b, eng::TouchEvent t) { touchEvent(b, t); });
-  panel = addButton("exit_popup_panel.png", designPosition(kPanel.design) + kPanel.offset);
-  yesButton = addButton("YES.png", designPosition(kYes.design) + kYes.offset);
+  panel = addButton(kPanel);
+  yesButton = addButton(kYes);
   yesButton->addTouchEventListener(
       [this](eng::Button* b, eng::TouchEvent t) { Yes_touchEvent(b, t); });
-  noButton = addButton("NO.png", designPosition(kNo.design) + kNo.offset);
+  noButton = addButton(kNo);
   noButton->addTouchEventListener(
       [this](eng::Button* b, eng::TouchEvent t) { No_touchEvent(b, t); });
-  moreButton = addButton("MORE.png", designPosition(kMore.design) + kMore.offset);
+  moreButton = addButton(kMore);
   moreButton->addTouchEventListener(
       [this](eng::Button* b, eng::TouchEvent t) { More_touchEvent(b, t); });
 
@@ -60,9 +63,9 @@ bool Exit_PopUp_Ad_View::init() {
   return true;
 }
 
-eng::Button* Exit_PopUp_Ad_View::addButton(const char* image, eng::Vec2 position) {
-  auto button = eng::Button::create(image, image);
-  button->setPosition(position);
+eng::Button* Exit_PopUp_Ad_View::addButton(const PopupButton& spec) {
+  auto button = eng::Button::create(spec.image, spec.image);
+  button->setPosition(designPosition(spec.design) + spec.offset);
   return addChild(std::move(button), kButtonZ);
 }
 

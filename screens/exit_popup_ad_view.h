@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct PopupButton;
+
 class Exit_PopUp_Ad_View : public SceneLayer {
  public:
   static constexpr const char* kClassName = "Exit_PopUp_Ad_View";
@@ -34,7 +36,7 @@ class Exit_PopUp_Ad_View : public SceneLayer {
   void onTouchEnded(eng::Vec2 p, const eng::Touch& touch) override;
 
  private:
-  eng::Button* addButton(const char* image, eng::Vec2 position);
+  eng::Button* addButton(const PopupButton& spec);
 
   eng::Button* background = nullptr;
   eng::Button* panel = nullptr;
