@@ -63,9 +63,9 @@ bool Exit_PopUp_Ad_View::init() {
   return true;
 }
 
-eng::Button* Exit_PopUp_Ad_View::addButton(const PopupButton& spec) {
-  auto button = eng::Button::create(spec.image, spec.image);
-  button->setPosition(designPosition(spec.design) + spec.offset);
+eng::Button* Exit_PopUp_Ad_View::addButton(const PopupButton& entry) {
+  auto button = eng::Button::create(entry.image, entry.image);
+  button->setPosition(designPosition(entry.design) + entry.offset);
   return addChild(std::move(button), kButtonZ);
 }
 

@@ -36,7 +36,7 @@ class Exit_PopUp_Ad_View : public SceneLayer {
   void onTouchEnded(eng::Vec2 p, const eng::Touch& touch) override;
 
  private:
-  eng::Button* addButton(const PopupButton& spec);
+  eng::Button* addButton(const PopupButton& entry);
 
   eng::Button* background = nullptr;
   eng::Button* panel = nullptr;
