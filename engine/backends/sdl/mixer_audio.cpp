@@ -28,6 +28,13 @@ std::string assetPath(const std::string& file) {
   return (Director::instance().imageCache().assetDir() / file).string();
 }
 
+// Why `path` could not be loaded, for the one warning about it.
+std::string loadFailure(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return "no such file; playing silence";
+  return std::string(Mix_GetError()) + "; playing silence";
+}
+
 class MixerAudio : public Audio {
  public:
   MixerAudio() {
@@ -69,10 +76,11 @@ class MixerAudio : public Audio {
     musicPlaying_ = true;
     musicPaused_ = false;
     if (!device_) return;
-    music_ = Mix_LoadMUS(assetPath(file).c_str());
+    const std::string path = assetPath(file);
+    music_ = Mix_LoadMUS(path.c_str());
     if (!music_) {
       // Silence stands in for the file, so the game sees music playing as usual.
-      log::warnOnce("music:" + file, "cannot play music " + file + ": " + Mix_GetError());
+      log::warnOnce("music:" + file, "music " + path + ": " + loadFailure(path));
       return;
     }
     Mix_VolumeMusic(toMixVolume(musicVolume_));
@@ -187,8 +195,9 @@ class MixerAudio : public Audio {
     if (!device_) return nullptr;
     auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(assetPath(file).c_str());
-    if (!loaded) log::warnOnce("effect:" + file, "cannot play " + file + ": " + Mix_GetError());
+    const std::string path = assetPath(file);
+    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    if (!loaded) log::warnOnce("effect:" + file, "sound " + path + ": " + loadFailure(path));
     return chunks_[file] = loaded;
   }
 
