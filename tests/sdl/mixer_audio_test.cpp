@@ -54,7 +54,7 @@ class MixerAudioTest : public test::SceneFixture {
     writeWav(dir_ / "blip.wav", 0.01);
     director().imageCache().setAssetDir(dir_);
     audio_ = eng::sdl::createMixerAudio();
-    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy device did not open";
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the dummy device did not open";
   }
   void TearDown() override {
     audio_.reset();
