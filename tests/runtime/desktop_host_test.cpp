@@ -91,6 +91,10 @@ struct Press {
   double heldFor;
 };
 
+void PrintTo(const Press& p, std::ostream* os) {
+  *os << p.what;
+}
+
 class GatePresses : public DesktopHostTest, public ::testing::WithParamInterface<Press> {};
 
 TEST_P(GatePresses, DoNotOpenThePage) {
@@ -155,6 +159,10 @@ struct Answer {
   bool ready;
   const char* text;
 };
+
+void PrintTo(const Answer& a, std::ostream* os) {
+  *os << a.method << (a.ready ? " ready" : " not ready");
+}
 
 class DesktopHostAnswers : public DesktopHostTest, public ::testing::WithParamInterface<Answer> {};
 

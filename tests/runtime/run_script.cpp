@@ -19,6 +19,18 @@ ScriptRun runScript(const std::string& script, cli::Options options) {
   return run;
 }
 
+std::string oneLine(const std::string& script) {
+  std::string line;
+  for (char c : script) {
+    if (c != '\n')
+      line += c;
+    else
+      line += " | ";
+  }
+  while (line.ends_with(" | ")) line.resize(line.size() - 3);
+  return line;
+}
+
 std::vector<std::string> hostCalls(const nlohmann::ordered_json& dump) {
   std::vector<std::string> calls;
   for (const auto& call : dump.at("host")) {

@@ -19,6 +19,9 @@ struct ScriptRun {
 // The script is named "test.txt" in error messages.
 ScriptRun runScript(const std::string& script, cli::Options options = {});
 
+// A script on one line ("launch | wait 2"), for the names of test cases.
+std::string oneLine(const std::string& script);
+
 // The host calls of a dump, as "method" or "method a b c d".
 std::vector<std::string> hostCalls(const nlohmann::ordered_json& dump);
 

@@ -67,6 +67,10 @@ struct TimeCase {
   double t;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) {
+  *os << test::oneLine(c.script);
+}
+
 class ScenarioTime : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(ScenarioTime, AdvancesWholeFramesOfASixtiethOfASecond) {
@@ -180,6 +184,10 @@ struct IconCase {
   const char* expected;
 };
 
+void PrintTo(const IconCase& c, std::ostream* os) {
+  *os << test::oneLine(c.setup);
+}
+
 class ScenarioHostIcon : public ::testing::TestWithParam<IconCase> {};
 
 // The activity select asks whether an icon ad is ready, then shows or hides it.
@@ -228,6 +236,10 @@ struct NotifyCase {
   const char* script;
   int lockManage;
 };
+
+void PrintTo(const NotifyCase& c, std::ostream* os) {
+  *os << test::oneLine(c.script);
+}
 
 class ScenarioHostNotify : public ::testing::TestWithParam<NotifyCase> {};
 

@@ -15,6 +15,10 @@ struct ErrorCase {
   const char* error;  // the whole message on the error stream
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  *os << test::oneLine(c.script);
+}
+
 class ScenarioErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ScenarioErrors, NameTheLineAndStop) {
