@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/sdl_runtime.h"
 #include "engine/core/label.h"
 #include "engine/core/layer.h"
+#include "engine/core/particle_system.h"
 #include "engine/core/progress_bar.h"
 #include "engine/core/sprite.h"
 #include "tests/support/scene_fixture.h"
@@ -223,6 +224,35 @@ TEST_F(FrameShotTest, LabelTextIsDrawnInsideItsBox) {
   EXPECT_EQ(picture.litIn({box.maxX() + 4, box.minY()}, {box.maxX() + 200, box.maxY()}), 0);
   EXPECT_EQ(picture.litIn({box.minX(), box.maxY() + 4}, {box.maxX(), box.maxY() + 100}), 0);
   eng::Label::setMeasurer({});
+}
+
+TEST_F(FrameShotTest, ParticlesAreDotsAroundTheSystem) {
+  eng::ParticleSettings still;  // big, motionless, long-lived particles at the source
+  still.maxParticles = 60;
+  still.duration = -1;
+  still.lifespan = 2;
+  still.lifespanVariance = 0;
+  still.speed = still.speedVariance = 0;
+  still.gravity = {0, 0};
+  still.sourceVariance = {0, 0};
+  still.startSize = still.finishSize = 40;
+  still.startSizeVariance = 0;
+  still.startColor = still.finishColor = {255, 255, 255, 255};
+  auto* system = scene_->addChild(std::make_shared<eng::ParticleSystem>("still.plist", still));
+  system->setPosition(300, 200);
+  frames(30);
+  ASSERT_FALSE(system->particles().empty());
+  Picture picture(shot());
+  EXPECT_GT(picture.at({300, 200}).r, 200);
+  expectNear(picture.at({340, 200}), kBlack);
+  expectNear(picture.at({300, 568}), kBlack);  // not mirrored
+
+  still.texture = "probe.png";
+  scene_->removeAllChildren();
+  scene_->addChild(std::make_shared<eng::ParticleSystem>("still.plist", still))
+      ->setPosition(300, 200);
+  frames(30);
+  expectNear(Picture(shot()).at({290, 210}), probeColour_, 40);  // tinted white: itself
 }
 
 class SquareOverlay : public eng::Overlay {

@@ -95,43 +95,56 @@ void Renderer::drawItem(const DrawItem& item, const Affine& toPixels) {
       drawImage(button->currentImage(), contentRect(node), toPixels, false, false, node.getColor(),
                 item.opacity);
   } else if (auto* bar = dynamic_cast<const ProgressBar*>(&node)) {
-    Rect filled = bar->filledRect();
-    Size size = node.getContentSize();
-    if (filled.size.width <= 0 || filled.size.height <= 0 || size.width <= 0 || size.height <= 0)
-      return;
-    const Texture& texture = textures_.image(bar->imageName());
-    float sx = texture.width / size.width, sy = texture.height / size.height;
-    SDL_FRect source{filled.minX() * sx, (size.height - filled.maxY()) * sy, filled.size.width * sx,
-                     filled.size.height * sy};
-    drawQuad(texture, source, filled, toPixels, false, false, node.getColor(), item.opacity);
+    drawBar(*bar, toPixels, item.opacity);
   } else if (auto* label = dynamic_cast<const Label*>(&node)) {
-    int points = std::max(1, static_cast<int>(std::lround(label->fontSize())));
-    const Texture& texture = textures_.text(textures_.fontFile(label->fontName()), points,
-                                            label->getString(), label->getTextColor());
-    Rect content = contentRect(node);
-    if (content.size.width <= 0 || content.size.height <= 0)
-      content = {0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
-    SDL_FRect source{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
-    drawQuad(texture, source, content, toPixels, false, false, node.getColor(), item.opacity);
+    drawLabel(*label, toPixels, item.opacity);
   } else if (auto* particles = dynamic_cast<const ParticleSystem*>(&node)) {
-    const std::string& image = particles->settings().texture;
-    const Texture& texture = image.empty() ? textures_.softDot() : textures_.image(image);
-    if (!texture.sdl) return;
-    float scale = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
-    for (const Particle& p : particles->particles()) {
-      float side = p.size * scale;
-      if (side <= 0) continue;
-      Vec2 centre = toPixels.apply(p.position);
-      SDL_FRect dst{centre.x - side / 2, centre.y - side / 2, side, side};
-      SDL_SetTextureColorMod(texture.sdl, toByte(p.colour[0]), toByte(p.colour[1]),
-                             toByte(p.colour[2]));
-      SDL_SetTextureAlphaMod(texture.sdl, toByte(p.colour[3] * item.opacity));
-      SDL_RenderCopyF(sdl_, texture.sdl, nullptr, &dst);
-    }
+    drawParticles(*particles, toPixels, item.opacity);
   } else if (auto* layer = dynamic_cast<const ColorLayer*>(&node)) {
     Color4 colour = layer->colour();
     colour.a = toByte(colour.a / 255.0f * item.opacity);
     fillQuad(contentRect(node), toPixels, colour);
+  }
+}
+
+void Renderer::drawBar(const ProgressBar& bar, const Affine& toPixels, float opacity) {
+  const Rect filled = bar.filledRect();
+  const Size size = bar.getContentSize();
+  if (filled.size.width <= 0 || filled.size.height <= 0 || size.width <= 0 || size.height <= 0)
+    return;
+  // The filled part of the content, as texture pixels (texture rows run top down).
+  const Texture& texture = textures_.image(bar.imageName());
+  const float sx = texture.width / size.width, sy = texture.height / size.height;
+  const SDL_FRect source{filled.minX() * sx, (size.height - filled.maxY()) * sy,
+                         filled.size.width * sx, filled.size.height * sy};
+  drawQuad(texture, source, filled, toPixels, false, false, bar.getColor(), opacity);
+}
+
+void Renderer::drawLabel(const Label& label, const Affine& toPixels, float opacity) {
+  const int points = std::max(1, static_cast<int>(std::lround(label.fontSize())));
+  const Texture& texture = textures_.text(textures_.fontFile(label.fontName()), points,
+                                          label.getString(), label.getTextColor());
+  const auto w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+  Rect content = contentRect(label);
+  if (content.size.width <= 0 || content.size.height <= 0) content = {0, 0, w, h};
+  drawQuad(texture, {0, 0, w, h}, content, toPixels, false, false, label.getColor(), opacity);
+}
+
+void Renderer::drawParticles(const ParticleSystem& system, const Affine& toPixels, float opacity) {
+  const std::string& image = system.settings().texture;
+  const Texture& texture = image.empty() ? textures_.softDot() : textures_.image(image);
+  if (!texture.sdl) return;
+  // Particles stay round and upright; their size follows the system's scale.
+  const float scale = std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+  for (const Particle& p : system.particles()) {
+    const float side = p.size * scale;
+    if (side <= 0) continue;
+    const Vec2 centre = toPixels.apply(p.position);
+    const SDL_FRect dst{centre.x - side / 2, centre.y - side / 2, side, side};
+    SDL_SetTextureColorMod(texture.sdl, toByte(p.colour[0]), toByte(p.colour[1]),
+                           toByte(p.colour[2]));
+    SDL_SetTextureAlphaMod(texture.sdl, toByte(p.colour[3] * opacity));
+    SDL_RenderCopyF(sdl_, texture.sdl, nullptr, &dst);
   }
 }
 

@@ -10,8 +10,11 @@
 #include "engine/runtime/overlay.h"
 
 namespace eng {
+class Label;
 class Node;
-}
+class ParticleSystem;
+class ProgressBar;
+}  // namespace eng
 
 namespace eng::sdl {
 
@@ -30,6 +33,9 @@ class Renderer {
 
  private:
   void drawItem(const DrawItem& item, const Affine& toPixels);
+  void drawBar(const ProgressBar& bar, const Affine& toPixels, float opacity);
+  void drawLabel(const Label& label, const Affine& toPixels, float opacity);
+  void drawParticles(const ParticleSystem& system, const Affine& toPixels, float opacity);
   // Draws the `source` part (texture pixels) of `texture` over `content` (content space).
   void drawQuad(const Texture& texture, const SDL_FRect& source, const Rect& content,
                 const Affine& toPixels, bool flipX, bool flipY, Color3 tint, float opacity);
