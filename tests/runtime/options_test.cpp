@@ -1,14 +1,13 @@
 // The command line of the pinecamp program.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "cli/options.h"
 #include "cli/program.h"
+#include "tests/runtime/run_script.h"
 
 namespace {
 
@@ -141,9 +140,7 @@ TEST(Program, AScriptThatCannotBeReadFailsWithExitCode1) {
 }
 
 TEST(Program, ScriptErrorsNameTheFile) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("pinecamp_program_err_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const auto dir = test::scratchDir("program_errors");
   const auto script = dir / "bad.txt";
   std::ofstream(script) << "launch\nwiat 2\n";
   const auto run = program({"--script", script.string()});

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/media/image_cache.h"
 #include "tests/runtime/run_script.h"
 
@@ -23,13 +21,6 @@ constexpr float kKayakX = 163.154785f, kKayakY = 423.600342f;
 
 long count(const std::vector<std::string>& calls, const std::string& call) {
   return std::count(calls.begin(), calls.end(), call);
-}
-
-std::filesystem::path freshDir(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("pinecamp_" + name + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  return dir;
 }
 
 TEST(ScenarioLaunch, LaunchRunsTheLaunchSequenceAndTheSplash) {
@@ -88,15 +79,19 @@ INSTANTIATE_TEST_SUITE_P(Commands, ScenarioTime,
 
 // A touch is given at a design point and reaches the game through the view,
 // whatever the window size.
-class ScenarioTouch : public ::testing::TestWithParam<const char*> {};
+struct Window {
+  int width, height;
+};
+
+void PrintTo(const Window& w, std::ostream* os) {
+  *os << w.width << "x" << w.height;
+}
+
+class ScenarioTouch : public ::testing::TestWithParam<Window> {};
 
 TEST_P(ScenarioTouch, DownAtADesignPointHitsTheButtonThere) {
   cli::Options options;
-  long long w = 0, h = 0;
-  const std::string size = GetParam();
-  ASSERT_TRUE(cli::parseInt(size.substr(0, size.find('x')), 1, 9999, w));
-  ASSERT_TRUE(cli::parseInt(size.substr(size.find('x') + 1), 1, 9999, h));
-  options.window = {static_cast<float>(w), static_cast<float>(h)};
+  options.window = {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
   const auto run = runScript("scene Level_Screen\ndump\ndown " + std::to_string(kMoreX) + " " +
                                  std::to_string(kMoreY) + "\nup 176 677\ndump\n" +
                                  "down 600 400\nup 600 400\ndump\n",
@@ -107,7 +102,8 @@ TEST_P(ScenarioTouch, DownAtADesignPointHitsTheButtonThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScenarioTouch,
-                         ::testing::Values("1024x768", "2048x1536", "800x600", "1280x720"));
+                         ::testing::Values(Window{1024, 768}, Window{2048, 1536}, Window{800, 600},
+                                           Window{1280, 720}));
 
 TEST(ScenarioTouch, MoveIsDeliveredAsAMove) {
   // An activity picture starts its activity on touch down only; a move over
@@ -145,13 +141,13 @@ TEST(ScenarioLifeCycle, BackgroundStopsTheFrameLoopAndForegroundResumesIt) {
 }
 
 TEST(ScenarioStore, SetsAKeyThatPersistsInTheDataDirectory) {
-  const auto dir = freshDir("store");
+  const auto dir = test::scratchDir("store");
   cli::Options options;
-  options.dataDir = dir.string();
+  options.dataDir = (dir / "data").string();
   const auto first = runScript("store FirstTimeRateUs true\nstore HairVKey false\ndump\n", options);
   ASSERT_EQ(first.exitCode, 0) << first.errors;
   EXPECT_EQ(first.dumps.at(0)["store"], json({{"FirstTimeRateUs", true}, {"HairVKey", false}}));
-  EXPECT_TRUE(std::filesystem::exists(dir / "store.json"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "store.json")) << "made on demand";
 
   const auto again = runScript("dump\n", options);
   EXPECT_EQ(again.dumps.at(0)["store"]["FirstTimeRateUs"], true) << "read back from the file";
@@ -256,8 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Notifications, ScenarioHostNotify,
                                            NotifyCase{"host notify earned", 0}));
 
 TEST(ScenarioShot, WritesAPngOfTheWindowSize) {
-  const auto dir = freshDir("shot");
-  std::filesystem::create_directories(dir);
+  const auto dir = test::scratchDir("shot");
   const auto file = dir / "title.png";
   cli::Options options;
   options.window = {320, 240};
