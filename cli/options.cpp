@@ -10,7 +10,6 @@ namespace cli {
 namespace {
 
 constexpr long long kMaxWindowSide = 16384;
-constexpr long long kMaxBannerHeight = 4096;
 
 bool parseWindow(const std::string& text, eng::Size& out) {
   const auto x = text.find('x');
@@ -71,7 +70,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--banner",
        [](const std::string& v, Options& o) {
          long long height = 0;
-         if (!parseInt(v, 0, kMaxBannerHeight, height)) return "expects a height in pixels";
+         if (!parseInt(v, 0, desktop::HostSettings::kMaxBannerHeight, height))
+           return "expects a height in pixels";
          o.host.bannerHeight = static_cast<int>(height);
          return "";
        }},

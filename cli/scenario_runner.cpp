@@ -47,8 +47,7 @@ class Runner {
   }
 
   std::string operator()(const command::HostReady& c) {
-    auto& s = host_.settings();
-    (c.ad == "interstitial" ? s.interstitial : c.ad == "icon" ? s.icon : s.rewarded) = c.on;
+    host_.settings().*c.ad = c.on;
     return {};
   }
   std::string operator()(const command::HostBanner& c) {

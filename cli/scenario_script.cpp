@@ -17,7 +17,6 @@ using Words = std::vector<std::string>;
 using Parser = std::function<std::string(const Words& args, Action& out)>;
 
 constexpr long long kMaxCount = 1'000'000'000;
-constexpr long long kMaxBanner = 4096;
 constexpr double kFramesPerSecond = 60;
 
 // The words of a line up to a word that starts with '#'.
@@ -53,13 +52,17 @@ std::string hostCommand(const Words& a, Action& out) {
       "host notify loaded|failed|earned";
   if (a.empty()) return usage;
   const std::string& what = a[0];
-  if (what == "interstitial" || what == "icon" || what == "rewarded") {
-    command::HostReady ready{what, false};
+  static const std::map<std::string, bool desktop::HostSettings::*> ads = {
+      {"interstitial", &desktop::HostSettings::interstitial},
+      {"icon", &desktop::HostSettings::icon},
+      {"rewarded", &desktop::HostSettings::rewarded}};
+  if (const auto ad = ads.find(what); ad != ads.end()) {
+    command::HostReady ready{ad->second, false};
     if (a.size() != 2 || !parseOnOff(a[1], ready.on)) return "usage: host " + what + " on|off";
     out = ready;
   } else if (what == "banner") {
     long long height = 0;
-    if (a.size() != 2 || !parseInt(a[1], 0, kMaxBanner, height))
+    if (a.size() != 2 || !parseInt(a[1], 0, desktop::HostSettings::kMaxBannerHeight, height))
       return "usage: host banner N (a height in pixels, 0 to 4096)";
     out = command::HostBanner{static_cast<int>(height)};
   } else if (what == "answer") {

@@ -9,13 +9,14 @@
 
 #include "engine/core/math.h"
 #include "engine/input/touch.h"
+#include "host/desktop_host.h"
 
 namespace cli {
 
 namespace command {
-// host interstitial|icon|rewarded on|off
+// host interstitial|icon|rewarded on|off: the setting it switches
 struct HostReady {
-  std::string ad;
+  bool desktop::HostSettings::*ad = nullptr;
   bool on = false;
 };
 // host banner N

@@ -28,6 +28,7 @@ struct HostSettings {
   bool rewarded = true;
   // Top-banner height in pixels while the top banner is shown.
   int bannerHeight = 0;
+  static constexpr int kMaxBannerHeight = 4096;
   // The service tells the game by itself when a rewarded video has loaded
   // (a window run); a scenario delivers that notification itself.
   bool announceRewarded = false;
