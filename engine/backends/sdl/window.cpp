@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/backends/sdl/fonts.h"
 #include "engine/backends/sdl/input_pump.h"
 #include "engine/backends/sdl/mixer_audio.h"
 #include "engine/backends/sdl/renderer.h"
