@@ -81,9 +81,11 @@ class Runner {
     if (!launched_) {
       if (std::string error = launch(); !error.empty()) return error;
     }
+    auto& director = eng::Director::instance();
+    // In the background no frame runs, so the new scene could not take over.
+    if (!director.isAnimating()) return "scene needs the app in the foreground";
     auto scene = game::createSceneByName(c.className);
     if (!scene) return "the scene " + c.className + " could not be built";
-    auto& director = eng::Director::instance();
     director.replaceScene(std::move(scene));
     director.tick(0);
     return {};

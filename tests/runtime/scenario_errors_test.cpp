@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"launch\nglobal level_count many\n",
                   "test.txt:2: no global level_count takes the value many\n"},
         ErrorCase{"global no_such_global 1\n",
-                  "test.txt:1: no global no_such_global takes the value 1\n"}));
+                  "test.txt:1: no global no_such_global takes the value 1\n"},
+        ErrorCase{"launch\nbackground\nscene HelloWorld\n",
+                  "test.txt:3: scene needs the app in the foreground\n"}));
 
 TEST(ScenarioErrors, TheWholeScriptIsReadBeforeAnythingRuns) {
   const auto run = runScript("launch\ndump\nwait 1\nfly away\n");
