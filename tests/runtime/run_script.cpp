@@ -45,8 +45,10 @@ std::vector<std::string> hostCalls(const nlohmann::ordered_json& dump) {
   std::vector<std::string> calls;
   for (const auto& call : dump.at("host")) {
     std::string text = call.at("method");
-    for (const auto& arg : call.at("args"))
-      text += " " + (arg.is_string() ? arg.get<std::string>() : arg.dump());
+    for (const auto& arg : call.at("args")) {
+      text += ' ';
+      text += arg.is_string() ? arg.get<std::string>() : arg.dump();
+    }
     calls.push_back(text);
   }
   return calls;
