@@ -15,8 +15,14 @@ constexpr const char* kViewName = "gloamvistoreling";
 constexpr double kFrameInterval = 1.0 / 60;
 constexpr float kBackgroundMusicVolume = 0.5f;
 constexpr float kEffectsVolume = 1.0f;
+constexpr eng::ContextAttributes kContextAttributes{
+    .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
 
 }  // namespace
+
+eng::ContextAttributes GameApplication::contextAttributes() const {
+  return kContextAttributes;
+}
 
 bool GameApplication::onLaunchFinished() {
   auto& director = eng::Director::instance();

@@ -9,6 +9,8 @@ namespace game {
 
 class GameApplication : public eng::Application {
  public:
+  // 8-bit red, green, blue and alpha, 24-bit depth, 8-bit stencil, no multisampling.
+  eng::ContextAttributes contextAttributes() const override;
   bool onLaunchFinished() override;
   void onEnterBackground() override;
   void onEnterForeground() override;
