@@ -11,8 +11,9 @@ namespace game {
 // as long as the node lives; it halts while the engine is paused.
 void viewScale(eng::Node* node);
 
-// The banner's share of the screen: bannerPixels / Device_Resosultion_Height,
-// 0 before the launch has measured the screen.
+// The banner's share of the screen: bannerPixels / Device_Resosultion_Height;
+// 0, with one warning, before the launch has measured the screen or for a
+// height that is negative or not below the screen height.
 float bannerShare(int bannerPixels);
 
 }  // namespace game

@@ -164,11 +164,23 @@ TEST_F(BannerFit, UsesTheScreenHeightMeasuredAtLaunch) {
   EXPECT_FLOAT_EQ(layer().getScaleY(), 1.0f - 100.0f / 1536.0f);
 }
 
-TEST_F(BannerFit, ANegativeBannerHeightNeverStretchesTheLayer) {
-  host().setAnswer("bannerHeight", "-7");
+// A height that is negative or not below the screen height would stretch,
+// flip or squash the scene away: it is taken as no banner, with a warning.
+class BannerFitBrokenAnswers : public BannerFit,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BannerFitBrokenAnswers, LeaveTheLayerWholeWithAWarning) {
+  host().setAnswer("bannerHeight", GetParam());
   advance(2.0);
   EXPECT_FLOAT_EQ(layer().getScaleY(), 1.0f);
+  EXPECT_EQ(warnings().size(), 1u) << "one warning, not one a second";
+  host().setAnswer("bannerHeight", "96");
+  advance(1.0);
+  EXPECT_FLOAT_EQ(layer().getScaleY(), 1.0f - 96.0f / 768.0f) << "a real banner still fits";
 }
+
+INSTANTIATE_TEST_SUITE_P(BannerFit, BannerFitBrokenAnswers,
+                         ::testing::Values("-7", "768", "1000", "99999999999999999999"));
 
 TEST_F(BannerFit, AnUnmeasuredScreenLeavesTheLayerWhole) {
   game::Device_Resosultion_Height = 0;
