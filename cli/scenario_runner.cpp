@@ -168,10 +168,19 @@ int runScenario(const std::string& scriptText, const Options& options, std::ostr
     return 1;
   }
   Runner runner(options, out);
-  for (const Command& command : script.commands) {
+  for (std::size_t i = 0; i < script.commands.size(); ++i) {
+    const Command& command = script.commands[i];
     if (const std::string error = std::visit(runner, command.action); !error.empty()) {
       err << file << ":" << command.line << ": " << error << '\n';
       return 1;
+    }
+    // The game ended its main loop (the back key on the title): the app has
+    // closed, as its window would.
+    if (eng::Director::instance().hasEnded()) {
+      if (const std::size_t left = script.commands.size() - i - 1; left > 0)
+        err << file << ":" << command.line << ": the app closed here; " << left
+            << (left == 1 ? " command" : " commands") << " not run\n";
+      return 0;
     }
   }
   return 0;

@@ -7,6 +7,9 @@
 // `scene CLASS` runs the launch configuration first when `launch` has not run,
 // then replaces the running scene plainly and applies that with one frame of
 // zero length: the new scene runs at once and no game time passes.
+//
+// When the game ends its main loop the app has closed: the run stops there
+// with exit code 0, saying on `err` how many commands were left.
 #pragma once
 
 #include <ostream>

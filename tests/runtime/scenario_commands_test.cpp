@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/media/image_cache.h"
 #include "tests/runtime/run_script.h"
 
@@ -130,6 +131,13 @@ TEST(ScenarioKey, KeyReleasesTheBackKey) {
   EXPECT_EQ(run.dumps.at(0)["scene"], "HelloWorld");
 }
 
+TEST(ScenarioKey, TheBackKeyOnTheTitleClosesTheAppAndEndsTheRun) {
+  const auto run = runScript("scene HelloWorld\nkey\ndump\nwait 1\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.dumps.empty());
+  EXPECT_EQ(run.errors, "test.txt:2: the app closed here; 2 commands not run\n");
+}
+
 TEST(ScenarioLifeCycle, BackgroundStopsTheFrameLoopAndForegroundResumesIt) {
   const auto run =
       runScript("scene Level_Screen\nwait 1\nbackground\nwait 2\ndump\nforeground\nwait 1\ndump\n");
@@ -226,6 +234,22 @@ TEST(ScenarioHost, BannerHeightShrinksAnActivityUnderTheTopBanner) {
   const json& layer = d["nodes"].at(1);
   ASSERT_EQ(layer["parent"], 0);
   EXPECT_DOUBLE_EQ(layer["sy"], 0.875) << "1 - 96 / 768";
+}
+
+TEST(ScenarioHost, NoCommandGetsPastTheParentalGate) {
+  std::vector<std::string> logged;
+  eng::log::setSink([&](eng::log::Level, std::string_view tag, std::string_view message) {
+    logged.push_back(std::string(tag) + ": " + std::string(message));
+  });
+  // The title's More button asks for the gate; then a long press where its
+  // hold button is drawn and a drag over it.
+  const auto run = runScript(
+      "scene HelloWorld\nwait 3.5\ndown 453 95\nup 453 95\ndump\n"
+      "down 512 314\nwait 4\nup 512 314\ndrag 400 314 600 314 240\nwait 1\ndump\n");
+  eng::log::setSink({});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(count(hostCalls(run.dumps.at(0)), "moreApps"), 1) << "the call is logged";
+  for (const auto& line : logged) EXPECT_EQ(line.find("opened"), std::string::npos) << line;
 }
 
 struct NotifyCase {
