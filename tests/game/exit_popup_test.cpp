@@ -116,17 +116,40 @@ TEST_F(ExitPopup, AHomeTouchWhileAPopupIsOpenClicksButOpensNothing) {
   EXPECT_FALSE(director().isPaused());
 }
 
-TEST_F(ExitPopup, TouchesOnItsBackgroundNeverReachTheActivity) {
-  keyRelease();
+// How a popup is opened: by the back key (z-order 100) or by the Home
+// button (z-order 1000, global z-order 1000).
+enum class Opening { BackKey, HomeButton };
+
+class ExitPopupOpened : public ExitPopup, public ::testing::WithParamInterface<Opening> {
+ protected:
+  void open() {
+    if (GetParam() == Opening::BackKey) {
+      keyRelease();
+    } else {
+      touchDown(kHome);
+      touchUp(kHome);
+    }
+  }
+};
+
+TEST_P(ExitPopupOpened, TouchesOnItsBackgroundNeverReachTheActivity) {
+  open();
   const auto heard = activity().touchesBegan.size();
+  const int clicked = clicks();
   for (eng::Vec2 p : {eng::Vec2{10, 10}, eng::Vec2{512, 384}, kHome, eng::Vec2{1014, 758}}) {
     touchDown(p);
     touchUp(p);
   }
   EXPECT_EQ(activity().touchesBegan.size(), heard);
   EXPECT_EQ(popups().size(), 1u) << "the Home button underneath was not reached";
-  EXPECT_EQ(clicks(), 0);
+  EXPECT_EQ(clicks(), clicked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Openings, ExitPopupOpened,
+                         ::testing::Values(Opening::BackKey, Opening::HomeButton),
+                         [](const auto& info) {
+                           return info.param == Opening::BackKey ? "BackKey" : "HomeButton";
+                         });
 
 TEST_F(ExitPopup, YesRunsItsStepsInOrderAndOpensTheActivitySelectOnTouchDown) {
   keyRelease();
