@@ -174,7 +174,16 @@ TEST_F(ActivitySelect, EmptiesTheListenerSlotAndBringsTheMusicBack) {
   build();
   EXPECT_EQ(bridge::quabbitoneRewardListener, nullptr);
   EXPECT_TRUE(audio().isMusicPlaying());
+  EXPECT_TRUE(audio().isMusicLooping());
   EXPECT_EQ(audio().musicFile(), "background8.mp3");
+}
+
+TEST_F(ActivitySelect, LeavesMusicThatIsPlayingAlone) {
+  director().audio().playMusic("background8.mp3", true);
+  const std::size_t before = audio().log().size();
+  build();
+  for (std::size_t i = before; i < audio().log().size(); ++i)
+    EXPECT_NE(audio().log()[i].op, "playMusic") << "the music would start over";
 }
 
 }  // namespace
