@@ -214,6 +214,54 @@ TEST_F(FrameShotTest, ImageFilesAreDrawnAndReadAgainOnceTheCacheIsEmptied) {
   expectNear(Picture(shot()).at({512, 384}), {40, 200, 40, 255});
 }
 
+TEST_F(FrameShotTest, MirroringsAndTurnsShowTheRightCorner) {
+  // An 80 x 80 picture of four coloured quarters.
+  const Color4 red{220, 30, 30, 255}, green{30, 200, 30, 255}, blue{30, 30, 220, 255},
+      yellow{230, 220, 30, 255};
+  SDL_Surface* quarters = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto fill = [&](int x, int y, Color4 c) {
+    SDL_Rect r{x, y, 40, 40};
+    SDL_FillRect(quarters, &r, SDL_MapRGBA(quarters->format, c.r, c.g, c.b, 255));
+  };
+  fill(0, 0, red);  // top left
+  fill(40, 0, green);
+  fill(0, 40, blue);
+  fill(40, 40, yellow);
+  IMG_SavePNG(quarters, (dir_ / "quarters.png").string().c_str());
+  SDL_FreeSurface(quarters);
+  director().imageCache().setAssetDir(dir_);
+
+  struct Case {
+    const char* what;
+    bool flipX, flipY;
+    float scaleX, scaleY, rotation;
+    Color4 topLeft;
+  };
+  const Case cases[] = {
+      {"as drawn", false, false, 1, 1, 0, red},
+      {"flipped across", true, false, 1, 1, 0, green},
+      {"flipped upside down", false, true, 1, 1, 0, blue},
+      {"flipped both ways", true, true, 1, 1, 0, yellow},
+      {"negative x scale", false, false, -1, 1, 0, green},
+      {"negative y scale", false, false, 1, -1, 0, blue},
+      {"negative scale and flip cancel", true, false, -1, 1, 0, red},
+      {"half turn", false, false, 1, 1, 180, yellow},
+      {"clockwise quarter turn", false, false, 1, 1, 90, blue},
+      {"flipped, then a quarter turn", true, false, 1, 1, 90, yellow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene_->removeAllChildren();
+    auto* sprite = scene_->addChild(eng::Sprite::create("quarters.png"));
+    sprite->setPosition(512, 384);
+    sprite->setFlippedX(c.flipX);
+    sprite->setFlippedY(c.flipY);
+    sprite->setScale(c.scaleX, c.scaleY);
+    sprite->setRotation(c.rotation);
+    expectNear(Picture(shot()).at({492, 404}), c.topLeft);
+  }
+}
+
 TEST_F(FrameShotTest, LabelTextIsDrawnInsideItsBox) {
   eng::sdl::installFontMeasurer();
   auto* label = scene_->addChild(eng::Label::createWithTTF("Camp", "missing.ttf", 60));

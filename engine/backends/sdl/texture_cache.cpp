@@ -18,10 +18,11 @@ namespace {
 constexpr std::size_t kMaxTexts = 512;
 constexpr int kDotSize = 32;
 
-// Every live cache, so one image-cache hook can empty them all.
+// Every live cache, so one image-cache hook can empty them all. Never
+// destroyed: caches held by statics may go after it at exit.
 std::vector<TextureCache*>& liveCaches() {
-  static std::vector<TextureCache*> caches;
-  return caches;
+  static auto* caches = new std::vector<TextureCache*>;
+  return *caches;
 }
 
 void dropAllImages() {
