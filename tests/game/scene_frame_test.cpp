@@ -1,0 +1,112 @@
+// The frame every scene is built on: the two-phase factory, placement by
+// DesignScale, the touch listener that lets touches go on below it, and the
+// activities' pulsing Home button.
+#include <memory>
+
+#include "app/game_state.h"
+#include "app/scene_frame.h"
+#include "engine/runtime/view.h"
+#include "tests/game/game_fixture.h"
+#include "tests/game/test_activity.h"
+
+namespace {
+
+// A layer whose build step fails.
+class Failing_Layer : public game::SceneLayer {
+ public:
+  static constexpr const char* kClassName = "Failing_Layer";
+  bool init() override { return false; }
+};
+
+// A layer that places one sprite from a table-like design point and factor.
+class Placing_Layer : public game::SceneLayer {
+ public:
+  static constexpr const char* kClassName = "Placing_Layer";
+  static constexpr eng::Vec2 kAt{100, 200};
+  static constexpr float kFactor = 0.5f;
+
+  bool init() override {
+    if (!SceneLayer::init()) return false;
+    readWinSize();
+    sprite = addSprite("Gen_efault.png", kAt, 3, kFactor);
+    registerTouchListener();
+    return true;
+  }
+  eng::Vec2 designScale() const { return DesignScale; }
+
+  eng::Sprite* sprite = nullptr;
+  int touchesBegan = 0;
+
+ protected:
+  bool onTouchBegan(eng::Vec2, const eng::Touch&) override {
+    ++touchesBegan;
+    return true;
+  }
+};
+
+class SceneFrame : public test::GameFixture {};
+
+TEST_F(SceneFrame, AFailedBuildGivesNoSceneAndTheRunningSceneStays) {
+  EXPECT_EQ(game::createScene<Failing_Layer>(), nullptr);
+  run(game::createScene<Placing_Layer>());
+  frames(1);
+  game::replaceScene(game::createScene<Failing_Layer>());
+  game::crossFadeTo(1.0, game::createScene<Failing_Layer>());
+  frames(1);
+  EXPECT_EQ(runningClassName(), "Placing_Layer");
+  EXPECT_FALSE(director().isInTransition());
+  EXPECT_EQ(warnings().size(), 2u);
+}
+
+TEST_F(SceneFrame, PlacesAndScalesByTheWindowsShareOfTheDesignSpace) {
+  // A window of 2048 x 768 with no design resolution: DesignScale is (2, 1).
+  director().setView(std::make_shared<eng::View>("wide", eng::Size{2048, 768}));
+  run(game::createScene<Placing_Layer>());
+  const auto& layer = *runningLayer<Placing_Layer>();
+  EXPECT_EQ(layer.designScale(), (eng::Vec2{2, 1}));
+  EXPECT_EQ(layer.sprite->getPosition(), (eng::Vec2{200, 200}));
+  EXPECT_FLOAT_EQ(layer.sprite->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(layer.sprite->getScaleY(), 0.5f);
+  EXPECT_EQ(layer.sprite->getLocalZOrder(), 3);
+}
+
+TEST_F(SceneFrame, TheLayersListenerLetsATouchItClaimsGoOnToListenersBelow) {
+  run(game::createScene<Placing_Layer>());
+  int heardBelow = 0;
+  auto below = std::make_shared<eng::TouchListener>();
+  below->onBegan = [&](const eng::Touch&) {
+    ++heardBelow;
+    return true;
+  };
+  director().getRunningScene()->addTouchListener(below);
+  down(512, 384);
+  EXPECT_EQ(runningLayer<Placing_Layer>()->touchesBegan, 1);
+  EXPECT_EQ(heardBelow, 1);
+}
+
+TEST_F(SceneFrame, TheHomeButtonSitsTopLeftAndPulsesForEver) {
+  game::Device_Resosultion_Height = 768;
+  run(game::createScene<test::Test_Activity>());
+  auto* home = findByImage("Level_Screen_Button.png");
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->getParent(), runningLayer<test::Test_Activity>());
+  EXPECT_EQ(home->getPosition(), (eng::Vec2{66.733757f, 677.616028f}));
+  EXPECT_EQ(home->getLocalZOrder(), 0);
+  EXPECT_EQ(home->getGlobalZOrder(), 0);
+  // Up to 1.1 over 0.7 s, back to 1.0 over 0.7 s, and again.
+  struct Beat {
+    double at;
+    float scale;
+  };
+  double t = 0;
+  for (const Beat beat :
+       {Beat{0.35, 1.05f}, Beat{0.7, 1.1f}, Beat{1.4, 1.0f}, Beat{2.1, 1.1f}, Beat{2.8, 1.0f}}) {
+    advance(beat.at - t);
+    t = beat.at;
+    SCOPED_TRACE(beat.at);
+    EXPECT_NEAR(home->getScaleX(), beat.scale, 1e-3);
+    EXPECT_NEAR(home->getScaleY(), beat.scale, 1e-3);
+  }
+}
+
+}  // namespace
