@@ -67,10 +67,7 @@ bool HelloWorld::init() {
 
   iconAdFrame = addSprite(kIconAdFrameImage, kIconAdStart, kIconAdFrameZ);
   iconAdFrame->runAction(iconAdFramePulse());
-  if (bridge::Quabbitone::isIconADLoaded())
-    showIconAdIn(*iconAdFrame, designPosition(kIconAdShown), kIconAdCentre);
-  else
-    hideIconAdWith(*iconAdFrame);
+  showIconAdIfLoaded(*iconAdFrame, designPosition(kIconAdShown), kIconAdCentre);
 
   registerTouchListener();
   return true;

@@ -25,4 +25,11 @@ void hideIconAdWith(eng::Sprite& frame) {
   frame.setVisible(false);
 }
 
+void showIconAdIfLoaded(eng::Sprite& frame, eng::Vec2 framePosition, eng::Vec2 adCentre) {
+  if (bridge::Quabbitone::isIconADLoaded())
+    showIconAdIn(frame, framePosition, adCentre);
+  else
+    hideIconAdWith(frame);
+}
+
 }  // namespace game

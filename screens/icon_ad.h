@@ -22,5 +22,7 @@ std::shared_ptr<eng::Action> iconAdFramePulse();
 void showIconAdIn(eng::Sprite& frame, eng::Vec2 framePosition, eng::Vec2 adCentre);
 // Hides the icon ad and its frame.
 void hideIconAdWith(eng::Sprite& frame);
+// Shows the icon ad in its frame when the host has one loaded, else hides both.
+void showIconAdIfLoaded(eng::Sprite& frame, eng::Vec2 framePosition, eng::Vec2 adCentre);
 
 }  // namespace game
