@@ -14,7 +14,7 @@ struct Panel {
   const char* image;
   eng::Vec2 design;
 };
-constexpr Panel kPanels[] = {
+constexpr Panel kPanels[Level_Screen::kPanelCount] = {
     {"Bg1.png", {488, 384}}, {"Bg2.png", {1512, 384}}, {"Bg3.png", {1536, 384}},
     {"Bg4.png", {512, 384}}, {"Bg5.png", {3584, 384}}, {"Bg6.png", {4608, 384}},
 };
@@ -70,15 +70,11 @@ bool Level_Screen::init() {
   readWinSize();
   setKeypadEnabled(true);
 
-  for (std::size_t i = 0; i < panels.size(); ++i)
-    panels[i] = addSprite(kPanels[i].image, kPanels[i].design);
+  for (int i = 0; i < kPanelCount; ++i) panels[i] = addSprite(kPanels[i].image, kPanels[i].design);
 
   iconAdFrame = addSprite(kIconAdFrameImage, kIconAdStart, kIconAdFrameZ);
   iconAdFrame->runAction(iconAdFramePulse());
-  if (bridge::Quabbitone::isIconADLoaded())
-    showIconAdIn(*iconAdFrame, designPosition(kIconAdShown), kIconAdCentre);
-  else
-    hideIconAdWith(*iconAdFrame);
+  showIconAdIfLoaded(*iconAdFrame, designPosition(kIconAdShown), kIconAdCentre);
 
   for (int i = 0; i < kPictures; ++i) {
     pictures[i] = addSprite(kActivities[i].picture, kActivities[i].design, 0, kPictureFactor);

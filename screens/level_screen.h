@@ -12,6 +12,7 @@ namespace game {
 class Level_Screen : public SceneLayer {
  public:
   static constexpr const char* kClassName = "Level_Screen";
+  static constexpr int kPanelCount = 6;
   static constexpr int kPictures = 5;
   bool init() override;
   void onKeyReleased(eng::Key) override;
@@ -32,7 +33,7 @@ class Level_Screen : public SceneLayer {
  private:
   void startActivity(int number);
 
-  std::array<eng::Sprite*, 6> panels{};
+  std::array<eng::Sprite*, kPanelCount> panels{};
   eng::Sprite* iconAdFrame = nullptr;
   std::array<eng::Sprite*, kPictures> pictures{};
   std::array<eng::Sprite*, kPictures> hitAreas{};

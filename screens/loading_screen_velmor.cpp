@@ -54,7 +54,7 @@ constexpr float kIconAdCentreY = 120;
 // Timeline from the build.
 constexpr double kFillStartDelay = 2.0;
 constexpr double kFillStepSeconds = 0.1;
-constexpr float kFillStep = 2;
+constexpr int kFillStep = 2;
 constexpr double kRateUsDelay = 5.0;
 
 }  // namespace
@@ -144,7 +144,7 @@ void LoadingScreen_Velmor::progress_done() {
   }
   percentLabel->setVisible(true);
   barFill->setPercentage(barFill->getPercentage() + kFillStep);
-  fillCount += static_cast<int>(kFillStep);
+  fillCount += kFillStep;
   percentLabel->setString(std::to_string(fillCount));
 }
 
