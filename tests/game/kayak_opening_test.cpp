@@ -60,10 +60,16 @@ TEST_F(KayakRace, AmbienceLoopsStartAtElevenSecondsAndKeepTheirHandles) {
 TEST_F(KayakRace, InstructionPanelDropsInStaysAndRisesAway) {
   eng::Node* panel = findByImage("Paenl.png");
   EXPECT_FLOAT_EQ(panel->getPositionY(), 2000);
+  // Back-in-out easing: it drops past its place before settling.
+  advanceTo(0.9);
+  EXPECT_LT(panel->getPositionY(), 394.98f - 30);
   advanceTo(1.0 + kOneFrame);
   EXPECT_NEAR(panel->getPositionY(), 394.98f, 0.01f);
   advanceTo(5.17 - kOneFrame);
   EXPECT_NEAR(panel->getPositionY(), 394.98f, 0.01f);
+  // And it dips below its place before it rises away.
+  advanceTo(5.17 + 0.1);
+  EXPECT_LT(panel->getPositionY(), 394.98f - 20);
   advanceTo(5.17 + 0.5);
   EXPECT_GT(panel->getPositionY(), 394.98f);
   advanceTo(6.17 + kOneFrame);
@@ -103,6 +109,8 @@ TEST_F(KayakRace, CountdownNumberShowsThreeTwoOneGoThenHidesWithTheDimmer) {
   advanceTo(10.17 + kOneFrame);
   EXPECT_FALSE(number->isVisible());
   EXPECT_FALSE(dimmer->isVisible());
+  advanceTo(12);
+  EXPECT_EQ(view().countdownTick, 4) << "four countdown steps in all";
 }
 
 TEST_F(KayakRace, RaceStartsAtTenPointTwoSevenSeconds) {
