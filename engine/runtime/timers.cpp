@@ -11,6 +11,12 @@ constexpr double kTolerance = 1e-6;
 
 }  // namespace
 
+Timers::Timers() : alive_(std::make_shared<bool>(true)) {}
+
+Timers::~Timers() {
+  *alive_ = false;
+}
+
 void Timers::schedule(const std::string& key, std::function<void()> step, double interval,
                       unsigned count, double firstDelay) {
   if (count == 0 || !step) {
@@ -54,6 +60,7 @@ Timers::Entry* Timers::find(std::uint64_t generation) {
 }
 
 bool Timers::runOnce(std::uint64_t generation) {
+  const std::shared_ptr<bool> alive = alive_;
   Entry* entry = find(generation);
   if (!entry) return false;
   // The step is moved out while it runs: it may replace or cancel its own
@@ -68,6 +75,7 @@ bool Timers::runOnce(std::uint64_t generation) {
     return false;
   }
   step();
+  if (!*alive) return false;
   entry = find(generation);
   if (!entry) return false;
   entry->step = std::move(step);
@@ -76,6 +84,7 @@ bool Timers::runOnce(std::uint64_t generation) {
 
 void Timers::advance(double dt) {
   if (entries_.empty()) return;
+  const std::shared_ptr<bool> alive = alive_;
   // Steps scheduled while this frame runs start counting from the next one.
   std::vector<std::uint64_t> due;
   due.reserve(entries_.size());
@@ -87,12 +96,14 @@ void Timers::advance(double dt) {
     entry->elapsed += dt;
     if (entry->interval <= 0) {
       if (entry->elapsed >= entry->firstDelay - kTolerance) runOnce(generation);
+      if (!*alive) return;
       continue;
     }
     while ((entry = find(generation)) != nullptr &&
            entry->elapsed >= entry->firstDelay + entry->runs * entry->interval - kTolerance) {
       if (!runOnce(generation)) break;
     }
+    if (!*alive) return;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ class Timers {
  public:
   static constexpr unsigned kForever = std::numeric_limits<unsigned>::max();
 
+  Timers();
+  ~Timers();
+  Timers(const Timers&) = delete;
+  Timers& operator=(const Timers&) = delete;
+
   // Adds or replaces the step named `key`. `firstDelay` < 0 means one interval.
   void schedule(const std::string& key, std::function<void()> step, double interval, unsigned count,
                 double firstDelay);
@@ -24,7 +30,8 @@ class Timers {
   bool isScheduled(const std::string& key) const;
   bool empty() const { return entries_.empty(); }
   // Runs the steps that fall due within the next `dt` seconds. Steps may
-  // schedule or cancel steps (their own included) while they run.
+  // schedule or cancel steps (their own included) while they run, and may
+  // even release the node that owns these timers.
   void advance(double dt);
 
  private:
@@ -46,6 +53,9 @@ class Timers {
 
   std::vector<Entry> entries_;
   std::uint64_t nextGeneration_ = 1;
+  // Cleared when the timers die, so an advance whose step released the
+  // owning node returns without touching freed memory.
+  std::shared_ptr<bool> alive_;
 };
 
 }  // namespace eng

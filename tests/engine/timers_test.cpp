@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/node.h"
 
 namespace {
 
@@ -212,5 +215,41 @@ TEST_F(TimersTest, ZeroCountSchedulesNothingAndCancelsTheOldStep) {
   EXPECT_EQ(runs, 0);
   EXPECT_FALSE(timers.isScheduled("step"));
 }
+
+struct ReleaseCase {
+  const char* name;
+  double interval;
+  unsigned count;
+};
+
+class StepReleasingItsNode : public ::testing::TestWithParam<ReleaseCase> {};
+
+// The node is owned by its parent alone, so the step's removal destroys it
+// (and its timers) while the step runs; the frame's other steps never run.
+TEST_P(StepReleasingItsNode, EndsTheFrameOfThatNodeAtOnce) {
+  const ReleaseCase& c = GetParam();
+  auto parent = eng::Node::create();
+  eng::Node* child = parent->addChild(eng::Node::create());
+  std::weak_ptr<eng::Node> alive = child->weak_from_this();
+  int runs = 0, after = 0;
+  child->schedule(
+      "Release",
+      [child, &runs] {
+        ++runs;
+        child->removeFromParent();
+      },
+      c.interval, c.count, 0);
+  child->scheduleOnce("After", 0, [&after] { ++after; });
+  child->advanceTimers(0.1);  // the release step is due several times here
+  EXPECT_TRUE(alive.expired());
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(after, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timers, StepReleasingItsNode,
+    ::testing::Values(ReleaseCase{"OneShot", 0, 1}, ReleaseCase{"LastRun", 0.01, 1},
+                      ReleaseCase{"RepeatingDueTenTimes", 0.01, eng::Timers::kForever}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
