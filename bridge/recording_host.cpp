@@ -28,13 +28,15 @@ void RecordingHost::call(const std::string& method, int a, int b, int c, int d) 
 
 std::optional<std::string> RecordingHost::query(const std::string& method) {
   record(method, {}, {}, true);
-  auto it = answers_.find(method);
-  if (it == answers_.end()) return std::nullopt;
-  return it->second;
+  return answer(method);
 }
 
 std::optional<std::string> RecordingHost::query(const std::string& method, int value) {
   record(method, {value}, {}, true);
+  return answer(method);
+}
+
+std::optional<std::string> RecordingHost::answer(const std::string& method) const {
   auto it = answers_.find(method);
   if (it == answers_.end()) return std::nullopt;
   return it->second;

@@ -41,6 +41,7 @@ class RecordingHost : public Host {
 
  private:
   void record(const std::string& method, std::vector<int> args, std::string text, bool query);
+  std::optional<std::string> answer(const std::string& method) const;
   std::vector<HostCall> calls_;
   std::map<std::string, std::string> answers_;
 };
