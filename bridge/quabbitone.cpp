@@ -111,8 +111,7 @@ int Quabbitone::parseHostInt(std::string_view text) {
   std::string digits = negative ? "-" : "";
   while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) digits += text[i++];
   int value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  (void)end;
+  const std::errc error = std::from_chars(digits.data(), digits.data() + digits.size(), value).ec;
   if (error == std::errc::result_out_of_range)
     return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
   return error == std::errc() ? value : 0;
