@@ -140,6 +140,13 @@ void Node::addKeyListener(std::function<void(Key)> onReleased) {
   if (onReleased) keyListeners_.push_back(std::move(onReleased));
 }
 
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleAll();
+  touchListeners_.clear();
+  keyListeners_.clear();
+}
+
 void Node::advanceActions(double dt) {
   actions_.advance(dt);
 }

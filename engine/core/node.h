@@ -144,6 +144,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void addKeyListener(std::function<void(Key)> onReleased);
   const std::vector<std::function<void(Key)>>& keyListeners() const { return keyListeners_; }
 
+  // Stops every action and step and drops the input listeners: what the
+  // director does to each node of a scene it releases, so that nothing they
+  // hold keeps the scene alive.
+  void cleanup();
+
   // --- frame update (called by the director while not paused) ------------
   // Advances actions, then scheduled steps, then frameUpdate().
   void advanceActions(double dt);

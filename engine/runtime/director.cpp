@@ -93,10 +93,11 @@ void Director::replaceScene(std::shared_ptr<Scene> scene) {
     return;
   }
   if (!inFrame_ && !running_ && !outgoing_) {
+    dropPending(scene.get());
     running_ = std::move(scene);
-    pending_.reset();
     return;
   }
+  dropPending(scene.get());
   pending_ = std::move(scene);
 }
 
@@ -106,7 +107,7 @@ void Director::replaceSceneWithFade(double seconds, std::shared_ptr<Scene> scene
     return;
   }
   // The latest request wins over a plain replacement asked earlier.
-  pending_.reset();
+  dropPending(scene.get());
   if (!running_) {
     running_ = std::move(scene);
     return;
@@ -131,6 +132,12 @@ void Director::finishFade() {
   release(std::move(outgoing_));
 }
 
+void Director::dropPending(const Scene* kept) {
+  auto dropped = std::move(pending_);
+  pending_.reset();
+  if (dropped.get() != kept) release(std::move(dropped));
+}
+
 void Director::applyReplacement() {
   auto old = std::move(running_);
   auto fading = std::move(outgoing_);
@@ -143,14 +150,11 @@ void Director::applyReplacement() {
 
 void Director::release(std::shared_ptr<Scene> scene) {
   if (!scene) return;
-  // Steps and actions often hold the scene's own objects; stopping them
-  // breaks those cycles so the whole tree goes with the scene.
+  // Steps, actions and listeners often hold the scene's own objects;
+  // dropping them breaks those cycles so the whole tree goes with the scene.
   std::vector<std::shared_ptr<Node>> nodes;
   collectTree(*scene, nodes);
-  for (const auto& node : nodes) {
-    node->stopAllActions();
-    node->unscheduleAll();
-  }
+  for (const auto& node : nodes) node->cleanup();
 }
 
 void Director::collectTree(Node& root, std::vector<std::shared_ptr<Node>>& out) const {

@@ -107,6 +107,9 @@ class Director {
   void advanceScene(Scene& scene, double dt);
   void finishFade();
   void applyReplacement();
+  // Forgets the scene asked for earlier; it will never run, so it is
+  // released at once, unless it is `kept`, the one being asked for again.
+  void dropPending(const Scene* kept);
   // Stops everything running on the scene's nodes and lets it go.
   void release(std::shared_ptr<Scene> scene);
   // The scene's nodes in tree order (each node before its children).

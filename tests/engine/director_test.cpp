@@ -116,6 +116,20 @@ TEST_F(DirectorTest, ReplacementAskedInsideATouchHandlerHappensAtTheEndOfTheFram
   EXPECT_EQ(secondFrames, 1);
 }
 
+TEST_F(DirectorTest, SceneAskedForTwiceRunsWithItsSteps) {
+  Stage first, second;
+  int steps = 0;
+  second.node->schedule(
+      "Count", [&] { ++steps; }, 0);
+  run(first.scene);
+  director().replaceScene(second.scene);
+  director().replaceScene(second.scene);
+  frames(1);
+  EXPECT_EQ(director().getRunningScene(), second.scene.get());
+  frames(2);
+  EXPECT_EQ(steps, 2);
+}
+
 TEST_F(DirectorTest, ReplacementWithNoSceneRunningIsImmediate) {
   Stage stage;
   director().replaceScene(stage.scene);
@@ -158,6 +172,55 @@ TEST_P(SceneRelease, PendingStepOfTheOldSceneNeverRunsAfterIt) {
   EXPECT_FALSE(ran);
   EXPECT_TRUE(old.expired());
   EXPECT_EQ(director().getRunningScene(), second.scene.get());
+}
+
+TEST_P(SceneRelease, ListenersHoldingTheirSceneDoNotKeepItAlive) {
+  const bool fade = GetParam();
+  std::weak_ptr<eng::Scene> old;
+  {
+    Stage first;
+    old = first.scene;
+    auto listener = std::make_shared<eng::TouchListener>();
+    listener->onBegan = [keep = first.scene](const eng::Touch&) { return keep != nullptr; };
+    first.node->addTouchListener(listener);
+    first.node->addKeyListener([keep = first.scene](eng::Key) {});
+    run(first.scene);
+  }
+  frames(1);
+  Stage second;
+  if (fade) {
+    director().replaceSceneWithFade(0.2, second.scene);
+  } else {
+    director().replaceScene(second.scene);
+  }
+  advance(0.5);
+  EXPECT_TRUE(old.expired());
+}
+
+// A scene asked for and then overtaken by a later request in the same frame
+// never runs, and goes at once even though its own step holds it.
+TEST_P(SceneRelease, SceneOvertakenBeforeItRanIsReleased) {
+  const bool fade = GetParam();
+  Stage first, third;
+  run(first.scene);
+  frames(1);
+  std::weak_ptr<eng::Scene> overtaken;
+  bool ran = false;
+  {
+    Stage second;
+    overtaken = second.scene;
+    second.node->scheduleOnce("Start", 0, [&ran, keep = second.scene] { ran = keep != nullptr; });
+    director().replaceScene(second.scene);
+  }
+  if (fade) {
+    director().replaceSceneWithFade(0.2, third.scene);
+  } else {
+    director().replaceScene(third.scene);
+  }
+  EXPECT_TRUE(overtaken.expired());
+  advance(0.5);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(director().getRunningScene(), third.scene.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Director, SceneRelease, ::testing::Bool(),
