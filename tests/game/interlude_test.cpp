@@ -71,6 +71,23 @@ TEST_F(Interlude, TheBarBackSlidesInAfterOneSecond) {
   EXPECT_NEAR(back->getPositionX(), 512, 1e-2);
 }
 
+TEST_F(Interlude, TheLoadingTextShowsItsThreeFramesInTurn) {
+  build();
+  auto* text = screen->getLoadingText();
+  EXPECT_FALSE(text->isVisible());
+  // Frames of 0.2 s, looked at half way through each: 1, 2, 3, 1, 2, 3, ...
+  std::vector<std::string> seen;
+  advance(0.1);
+  for (int frame = 0; frame < 12; ++frame) {
+    seen.push_back(text->imageName());
+    advance(0.2);
+  }
+  const std::vector<std::string> cycle{"LOADING_text_1.png", "LOADING_text_2.png",
+                                       "LOADING_text_3.png"};
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], cycle[i % 3]) << "frame " << i;
+  EXPECT_TRUE(text->isVisible()) << "shown once the fill starts";
+}
+
 class InterludeLevels : public Interlude, public ::testing::WithParamInterface<int> {};
 
 TEST_P(InterludeLevels, RoutesLevelsTwoToFive) {
