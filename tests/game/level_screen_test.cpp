@@ -78,6 +78,36 @@ TEST_F(ActivitySelect, EveryHitAreaCoversItsPicture) {
   }
 }
 
+TEST_F(ActivitySelect, PicturesAndButtonsPulse) {
+  host().setAnswer("isIconLoaded", "YES");
+  run(game::createScene<game::Level_Screen>());
+  select = runningLayer<game::Level_Screen>();
+  // Each sprite's scale at rest and at the top of its pulse, in the order
+  // the tops come.
+  struct Pulse {
+    const char* what;
+    eng::Sprite* sprite;
+    float rest, up;
+    double upAt;
+  };
+  const Pulse pulses[] = {
+      {"icon-ad frame", select->getIconAdFrame(), 1.0f, 1.1f, 0.5},
+      {"Home", select->getHomeButton(), 1.0f, 1.1f, 0.7},
+      {"More", select->getMoreButton(), 1.0f, 1.1f, 0.7},
+      {"picture 1", select->getPicture(1), 0.5f, 0.45f, 1.0},
+      {"picture 3", select->getPicture(3), 0.5f, 0.45f, 1.0},
+  };
+  for (const Pulse& p : pulses) EXPECT_FLOAT_EQ(p.sprite->getScale(), p.rest) << p.what;
+  for (const Pulse& p : pulses) {
+    advance(p.upAt - now());
+    EXPECT_NEAR(p.sprite->getScale(), p.up, 1e-3) << p.what;
+  }
+  for (const Pulse& p : pulses) {
+    advance(2 * p.upAt - now());
+    EXPECT_NEAR(p.sprite->getScale(), p.rest, 1e-3) << p.what << " back at rest";
+  }
+}
+
 TEST_F(ActivitySelect, APointInTwoHitAreasStartsTheLowerNumber) {
   build();
   // Move area 4 over area 2's point, so both contain it.
