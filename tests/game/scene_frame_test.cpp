@@ -2,6 +2,8 @@
 // DesignScale, the touch listener that lets touches go on below it, and the
 // activities' pulsing Home button.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/game_state.h"
 #include "app/scene_frame.h"
@@ -107,6 +109,39 @@ TEST_F(SceneFrame, TheHomeButtonSitsTopLeftAndPulsesForEver) {
     EXPECT_NEAR(home->getScaleX(), beat.scale, 1e-3);
     EXPECT_NEAR(home->getScaleY(), beat.scale, 1e-3);
   }
+}
+
+// What the activity does on the way to the popup, from the audio it drives.
+class PopupOpening : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    game::Device_Resosultion_Height = 768;
+    run(game::createScene<test::Test_Activity>());
+    frames(1);
+    audioFrom = audio().log().size();
+  }
+  std::vector<std::string> audioSince() {
+    std::vector<std::string> ops;
+    const auto& log = audio().log();
+    for (std::size_t i = audioFrom; i < log.size(); ++i)
+      ops.push_back(log[i].op == "playEffect" ? log[i].op + " " + log[i].file : log[i].op);
+    return ops;
+  }
+  std::size_t audioFrom = 0;
+};
+
+TEST_F(PopupOpening, TheBackKeyPausesTheEffectsThenTheMusicAndTheEngine) {
+  keyRelease();
+  EXPECT_EQ(audioSince(), (std::vector<std::string>{"pauseAllEffects", "pauseMusic"}));
+  EXPECT_TRUE(director().isPaused());
+}
+
+TEST_F(PopupOpening, TheHomeButtonClicksBeforeItPauses) {
+  down(66.733757f, 677.616028f);
+  EXPECT_EQ(audioSince(),
+            (std::vector<std::string>{"playEffect 142.mp3", "pauseAllEffects", "pauseMusic"}));
+  EXPECT_TRUE(director().isPaused());
 }
 
 }  // namespace
