@@ -330,6 +330,76 @@ TEST_F(DirectorTest, FadeAskedDuringAFrameStartsTheNewSceneNextFrame) {
   EXPECT_FALSE(director().isInTransition());
 }
 
+TEST_F(DirectorTest, ReplacementAskedInsideAStepLetsTheFrameFinish) {
+  Stage first, second;
+  Strings ran;
+  first.node->scheduleOnce("Leave", 0.1, [&] {
+    ran.push_back("Leave");
+    director().replaceScene(second.scene);
+  });
+  first.node->scheduleOnce("SameFrame", 0.1, [&] { ran.push_back("SameFrame"); });
+  first.node->scheduleOnce("NextFrame", 0.1 + kFrame, [&] { ran.push_back("NextFrame"); });
+  run(first.scene);
+  advance(0.1);
+  EXPECT_EQ(director().getRunningScene(), second.scene.get());
+  advance(1.0);
+  EXPECT_EQ(ran, (Strings{"Leave", "SameFrame"}));
+}
+
+// A scene that holds itself through a step, so only a release lets it go.
+struct HeldStage : Stage {
+  HeldStage() {
+    node->schedule(
+        "Hold", [keep = scene] { (void)keep; }, 0.5);
+  }
+};
+
+TEST_F(DirectorTest, FadeDuringAFadeReleasesTheSceneAlreadyGoingAtOnce) {
+  std::weak_ptr<eng::Scene> a, b;
+  {
+    HeldStage first, second;
+    a = first.scene;
+    b = second.scene;
+    run(first.scene);
+    frames(1);
+    director().replaceSceneWithFade(1.0, second.scene);
+  }
+  advance(0.3);
+  Stage third;
+  director().replaceSceneWithFade(0.5, third.scene);
+  EXPECT_TRUE(a.expired());
+  EXPECT_EQ(director().outgoingScene(), b.lock().get());
+  EXPECT_EQ(director().getRunningScene(), third.scene.get());
+
+  // The second fade takes its own length from its own start.
+  frames(29);
+  EXPECT_TRUE(director().isInTransition());
+  frames(1);
+  EXPECT_FALSE(director().isInTransition());
+  EXPECT_TRUE(b.expired());
+}
+
+TEST_F(DirectorTest, PlainReplacementDuringAFadeEndsItAtTheEndOfTheFrame) {
+  std::weak_ptr<eng::Scene> a, b;
+  {
+    HeldStage first, second;
+    a = first.scene;
+    b = second.scene;
+    run(first.scene);
+    frames(1);
+    director().replaceSceneWithFade(1.0, second.scene);
+  }
+  advance(0.3);
+  Stage third;
+  director().replaceScene(third.scene);
+  EXPECT_TRUE(director().isInTransition());
+  frames(1);
+  EXPECT_FALSE(director().isInTransition());
+  EXPECT_EQ(director().getRunningScene(), third.scene.get());
+  EXPECT_TRUE(a.expired());
+  EXPECT_TRUE(b.expired());
+}
+
 TEST_F(DirectorTest, WindowSizeToldBeforeTheViewIsGivenToIt) {
   director().setView(nullptr);
   director().setWindowSize({2048, 1536});
