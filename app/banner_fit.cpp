@@ -8,7 +8,6 @@
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/core/log.h"
-#include "engine/runtime/director.h"
 
 namespace game {
 namespace {
@@ -36,8 +35,7 @@ float bannerShare(int bannerPixels) {
 }
 
 void GameApplication::GetBannerHeight(eng::Node* node) {
-  auto& audio = eng::Director::instance().audio();
-  if (!audio.isMusicPlaying()) audio.playMusic(kBackgroundMusic, true);
+  restartMusicIfStopped();
   if (node->getScaleY() != 1.0f) return;
   node->setAnchorPoint(kFitAnchor);
   const int banner = bridge::Quabbitone::getBannerHeight();

@@ -43,6 +43,11 @@ eng::Vec2 SceneLayer::designPoint(const eng::Touch& touch) const {
   return convertToNodeSpace(touch.getLocation());
 }
 
+void restartMusicIfStopped() {
+  auto& audio = eng::Director::instance().audio();
+  if (!audio.isMusicPlaying()) audio.playMusic(kBackgroundMusic, true);
+}
+
 void replaceScene(std::shared_ptr<eng::Scene> next) {
   if (!next) {
     eng::log::warn("a scene could not be built; the running scene stays");

@@ -75,6 +75,9 @@ std::shared_ptr<eng::Scene> createScene() {
   return scene;
 }
 
+// Starts the background music again, looping, if it is not playing.
+void restartMusicIfStopped();
+
 // Replaces the running scene at the end of this frame.
 void replaceScene(std::shared_ptr<eng::Scene> next);
 // Replaces the running scene through a cross-fade of `seconds`.
