@@ -346,26 +346,29 @@ TEST_F(DirectorTest, ReplacementAskedInsideAStepLetsTheFrameFinish) {
   EXPECT_EQ(ran, (Strings{"Leave", "SameFrame"}));
 }
 
-// A scene that holds itself through a step, so only a release lets it go.
-struct HeldStage : Stage {
-  HeldStage() {
-    node->schedule(
-        "Hold", [keep = scene] { (void)keep; }, 0.5);
-  }
-};
-
-TEST_F(DirectorTest, FadeDuringAFadeReleasesTheSceneAlreadyGoingAtOnce) {
-  std::weak_ptr<eng::Scene> a, b;
-  {
-    HeldStage first, second;
+// A fade from scene a to scene b 0.3 s under way. Both hold themselves
+// through a step, so only a release lets them go.
+class FadeUnderWay : public DirectorTest {
+ protected:
+  void SetUp() override {
+    DirectorTest::SetUp();
+    Stage first, second;
+    for (Stage* stage : {&first, &second}) {
+      stage->node->schedule(
+          "Hold", [keep = stage->scene] { (void)keep; }, 0.5);
+    }
     a = first.scene;
     b = second.scene;
     run(first.scene);
     frames(1);
     director().replaceSceneWithFade(1.0, second.scene);
+    advance(0.3);
   }
-  advance(0.3);
+  std::weak_ptr<eng::Scene> a, b;
   Stage third;
+};
+
+TEST_F(FadeUnderWay, ASecondFadeReleasesTheSceneAlreadyGoingAtOnce) {
   director().replaceSceneWithFade(0.5, third.scene);
   EXPECT_TRUE(a.expired());
   EXPECT_EQ(director().outgoingScene(), b.lock().get());
@@ -379,18 +382,7 @@ TEST_F(DirectorTest, FadeDuringAFadeReleasesTheSceneAlreadyGoingAtOnce) {
   EXPECT_TRUE(b.expired());
 }
 
-TEST_F(DirectorTest, PlainReplacementDuringAFadeEndsItAtTheEndOfTheFrame) {
-  std::weak_ptr<eng::Scene> a, b;
-  {
-    HeldStage first, second;
-    a = first.scene;
-    b = second.scene;
-    run(first.scene);
-    frames(1);
-    director().replaceSceneWithFade(1.0, second.scene);
-  }
-  advance(0.3);
-  Stage third;
+TEST_F(FadeUnderWay, APlainReplacementEndsItAtTheEndOfTheFrame) {
   director().replaceScene(third.scene);
   EXPECT_TRUE(director().isInTransition());
   frames(1);
