@@ -30,27 +30,9 @@ class Path {
   Vec2 previous_;
 };
 
-// Moves by `delta`, or to `destination` when one is given.
-class Move : public IntervalAction {
- public:
-  Move(double duration, Vec2 delta, std::optional<Vec2> destination)
-      : IntervalAction(duration), delta_(delta), destination_(destination) {}
-
-  void startWithTarget(Node* target) override {
-    IntervalAction::startWithTarget(target);
-    path_.start(target->getPosition());
-    if (destination_) delta_ = *destination_ - path_.origin();
-  }
-  void update(float t) override { path_.place(*target_, delta_ * t); }
-
- private:
-  Path path_;
-  Vec2 delta_;
-  std::optional<Vec2> destination_;
-};
-
-// Travels by `delta` in a straight line while hopping `jumps` times: each hop
-// lifts the node by h·4·f·(1−f), f the progress within that hop.
+// Travels by `delta` (or to `destination` when one is given) in a straight
+// line while hopping `jumps` times: each hop lifts the node by h·4·f·(1−f),
+// f the progress within that hop. A move is a jump with no hops.
 class Jump : public IntervalAction {
  public:
   Jump(double duration, Vec2 delta, std::optional<Vec2> destination, float height, int jumps)
@@ -83,11 +65,11 @@ class Jump : public IntervalAction {
 }  // namespace
 
 Interval moveTo(double duration, Vec2 position) {
-  return std::make_shared<Move>(duration, Vec2{}, position);
+  return std::make_shared<Jump>(duration, Vec2{}, position, 0.0f, 0);
 }
 
 Interval moveBy(double duration, Vec2 delta) {
-  return std::make_shared<Move>(duration, delta, std::nullopt);
+  return std::make_shared<Jump>(duration, delta, std::nullopt, 0.0f, 0);
 }
 
 Interval jumpTo(double duration, Vec2 position, float height, int jumps) {
