@@ -216,6 +216,21 @@ TEST_F(ExitPopup, AfterNoTheActivityGoesOnWhereItStood) {
   EXPECT_NEAR(activity().mover->getPositionX(), x + 100, 2);
 }
 
+TEST_F(ExitPopup, UnderTheBannerFitItsButtonsAreHitWhereTheyAreDrawn) {
+  // A 96-pixel banner on a 768-pixel screen shrinks the activity, and the
+  // popup on it, to 7/8 of its height towards the bottom edge.
+  host().setAnswer("bannerHeight", "96");
+  run(game::createScene<test::Test_Activity>());
+  frames(1);
+  ASSERT_FLOAT_EQ(activity().getScaleY(), 0.875f);
+  keyRelease();
+  // Drawn at y 525, between where No and Yes would stand unshrunk.
+  touchDown({kYes.x, kYes.y * 0.875f});
+  EXPECT_EQ(game::open_check, 0);
+  frames(1);
+  EXPECT_EQ(runningClassName(), "Level_Screen");
+}
+
 TEST_F(ExitPopup, MoreCanBePressedAgainAndAgainWhileThePopupStays) {
   keyRelease();
   for (int i = 0; i < 3; ++i) {
