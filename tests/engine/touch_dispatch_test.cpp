@@ -8,6 +8,7 @@
 
 #include "engine/core/button.h"
 #include "engine/core/layer.h"
+#include "engine/core/sprite.h"
 #include "tests/support/scene_fixture.h"
 #include "tests/support/touch_recorder.h"
 
@@ -128,6 +129,29 @@ TEST_F(TouchDispatchTest, ButtonAboveALayerTakesTheTouchesThatBeginInsideIt) {
   EXPECT_EQ(pressed.size(), 2u);
   EXPECT_EQ(touches.events(),
             (Strings{"layer:began", "layer:ended", "layer:began", "layer:ended"}));
+}
+
+// The banner fit: the layer shrinks by 0.9 towards the middle of its bottom
+// edge, so a hidden 80 x 60 sprite at (512, 700) shows at y 603..657.
+TEST_F(TouchDispatchTest, ShrunkLayerHitsAHiddenSpriteWhereItIsSeen) {
+  director().imageCache().addManifestEntry("zone_test.png", {80, 60});
+  auto* sprite = layer->addChild(eng::Sprite::create("zone_test.png"));
+  sprite->setPosition(512, 700);
+  sprite->setVisible(false);
+  layer->setAnchorPoint({0.5f, 0});
+  layer->setScaleY(0.9f);
+  std::vector<bool> hits;
+  auto listener = std::make_shared<eng::TouchListener>();
+  listener->onBegan = [&](const eng::Touch& t) {
+    hits.push_back(sprite->getBoundingBox().containsPoint(layer->convertToNodeSpace(t.location)));
+    return false;
+  };
+  layer->addTouchListener(listener);
+
+  down(512, 630);  // the centre as seen
+  down(530, 655, 1);
+  down(512, 690, 2);  // inside the unshrunk box, above what is seen
+  EXPECT_EQ(hits, (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(TouchDispatchTest, ClaimedTouchReceivesItsMovesAndItsEnd) {
