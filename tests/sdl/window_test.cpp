@@ -16,6 +16,10 @@ namespace {
 class ScriptedApp : public eng::Application {
  public:
   explicit ScriptedApp(std::function<void()> atLaunch = {}) : atLaunch_(std::move(atLaunch)) {}
+  eng::ContextAttributes contextAttributes() const override {
+    calls += "attributes ";
+    return {};
+  }
   bool onLaunchFinished() override {
     calls += "launch ";
     eng::Director::instance().runWithScene(eng::Scene::create());
@@ -24,7 +28,7 @@ class ScriptedApp : public eng::Application {
   }
   void onEnterBackground() override { calls += "background "; }
   void onEnterForeground() override { calls += "foreground "; }
-  std::string calls;
+  mutable std::string calls;
 
  private:
   std::function<void()> atLaunch_;
@@ -101,7 +105,7 @@ TEST_F(WindowTest, LaunchesWithRealAudioAndTheWindowSize) {
   eng::sdl::WindowOptions options;
   options.size = {640, 480};
   EXPECT_EQ(runWindow(app, options), 0) << error_;
-  EXPECT_EQ(app.calls, "launch ");
+  EXPECT_EQ(app.calls, "attributes launch ");
   EXPECT_EQ(director().windowSize(), eng::Size(640, 480));
   EXPECT_EQ(dynamic_cast<eng::RecordingAudio*>(&director().audio()), nullptr);
 }
@@ -115,7 +119,7 @@ TEST_F(WindowTest, LeavingAndComingBackAreToldOnceEach) {
     pushQuit();
   });
   EXPECT_EQ(runWindow(app), 0) << error_;
-  EXPECT_EQ(app.calls, "launch background foreground ");
+  EXPECT_EQ(app.calls, "attributes launch background foreground ");
 }
 
 TEST_F(WindowTest, QuitAfterEndsTheLoopInRealTime) {

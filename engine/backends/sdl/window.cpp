@@ -31,6 +31,18 @@ std::string displayDrivers() {
   return list;
 }
 
+// The GL buffers the game asks for; they apply when the renderer uses OpenGL.
+void requestContext(const ContextAttributes& attributes) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
+}
+
 int fail(std::string* error, const std::string& message) {
   if (error) *error = "no display: " + message;
   return 1;
@@ -160,6 +172,7 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
   // Fingers arrive as finger events; their mouse copies would touch twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  requestContext(app.contextAttributes());
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Window* sdlWindow =
       SDL_CreateWindow("Pinecamp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
