@@ -9,7 +9,7 @@ namespace game {
 
 // A button's image (normal and pressed), its design point and the offset
 // added after the point has been scaled.
-struct PopupButton {
+struct Exit_PopUp_Ad_View::PopupButton {
   const char* image;
   eng::Vec2 design;
   eng::Vec2 offset;
@@ -17,6 +17,7 @@ struct PopupButton {
 
 namespace {
 
+using PopupButton = Exit_PopUp_Ad_View::PopupButton;
 constexpr int kButtonZ = 1002;
 constexpr PopupButton kBackground{"exit_popup_bg.png", {512, 384}, {0, 0}};
 constexpr PopupButton kPanel{"exit_popup_panel.png", {512, 223.000122f}, {0, -150}};

@@ -10,10 +10,9 @@
 
 namespace game {
 
-struct PopupButton;
-
 class Exit_PopUp_Ad_View : public SceneLayer {
  public:
+  struct PopupButton;
   static constexpr const char* kClassName = "Exit_PopUp_Ad_View";
   // The factory; the layer is added to an activity layer, not run as a scene.
   static std::shared_ptr<Exit_PopUp_Ad_View> create();
