@@ -102,8 +102,6 @@ class Node : public std::enable_shared_from_this<Node> {
   const std::string& getName() const { return name_; }
   int getTag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
-  // Arrival counter among siblings; later arrivals draw on top.
-  std::uint64_t orderOfArrival() const { return arrival_; }
 
   // Content space -> parent space.
   Affine nodeToParentTransform() const;

@@ -1,7 +1,5 @@
 #include "engine/input/touch_dispatcher.h"
 
-#include <utility>
-
 #include "engine/core/draw_list.h"
 #include "engine/core/node.h"
 
@@ -89,17 +87,6 @@ void TouchDispatcher::began(Node& scene, int id, Vec2 location) {
   }
   // Claims made just before the scene was released are dropped with it.
   if (!claims.empty() && epoch == epoch_) active_[id] = {touch, std::move(claims)};
-}
-
-void TouchDispatcher::cancelAll() {
-  auto active = std::exchange(active_, {});
-  for (auto& [id, entry] : active) {
-    for (const Claim& claim : entry.claims) {
-      auto node = claim.node.lock();
-      auto listener = claim.listener.lock();
-      if (node && listener) deliver(listener->onCancelled, entry.touch);
-    }
-  }
 }
 
 void TouchDispatcher::clear() {

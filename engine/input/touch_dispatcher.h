@@ -18,8 +18,6 @@ class TouchDispatcher {
   // Delivers one event of touch `id` at design point `location` to the
   // listeners of `scene`. Claims whose node has gone are dropped quietly.
   void dispatch(Node& scene, TouchEvent event, int id, Vec2 location);
-  // Sends "cancelled" to every claimed touch and forgets them.
-  void cancelAll();
   // Forgets every touch without telling anyone (the scene was released).
   void clear();
 

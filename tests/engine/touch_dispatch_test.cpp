@@ -238,16 +238,4 @@ TEST_F(TouchDispatchTest, SecondBeginOfAFingerStillDownCancelsTheFirst) {
             (Strings{"layer:began", "layer:cancelled", "layer:began", "layer:ended"}));
 }
 
-TEST_F(TouchDispatchTest, CancelAllTellsEveryClaim) {
-  touches.listen(*layer, "layer");
-  down(100, 100, 0);
-  down(200, 200, 1);
-  eng::TouchDispatcher dispatcher;
-  dispatcher.dispatch(*scene, eng::TouchEvent::Began, 7, {10, 10});
-  touches.clear();
-  dispatcher.cancelAll();
-  dispatcher.dispatch(*scene, eng::TouchEvent::Ended, 7, {10, 10});
-  EXPECT_EQ(touches.events(), (Strings{"layer:cancelled"}));
-}
-
 }  // namespace
