@@ -1,5 +1,7 @@
 #include "engine/input/touch_dispatcher.h"
 
+#include <utility>
+
 #include "engine/core/draw_list.h"
 #include "engine/core/node.h"
 
