@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 // Activity number -> scene. A slot stays empty until its activity exists;
-// an activity fills its slot as {Its_View::kClassName, &createScene<Its_View>}.
+// an activity fills its slot with its class name and its scene factory.
 std::array<ActivityRoute, kActivityCount> routes{{
     /* 1 kayak race: */ {Flappy_Girl_View::kClassName, &Flappy_Girl_View::createScene},
     /* 2 hair styling, Hair_Styling_View: */ {},
