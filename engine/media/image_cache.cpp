@@ -108,10 +108,6 @@ std::optional<std::filesystem::path> ImageCache::fileOf(const std::string& name)
   return path;
 }
 
-void ImageCache::clear() {
-  if (onClear_) onClear_();
-}
-
 std::optional<Size> readPngSize(const std::filesystem::path& file) {
   // Signature (8 bytes), then the IHDR chunk: length, type, width, height.
   static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',

@@ -3,8 +3,8 @@
 // one warning) and, for backends, where the file is.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,15 +29,16 @@ class ImageCache {
   std::optional<std::filesystem::path> fileOf(const std::string& name) const;
   bool inManifest(const std::string& name) const { return manifest_.count(name) != 0; }
 
-  // Drops decoded pixels (backends register to be told); sizes are kept.
-  void clear();
-  void setOnClear(std::function<void()> fn) { onClear_ = std::move(fn); }
+  // Drops decoded pixels, keeping sizes: backends compare clearCount() with
+  // the count they last saw and drop their textures when it moves.
+  void clear() { ++clears_; }
+  std::uint64_t clearCount() const { return clears_; }
 
  private:
   std::filesystem::path assetDir_;
   std::map<std::string, Size> manifest_;
   std::map<std::string, Size> known_;
-  std::function<void()> onClear_;
+  std::uint64_t clears_ = 0;
 };
 
 // Width and height from a PNG file's header; nothing when it is not a PNG.

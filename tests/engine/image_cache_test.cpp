@@ -81,13 +81,12 @@ TEST_F(ImageCacheTest, ClearDropsPixelsButKeepsSizes) {
   const fs::path dir = makeTempDir();
   fs::copy_file(fs::path(PINECAMP_TEST_DATA) / "tiny.png", dir / "gone.png");
   cache.setAssetDir(dir);
-  int cleared = 0;
-  cache.setOnClear([&] { ++cleared; });
+  const auto clearsBefore = cache.clearCount();
 
   EXPECT_EQ(cache.sizeOf("gone.png"), Size(12, 7));
   fs::remove(dir / "gone.png");
   cache.clear();
-  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(cache.clearCount(), clearsBefore + 1);
   EXPECT_EQ(cache.sizeOf("gone.png"), Size(12, 7));
   fs::remove_all(dir);
 }

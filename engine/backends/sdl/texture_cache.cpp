@@ -18,17 +18,6 @@ namespace {
 constexpr std::size_t kMaxTexts = 512;
 constexpr int kDotSize = 32;
 
-// Every live cache, so one image-cache hook can empty them all. Never
-// destroyed: caches held by statics may go after it at exit.
-std::vector<TextureCache*>& liveCaches() {
-  static auto* caches = new std::vector<TextureCache*>;
-  return *caches;
-}
-
-void dropAllImages() {
-  for (TextureCache* cache : liveCaches()) cache->dropImages();
-}
-
 void destroy(Texture& texture) {
   if (texture.sdl) SDL_DestroyTexture(texture.sdl);
   texture = {};
@@ -54,13 +43,9 @@ SDL_Surface* makeSoftDot() {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
-  liveCaches().push_back(this);
-}
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureCache::~TextureCache() {
-  auto& caches = liveCaches();
-  caches.erase(std::remove(caches.begin(), caches.end(), this), caches.end());
   dropImages();
   dropText();
   destroy(dot_);
@@ -68,10 +53,11 @@ TextureCache::~TextureCache() {
 
 void TextureCache::beginFrame() {
   auto& images = Director::instance().imageCache();
-  images.setOnClear(dropAllImages);
-  if (images.assetDir() != assetDir_) {
+  // Pixels go when the game empties the image cache or the assets move.
+  if (images.assetDir() != assetDir_ || images.clearCount() != clearsSeen_) {
     dropImages();
     assetDir_ = images.assetDir();
+    clearsSeen_ = images.clearCount();
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -48,6 +49,7 @@ class TextureCache {
   using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
   SDL_Renderer* renderer_;
   std::filesystem::path assetDir_;
+  std::uint64_t clearsSeen_ = 0;
   std::map<std::string, Texture> images_;
   std::map<TextKey, Texture> texts_;
   std::map<std::string, std::string> fontFiles_;
