@@ -133,7 +133,9 @@ TEST_F(MixerAudioTest, MissingEffectPlaysSilenceWithAHandle) {
   audio_->stopEffect(handle);
   audio_->playEffect("nothere.mp3", false, 1, 0, 1);
   audio_->preloadEffect("nothere.mp3");
+  audio_->preloadEffect("nothere either.mp3");
   EXPECT_EQ(playing(), 0);
+  // Missing files share one warning, however many there are.
   EXPECT_EQ(warnings().size(), 1u);
 }
 

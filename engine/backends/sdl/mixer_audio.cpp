@@ -28,11 +28,18 @@ std::string assetPath(const std::string& file) {
   return (Director::instance().imageCache().assetDir() / file).string();
 }
 
-// Why `path` could not be loaded, for the one warning about it.
-std::string loadFailure(const std::string& path) {
+// One warning for a sound that cannot be loaded. Sound files that are not
+// there at all (the art and sound come separately) share a single warning,
+// so a checkout without them does not print one line per sound; a file that
+// is there but broken gets its own.
+void warnLoadFailure(const std::string& kind, const std::string& file, const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return "no such file; playing silence";
-  return std::string(Mix_GetError()) + "; playing silence";
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    log::warnOnce("sound:missing", "sound files are missing from the asset directory (first: " +
+                                       file + "); missing sounds play silence");
+    return;
+  }
+  log::warnOnce(kind + ":" + file, kind + " " + path + ": " + Mix_GetError() + "; playing silence");
 }
 
 class MixerAudio : public Audio {
@@ -80,7 +87,7 @@ class MixerAudio : public Audio {
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) {
       // Silence stands in for the file, so the game sees music playing as usual.
-      log::warnOnce("music:" + file, "music " + path + ": " + loadFailure(path));
+      warnLoadFailure("music", file, path);
       return;
     }
     Mix_VolumeMusic(toMixVolume(musicVolume_));
@@ -197,7 +204,7 @@ class MixerAudio : public Audio {
     if (found != chunks_.end()) return found->second;
     const std::string path = assetPath(file);
     Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded) log::warnOnce("effect:" + file, "sound " + path + ": " + loadFailure(path));
+    if (!loaded) warnLoadFailure("sound", file, path);
     return chunks_[file] = loaded;
   }
 
