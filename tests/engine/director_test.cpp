@@ -314,6 +314,28 @@ TEST_F(DirectorTest, NodeRemovedDuringTheFrameIsNotAdvancedFurther) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(DirectorTest, NodesRemovingThemselvesGoAtTheEndOfTheFrame) {
+  Stage stage;
+  auto byStep = eng::Node::create();
+  auto byCallBack = eng::Node::create();
+  std::weak_ptr<eng::Node> stepNode = byStep, callBackNode = byCallBack;
+  int later = 0;
+  byStep->scheduleOnce("Leave", 0.1, [n = byStep.get()] { n->removeFromParent(); });
+  byStep->scheduleOnce("Later", 0.2, [&later] { ++later; });
+  byCallBack->runAction(eng::act::sequence(
+      {eng::act::delay(0.1), eng::act::call([n = byCallBack.get()] { n->removeFromParent(); }),
+       eng::act::delay(0.1), eng::act::call([&later] { ++later; })}));
+  stage.node->addChild(std::move(byStep));
+  stage.node->addChild(std::move(byCallBack));
+  run(stage.scene);
+  advance(0.1);
+  EXPECT_TRUE(stepNode.expired());
+  EXPECT_TRUE(callBackNode.expired());
+  EXPECT_TRUE(stage.node->getChildren().empty());
+  advance(0.5);
+  EXPECT_EQ(later, 0);
+}
+
 TEST_F(DirectorTest, FadeAskedDuringAFrameStartsTheNewSceneNextFrame) {
   Stage first, second;
   int secondFrames = 0;
