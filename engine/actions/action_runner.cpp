@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/action.h"
+#include "engine/runtime/frame.h"
 
 namespace eng {
 
@@ -12,33 +13,33 @@ ActionRunner::~ActionRunner() {
   *alive_ = false;
   // Stopping clears each action's target, so a composite still on the stack
   // of an advance sees that its node is gone.
-  for (auto& action : actions_) action->stop();
+  for (auto& running : actions_) running.action->stop();
 }
 
 Action* ActionRunner::run(std::shared_ptr<Action> action, Node* target) {
   if (!action) return nullptr;
   action->startWithTarget(target);
-  actions_.push_back(std::move(action));
-  return actions_.back().get();
+  actions_.push_back({std::move(action), frame::current()});
+  return actions_.back().action.get();
 }
 
-std::vector<std::shared_ptr<Action>>::iterator ActionRunner::find(const Action* action) {
+std::vector<ActionRunner::Running>::iterator ActionRunner::find(const Action* action) {
   return std::find_if(actions_.begin(), actions_.end(),
-                      [action](const auto& a) { return a.get() == action; });
+                      [action](const Running& r) { return r.action.get() == action; });
 }
 
 void ActionRunner::stop(Action* action) {
   auto it = find(action);
   if (it == actions_.end()) return;
-  std::shared_ptr<Action> removed = std::move(*it);
+  std::shared_ptr<Action> removed = std::move(it->action);
   actions_.erase(it);
   removed->stop();
 }
 
 void ActionRunner::stopAll() {
-  std::vector<std::shared_ptr<Action>> removed;
+  std::vector<Running> removed;
   removed.swap(actions_);
-  for (auto& action : removed) action->stop();
+  for (auto& running : removed) running.action->stop();
 }
 
 int ActionRunner::count() const {
@@ -48,12 +49,15 @@ int ActionRunner::count() const {
 void ActionRunner::advance(double dt) {
   if (actions_.empty()) return;
   const std::shared_ptr<bool> alive = alive_;
-  const std::vector<std::shared_ptr<Action>> snapshot = actions_;
-  for (const auto& action : snapshot) {
-    if (find(action.get()) == actions_.end()) continue;  // stopped meanwhile
+  const std::uint64_t thisFrame = frame::current();
+  const std::vector<Running> snapshot = actions_;
+  for (const Running& running : snapshot) {
+    if (thisFrame != 0 && running.begunIn == thisFrame) continue;
+    Action* action = running.action.get();
+    if (find(action) == actions_.end()) continue;  // stopped meanwhile
     action->step(dt);
     if (!*alive) return;
-    if (action->isDone()) stop(action.get());
+    if (action->isDone()) stop(action);
   }
 }
 

@@ -3,6 +3,7 @@
 // call-back, and a call-back may even release the node that owns the runner.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,14 +27,20 @@ class ActionRunner {
   void stopAll();
   // Actions still running.
   int count() const;
-  // Steps every running action by `dt`. Actions started meanwhile wait for
-  // the next advance; actions stopped meanwhile are skipped.
+  // Steps every running action by `dt`. Actions started meanwhile, or
+  // earlier in the frame under way, wait for the next advance; actions
+  // stopped meanwhile are skipped.
   void advance(double dt);
 
  private:
-  std::vector<std::shared_ptr<Action>>::iterator find(const Action* action);
+  struct Running {
+    std::shared_ptr<Action> action;
+    // The frame during which it started, which it does not count.
+    std::uint64_t begunIn = 0;
+  };
+  std::vector<Running>::iterator find(const Action* action);
 
-  std::vector<std::shared_ptr<Action>> actions_;
+  std::vector<Running> actions_;
   // Cleared when the runner dies, so an advance whose call-back released the
   // owning node returns without touching freed memory.
   std::shared_ptr<bool> alive_;

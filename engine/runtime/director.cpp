@@ -5,6 +5,7 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/core/log.h"
+#include "engine/runtime/frame.h"
 
 namespace eng {
 namespace {
@@ -179,6 +180,7 @@ void Director::tick(double dt) {
   if (!animating_) return;
 
   inFrame_ = true;
+  frame::begin();
   ++frames_;
   time_ += dt;
   if (!paused_) {
@@ -189,6 +191,7 @@ void Director::tick(double dt) {
     }
   }
   inFrame_ = false;
+  frame::end();
   if (pending_) applyReplacement();
 }
 

@@ -8,6 +8,7 @@
 //   3. adds dt to the game time; unless paused, advances the actions, then
 //      the scheduled steps, then frameUpdate() of every node of the running
 //      scene (and of the incoming scene of a cross-fade), and the fade;
+//      steps and actions begun during these start with the next frame;
 //   4. applies a plain replacement asked for during the frame.
 #pragma once
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/runtime/frame.h"
+
 namespace eng {
 namespace {
 
@@ -30,6 +32,7 @@ void Timers::schedule(const std::string& key, std::function<void()> step, double
   entry.firstDelay = firstDelay < 0 ? entry.interval : firstDelay;
   entry.remaining = count;
   entry.generation = nextGeneration_++;
+  entry.begunIn = frame::current();
   auto same =
       std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
   if (same != entries_.end()) {
@@ -85,14 +88,15 @@ bool Timers::runOnce(std::uint64_t generation) {
 void Timers::advance(double dt) {
   if (entries_.empty()) return;
   const std::shared_ptr<bool> alive = alive_;
-  // Steps scheduled while this frame runs start counting from the next one.
+  // Steps scheduled while this advance runs start counting from the next one.
+  const std::uint64_t thisFrame = frame::current();
   std::vector<std::uint64_t> due;
   due.reserve(entries_.size());
   for (const Entry& e : entries_) due.push_back(e.generation);
 
   for (std::uint64_t generation : due) {
     Entry* entry = find(generation);
-    if (!entry) continue;
+    if (!entry || (thisFrame != 0 && entry->begunIn == thisFrame)) continue;
     entry->elapsed += dt;
     if (entry->interval <= 0) {
       if (entry->elapsed >= entry->firstDelay - kTolerance) runOnce(generation);

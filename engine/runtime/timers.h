@@ -29,7 +29,8 @@ class Timers {
   void unscheduleAll();
   bool isScheduled(const std::string& key) const;
   bool empty() const { return entries_.empty(); }
-  // Runs the steps that fall due within the next `dt` seconds. Steps may
+  // Runs the steps that fall due within the next `dt` seconds; steps
+  // scheduled during the frame under way wait for the next one. Steps may
   // schedule or cancel steps (their own included) while they run, and may
   // even release the node that owns these timers.
   void advance(double dt);
@@ -46,6 +47,8 @@ class Timers {
     unsigned runs = 0;
     double elapsed = 0;
     std::uint64_t generation = 0;
+    // The frame during which it was scheduled, which it does not count.
+    std::uint64_t begunIn = 0;
   };
   Entry* find(std::uint64_t generation);
   // Runs the step of `generation` once; false when it was cancelled meanwhile.

@@ -336,6 +336,33 @@ TEST_F(DirectorTest, NodesRemovingThemselvesGoAtTheEndOfTheFrame) {
   EXPECT_EQ(later, 0);
 }
 
+// Work begun during a frame (by a call-back, or by a step on another node)
+// counts its time from the next frame, wherever its node stands in the tree.
+TEST_F(DirectorTest, StepsAndActionsBegunDuringAFrameStartWithTheNext) {
+  Stage stage;
+  eng::Node* before = stage.node;
+  eng::Node* starter = stage.scene->addChild(eng::Node::create());
+  eng::Node* after = stage.scene->addChild(eng::Node::create());
+  std::vector<double> ranAt;
+  auto begin = [&] {
+    for (eng::Node* n : {before, after}) {
+      n->scheduleOnce("Later", 0.5, [&] { ranAt.push_back(now()); });
+      n->runAction(eng::act::moveBy(1, {60, 0}));
+    }
+  };
+  starter->runAction(eng::act::sequence({eng::act::delay(1), eng::act::call(begin)}));
+  run(stage.scene);
+  advance(1);
+  for (eng::Node* n : {before, after}) EXPECT_FLOAT_EQ(n->getPositionX(), 0);
+  advance(0.5);
+  ASSERT_EQ(ranAt.size(), 2u);
+  for (double t : ranAt) {
+    EXPECT_GE(t, 1.5 - 1e-9);
+    EXPECT_LT(t, 1.5 + kFrame);
+  }
+  for (eng::Node* n : {before, after}) EXPECT_NEAR(n->getPositionX(), 30, 1e-3);
+}
+
 TEST_F(DirectorTest, FadeAskedDuringAFrameStartsTheNewSceneNextFrame) {
   Stage first, second;
   int secondFrames = 0;
