@@ -1,8 +1,9 @@
+// Key releases as the game hears them.
 #pragma once
 
 namespace eng {
 
-// Keys the game can be told about; the desktop maps Escape and Backspace to Back.
-enum class Key { Back, Menu, Other };
+// The back key, or any other key; the desktop maps Escape and Backspace to Back.
+enum class Key { Back, Other };
 
 }  // namespace eng
