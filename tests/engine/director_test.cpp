@@ -149,10 +149,19 @@ TEST_F(DirectorTest, MissingSceneWarnsAndTheRunningSceneStays) {
 
 // Either way of leaving a scene releases it: its steps never run again, and
 // it goes even when its own steps hold it (a cycle through a captured pointer).
-class SceneRelease : public DirectorTest, public ::testing::WithParamInterface<bool> {};
+class SceneRelease : public DirectorTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // Leaves for `next` by a short cross-fade or plainly, as the case says.
+  void leaveFor(const std::shared_ptr<eng::Scene>& next) {
+    if (GetParam()) {
+      director().replaceSceneWithFade(0.2, next);
+    } else {
+      director().replaceScene(next);
+    }
+  }
+};
 
 TEST_P(SceneRelease, PendingStepOfTheOldSceneNeverRunsAfterIt) {
-  const bool fade = GetParam();
   std::weak_ptr<eng::Scene> old;
   bool ran = false;
   {
@@ -163,11 +172,7 @@ TEST_P(SceneRelease, PendingStepOfTheOldSceneNeverRunsAfterIt) {
   }
   advance(0.5);
   Stage second;
-  if (fade) {
-    director().replaceSceneWithFade(0.2, second.scene);
-  } else {
-    director().replaceScene(second.scene);
-  }
+  leaveFor(second.scene);
   advance(2.0);
   EXPECT_FALSE(ran);
   EXPECT_TRUE(old.expired());
@@ -175,7 +180,6 @@ TEST_P(SceneRelease, PendingStepOfTheOldSceneNeverRunsAfterIt) {
 }
 
 TEST_P(SceneRelease, ListenersHoldingTheirSceneDoNotKeepItAlive) {
-  const bool fade = GetParam();
   std::weak_ptr<eng::Scene> old;
   {
     Stage first;
@@ -188,11 +192,7 @@ TEST_P(SceneRelease, ListenersHoldingTheirSceneDoNotKeepItAlive) {
   }
   frames(1);
   Stage second;
-  if (fade) {
-    director().replaceSceneWithFade(0.2, second.scene);
-  } else {
-    director().replaceScene(second.scene);
-  }
+  leaveFor(second.scene);
   advance(0.5);
   EXPECT_TRUE(old.expired());
 }
@@ -200,7 +200,6 @@ TEST_P(SceneRelease, ListenersHoldingTheirSceneDoNotKeepItAlive) {
 // A scene asked for and then overtaken by a later request in the same frame
 // never runs, and goes at once even though its own step holds it.
 TEST_P(SceneRelease, SceneOvertakenBeforeItRanIsReleased) {
-  const bool fade = GetParam();
   Stage first, third;
   run(first.scene);
   frames(1);
@@ -212,11 +211,7 @@ TEST_P(SceneRelease, SceneOvertakenBeforeItRanIsReleased) {
     second.node->scheduleOnce("Start", 0, [&ran, keep = second.scene] { ran = keep != nullptr; });
     director().replaceScene(second.scene);
   }
-  if (fade) {
-    director().replaceSceneWithFade(0.2, third.scene);
-  } else {
-    director().replaceScene(third.scene);
-  }
+  leaveFor(third.scene);
   EXPECT_TRUE(overtaken.expired());
   advance(0.5);
   EXPECT_FALSE(ran);
