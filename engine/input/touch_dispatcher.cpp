@@ -36,7 +36,9 @@ void TouchDispatcher::dispatch(Node& scene, TouchEvent event, int id, Vec2 locat
   std::vector<Claim> claims = found->second.claims;
   if (event != TouchEvent::Moved) active_.erase(found);
 
+  const std::uint64_t epoch = epoch_;
   for (const Claim& claim : claims) {
+    if (epoch != epoch_) break;
     auto node = claim.node.lock();
     auto listener = claim.listener.lock();
     if (!node || !listener || !inTree(*node, scene)) continue;
@@ -74,10 +76,13 @@ void TouchDispatcher::began(Node& scene, int id, Vec2 location) {
   std::vector<Claim> claims;
   const std::uint64_t epoch = epoch_;
   bool swallowed = false;
-  for (auto it = candidates.rbegin(); it != candidates.rend() && !swallowed; ++it) {
+  // A listener that clears the dispatcher (its scene is leaving) ends the walk.
+  for (auto it = candidates.rbegin(); it != candidates.rend() && !swallowed && epoch == epoch_;
+       ++it) {
     if (!inTree(**it, scene)) continue;
     const auto listeners = (*it)->touchListeners();
     for (const auto& listener : listeners) {
+      if (epoch != epoch_) break;
       if (!listener->enabled || !listener->onBegan) continue;
       if (!listener->onBegan(touch)) continue;
       claims.push_back({*it, listener});

@@ -18,7 +18,8 @@ class TouchDispatcher {
   // Delivers one event of touch `id` at design point `location` to the
   // listeners of `scene`. Claims whose node has gone are dropped quietly.
   void dispatch(Node& scene, TouchEvent event, int id, Vec2 location);
-  // Forgets every touch without telling anyone (the scene was released).
+  // Forgets every touch without telling anyone (the scene is leaving); a
+  // touch being offered at that moment goes no further.
   void clear();
 
  private:

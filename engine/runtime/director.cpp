@@ -113,6 +113,9 @@ void Director::replaceSceneWithFade(double seconds, std::shared_ptr<Scene> scene
     running_ = std::move(scene);
     return;
   }
+  // From now on touches reach neither scene, not even the rest of the one
+  // being delivered.
+  touches_.clear();
   // A fade over a fade: the scene already going away goes at once.
   release(std::move(outgoing_));
   outgoing_ = std::move(running_);
@@ -236,12 +239,15 @@ void Director::dispatchKeyRelease(Key key) {
   std::vector<std::shared_ptr<Node>> nodes;
   collectTree(*scene, nodes);
   for (const auto& node : nodes) {
+    // A key that started a cross-fade goes no further.
+    if (outgoing_) return;
     if (!inTree(*node, *scene)) continue;
     if (auto* layer = dynamic_cast<Layer*>(node.get()); layer && layer->isKeypadEnabled()) {
       layer->onKeyReleased(key);
     }
     const auto listeners = node->keyListeners();
     for (const auto& listener : listeners) {
+      if (outgoing_) return;
       if (listener) listener(key);
     }
   }

@@ -260,6 +260,56 @@ TEST_F(DirectorTest, CrossFadeTakesItsLengthAndNoTouchReachesEitherScene) {
   EXPECT_EQ(touches.events(), (Strings{"second:began", "second:ended"}));
 }
 
+// A touch or key that starts a cross-fade reaches nobody else: from that
+// moment touches and keys reach neither scene.
+class InputStartingAFade : public DirectorTest {
+ protected:
+  void leave() { director().replaceSceneWithFade(0.5, next.scene); }
+  Stage first, next;
+};
+
+TEST_F(InputStartingAFade, ATouchBeganIsOfferedToNobodyBelow) {
+  touches.listen(*first.scene, "below");
+  auto top = std::make_shared<eng::TouchListener>();
+  top->onBegan = [this](const eng::Touch&) {
+    leave();
+    return false;
+  };
+  first.node->addTouchListener(top);
+  run(first.scene);
+  down(100, 100);
+  EXPECT_TRUE(director().isInTransition());
+  EXPECT_TRUE(touches.events().empty());
+}
+
+TEST_F(InputStartingAFade, ATouchEndedReachesNoOtherClaim) {
+  Strings ended;
+  for (eng::Node* n : std::vector<eng::Node*>{first.scene.get(), first.node}) {
+    auto claim = std::make_shared<eng::TouchListener>();
+    claim->onBegan = [](const eng::Touch&) { return true; };
+    claim->onEnded = [this, &ended, n](const eng::Touch&) {
+      ended.push_back(n == first.node ? "node" : "scene");
+      leave();
+    };
+    n->addTouchListener(claim);
+  }
+  run(first.scene);
+  tap(100, 100);
+  EXPECT_EQ(ended, Strings{"node"});
+}
+
+TEST_F(InputStartingAFade, AKeyReachesNoLaterListener) {
+  Strings heard;
+  first.scene->addKeyListener([&](eng::Key) {
+    heard.push_back("leaves");
+    leave();
+  });
+  first.node->addKeyListener([&](eng::Key) { heard.push_back("later"); });
+  run(first.scene);
+  keyRelease();
+  EXPECT_EQ(heard, Strings{"leaves"});
+}
+
 TEST_F(DirectorTest, KeyReleaseReachesEnabledLayersAndKeyListenersInTreeOrder) {
   Strings heard;
   struct KeyLayer : eng::Layer {
