@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 std::unique_ptr<eng::Store> openStore(const Options& options) {
   if (options.headless && options.dataDir.empty()) return std::make_unique<eng::Store>();
   const fs::path dir =
-      options.dataDir.empty() ? eng::Store::defaultDir() : fs::path(options.dataDir);
+      options.dataDir.empty() ? eng::Store::defaultDir("pinecamp") : fs::path(options.dataDir);
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) eng::log::warn("data directory " + dir.string() + ": " + ec.message());

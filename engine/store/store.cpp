@@ -108,13 +108,13 @@ bool Store::save() {
   return true;
 }
 
-std::filesystem::path Store::defaultDir() {
+std::filesystem::path Store::defaultDir(const std::string& app) {
   // Relative values of these variables are not meant to be used.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "pinecamp";
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / app;
   const char* home = std::getenv("HOME");
-  if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local/share/pinecamp";
-  return fs::path(".pinecamp");
+  if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local/share" / app;
+  return fs::path("." + app);
 }
 
 }  // namespace eng

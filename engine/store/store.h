@@ -22,9 +22,9 @@ class Store {
   const std::map<std::string, bool>& all() const { return values_; }
   const std::filesystem::path& file() const { return file_; }
 
-  // The user's data directory for the game: $XDG_DATA_HOME/pinecamp, else
-  // ~/.local/share/pinecamp.
-  static std::filesystem::path defaultDir();
+  // The user's data directory for `app`: $XDG_DATA_HOME/app, else
+  // ~/.local/share/app (./.app when neither is usable).
+  static std::filesystem::path defaultDir(const std::string& app);
   static constexpr const char* kFileName = "store.json";
 
  private:

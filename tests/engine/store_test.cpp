@@ -164,7 +164,7 @@ TEST(StoreDefaultDirTest, FollowsXdgDataHomeElseTheHomeFolder) {
     SCOPED_TRACE(c.expected);
     const ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
     const ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(eng::Store::defaultDir(), fs::path(c.expected));
+    EXPECT_EQ(eng::Store::defaultDir("pinecamp"), fs::path(c.expected));
   }
 }
 
