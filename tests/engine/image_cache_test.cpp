@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "tests/support/scene_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using eng::Size;
-
-// A fresh folder of its own, so parallel runs never share files.
-fs::path makeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "pinecamp-images-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no temporary folder";
-  return pattern;
-}
 
 // A cache over the test data: "tiny.png" is a 12 x 7 PNG, the manifests
 // folder has a good file, a broken one and a later one that overrides.
@@ -78,9 +70,9 @@ TEST_F(ImageCacheTest, NamesAreBareFileNamesOnly) {
 }
 
 TEST_F(ImageCacheTest, ClearDropsPixelsButKeepsSizes) {
-  const fs::path dir = makeTempDir();
+  const test::ScratchDir dir("images");
   fs::copy_file(fs::path(PINECAMP_TEST_DATA) / "tiny.png", dir / "gone.png");
-  cache.setAssetDir(dir);
+  cache.setAssetDir(dir.path());
   const auto clearsBefore = cache.clearCount();
 
   EXPECT_EQ(cache.sizeOf("gone.png"), Size(12, 7));
@@ -88,16 +80,14 @@ TEST_F(ImageCacheTest, ClearDropsPixelsButKeepsSizes) {
   cache.clear();
   EXPECT_EQ(cache.clearCount(), clearsBefore + 1);
   EXPECT_EQ(cache.sizeOf("gone.png"), Size(12, 7));
-  fs::remove_all(dir);
 }
 
 TEST_F(ImageCacheTest, AFileThatIsNotAPngFallsBackToTheManifestWithAWarning) {
-  const fs::path dir = makeTempDir();
+  const test::ScratchDir dir("images");
   std::ofstream(dir / "only_manifest.png") << "GIF89a, not a png at all";
-  cache.setAssetDir(dir);
+  cache.setAssetDir(dir.path());
   EXPECT_EQ(cache.sizeOf("only_manifest.png"), Size(64, 32));
   EXPECT_EQ(warnings().size(), manifestWarnings + 1);
-  fs::remove_all(dir);
 }
 
 TEST(ReadPngSizeTest, ReadsTheHeaderAndRejectsEverythingElse) {
@@ -106,7 +96,7 @@ TEST(ReadPngSizeTest, ReadsTheHeaderAndRejectsEverythingElse) {
   EXPECT_FALSE(eng::readPngSize(data / "sparks.plist"));
   EXPECT_FALSE(eng::readPngSize(data / "missing.png"));
 
-  const fs::path dir = makeTempDir();
+  const test::ScratchDir dir("images");
   const fs::path cut = dir / "cut.png";
   {
     std::ifstream in(data / "tiny.png", std::ios::binary);
@@ -115,7 +105,6 @@ TEST(ReadPngSizeTest, ReadsTheHeaderAndRejectsEverythingElse) {
     std::ofstream(cut, std::ios::binary).write(head, sizeof head);
   }
   EXPECT_FALSE(eng::readPngSize(cut));
-  fs::remove_all(dir);
 }
 
 }  // namespace

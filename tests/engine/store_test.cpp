@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/scene_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -25,20 +26,11 @@ std::string readText(const fs::path& file) {
 // Each test gets a folder of its own with the store file inside it.
 class StoreTest : public test::SceneFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "pinecamp-store-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    dir = pattern;
-    file = dir / eng::Store::kFileName;
-  }
-  void TearDown() override {
-    fs::remove_all(dir);
-    SceneFixture::TearDown();
-  }
   void writeFile(const std::string& text) { std::ofstream(file) << text; }
 
-  fs::path dir, file;
+  const test::ScratchDir scratch{"store"};
+  const fs::path dir = scratch.path();
+  const fs::path file = dir / eng::Store::kFileName;
 };
 
 TEST_F(StoreTest, AValueSurvivesANewInstance) {

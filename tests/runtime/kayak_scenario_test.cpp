@@ -1,7 +1,6 @@
 // A whole kayak race played by the scenario runner, from the activity
 // select to the interlude screen, with a shot of the race half way.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "cli/options.h"
 #include "cli/scenario_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -49,8 +49,6 @@ int plays(const json& dump, const std::string& file) {
 class KayakScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    shotDir = fs::temp_directory_path() / ("pinecamp_kayak_" + std::to_string(::getpid()));
-    fs::create_directories(shotDir);
     // The shot goes to a scratch directory rather than the working directory.
     std::string script = readFile(kScript);
     ASSERT_FALSE(script.empty()) << kScript;
@@ -66,9 +64,7 @@ class KayakScenario : public ::testing::Test {
     ASSERT_EQ(cli::runScenario(script, options, out, err), 0) << err.str();
     for (std::string line; std::getline(out, line);) dumps.push_back(json::parse(line));
   }
-  void TearDown() override { fs::remove_all(shotDir); }
-
-  fs::path shotDir;
+  const test::ScratchDir shotDir{"kayak"};
   std::stringstream err;
   std::vector<json> dumps;
 };

@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "cli/program.h"
 #include "tests/runtime/run_script.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -115,9 +116,7 @@ TEST(Program, HelpAndVersion) {
 }
 
 TEST(Program, RunsAScriptFileIntoTheOutFile) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("pinecamp_program_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const test::ScratchDir dir("program");
   const auto script = dir / "s.txt", out = dir / "out.jsonl";
   std::ofstream(script) << "global level_count 5\ndump\ndump\n";
   const auto run = program({"--headless", "--script", script.string(), "--out", out.string()});
@@ -130,7 +129,6 @@ TEST(Program, RunsAScriptFileIntoTheOutFile) {
     EXPECT_NE(line.find("\"level_count\":5"), std::string::npos) << line;
   }
   EXPECT_EQ(lines, 2);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Program, AScriptThatCannotBeReadFailsWithExitCode1) {
@@ -140,13 +138,12 @@ TEST(Program, AScriptThatCannotBeReadFailsWithExitCode1) {
 }
 
 TEST(Program, ScriptErrorsNameTheFile) {
-  const auto dir = test::scratchDir("program_errors");
+  const test::ScratchDir dir("program_errors");
   const auto script = dir / "bad.txt";
   std::ofstream(script) << "launch\nwiat 2\n";
   const auto run = program({"--script", script.string()});
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.err, script.string() + ":2: unknown command wiat\n");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "tests/runtime/run_script.h"
 
-#include <unistd.h>
-
 #include <sstream>
 
 #include "cli/scenario_runner.h"
@@ -19,14 +17,6 @@ ScriptRun runScript(const std::string& script, cli::Options options) {
     run.dumps.push_back(nlohmann::ordered_json::parse(line));
   run.errors = err.str();
   return run;
-}
-
-std::filesystem::path scratchDir(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("pinecamp_" + name + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
 }
 
 std::string oneLine(const std::string& script) {

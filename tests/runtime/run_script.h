@@ -20,9 +20,6 @@ struct ScriptRun {
 // The script is named "test.txt" in error messages.
 ScriptRun runScript(const std::string& script, cli::Options options = {});
 
-// An empty directory of its own under the temporary directory.
-std::filesystem::path scratchDir(const std::string& name);
-
 // A script on one line ("launch | wait 2"), for the names of test cases.
 std::string oneLine(const std::string& script);
 

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/media/image_cache.h"
 #include "tests/runtime/run_script.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST(ScenarioLifeCycle, BackgroundStopsTheFrameLoopAndForegroundResumesIt) {
 }
 
 TEST(ScenarioStore, SetsAKeyThatPersistsInTheDataDirectory) {
-  const auto dir = test::scratchDir("store");
+  const test::ScratchDir dir("store");
   cli::Options options;
   options.dataDir = (dir / "data").string();
   const auto first = runScript("store FirstTimeRateUs true\nstore HairVKey false\ndump\n", options);
@@ -159,7 +160,6 @@ TEST(ScenarioStore, SetsAKeyThatPersistsInTheDataDirectory) {
 
   const auto again = runScript("dump\n", options);
   EXPECT_EQ(again.dumps.at(0)["store"]["FirstTimeRateUs"], true) << "read back from the file";
-  std::filesystem::remove_all(dir);
 }
 
 TEST(ScenarioStore, WithoutADataDirectoryTheStoreIsTheScriptsAlone) {
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Notifications, ScenarioHostNotify,
                                            NotifyCase{"host notify earned", 0}));
 
 TEST(ScenarioShot, WritesAPngOfTheWindowSize) {
-  const auto dir = test::scratchDir("shot");
+  const test::ScratchDir dir("shot");
   const auto file = dir / "title.png";
   cli::Options options;
   options.window = {320, 240};
@@ -285,7 +285,6 @@ TEST(ScenarioShot, WritesAPngOfTheWindowSize) {
   const auto size = eng::readPngSize(file);
   ASSERT_TRUE(size.has_value());
   EXPECT_EQ(*size, eng::Size(320, 240));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(ScenarioShot, AShotThatCannotBeWrittenNamesItsLine) {

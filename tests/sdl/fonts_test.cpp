@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/sdl_runtime.h"
 #include "engine/core/label.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -51,18 +52,15 @@ TEST_F(FontMeasurerTest, SystemFontsAndMissingFilesUseTheFallback) {
 }
 
 TEST_F(FontMeasurerTest, FontInTheAssetDirectoryIsUsed) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("pinecamp-fonts-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const test::ScratchDir dir("fonts");
   const auto serif = dir / "camp.ttf";
   std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", serif,
                              std::filesystem::copy_options::overwrite_existing);
-  director().imageCache().setAssetDir(dir);
+  director().imageCache().setAssetDir(dir.path());
   EXPECT_EQ(eng::sdl::resolveFontFile("camp.ttf"), serif.string());
   const auto own = eng::Label::createWithTTF("Marshmallow", "camp.ttf", 40);
   const auto fallback = eng::Label::createWithTTF("Marshmallow", "other.ttf", 40);
   EXPECT_NE(own->getContentSize().width, fallback->getContentSize().width);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

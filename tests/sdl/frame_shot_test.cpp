@@ -15,6 +15,7 @@
 #include "engine/core/progress_bar.h"
 #include "engine/core/sprite.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -79,20 +80,12 @@ class FrameShotTest : public test::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    dir_ =
-        std::filesystem::temp_directory_path() / ("pinecamp-shots-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
     // Images known only from the manifest: drawn as placeholders.
     director().imageCache().addManifestEntry("probe.png", {100, 80});
     director().imageCache().addManifestEntry("bar.png", {200, 40});
     scene_ = eng::Scene::create();
     run(scene_);
   }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    SceneFixture::TearDown();
-  }
-
   std::string shot(eng::Overlay* overlay = nullptr) {
     std::string file = (dir_ / "frame.png").string();
     EXPECT_TRUE(eng::sdl::writeFramePng(kShot, file, overlay));
@@ -105,7 +98,8 @@ class FrameShotTest : public test::SceneFixture {
     return sprite;
   }
 
-  std::filesystem::path dir_;
+  const test::ScratchDir scratch_{"shots"};
+  const std::filesystem::path dir_ = scratch_.path();
   std::shared_ptr<eng::Scene> scene_;
   const Color4 probeColour_ = eng::sdl::placeholderColour("probe.png");
 };

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/support/scene_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -47,9 +48,6 @@ class MixerAudioTest : public test::SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ =
-        std::filesystem::temp_directory_path() / ("pinecamp-audio-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
     writeWav(dir_ / "long.wav", 5);
     writeWav(dir_ / "blip.wav", 0.01);
     director().imageCache().setAssetDir(dir_);
@@ -58,14 +56,14 @@ class MixerAudioTest : public test::SceneFixture {
   }
   void TearDown() override {
     audio_.reset();
-    std::filesystem::remove_all(dir_);
     SceneFixture::TearDown();
   }
 
   static int playing() { return Mix_Playing(-1); }
   static int paused() { return Mix_Paused(-1); }
 
-  std::filesystem::path dir_;
+  const test::ScratchDir scratch_{"audio"};
+  const std::filesystem::path dir_ = scratch_.path();
   std::unique_ptr<eng::Audio> audio_;
 };
 
