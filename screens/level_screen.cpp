@@ -63,8 +63,7 @@ constexpr const char* kActivitySound = "button_touch.mp3";
 
 bool Level_Screen::init() {
   if (!SceneLayer::init()) return false;
-  auto& audio = eng::Director::instance().audio();
-  if (!audio.isMusicPlaying()) audio.playMusic(kBackgroundMusic, true);
+  restartMusicIfStopped();
 
   bridge::Quabbitone::removeQuabbitoneRewardListener();
   readWinSize();
