@@ -17,15 +17,8 @@ constexpr eng::Vec2 kYes{905.999023f, 600};
 constexpr eng::Vec2 kNo{905.999023f, 450};
 constexpr eng::Vec2 kMore{905.999023f, 300};
 
-class ExitPopup : public test::GameFixture {
+class ExitPopup : public test::TestActivityFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    game::Device_Resosultion_Height = 768;
-    run(game::createScene<test::Test_Activity>());
-    frames(1);
-  }
-  test::Test_Activity& activity() { return *runningLayer<test::Test_Activity>(); }
   std::vector<game::Exit_PopUp_Ad_View*> popups() {
     std::vector<game::Exit_PopUp_Ad_View*> found;
     for (const auto& child : activity().getChildren())

@@ -112,13 +112,10 @@ TEST_F(SceneFrame, TheHomeButtonSitsTopLeftAndPulsesForEver) {
 }
 
 // What the activity does on the way to the popup, from the audio it drives.
-class PopupOpening : public test::GameFixture {
+class PopupOpening : public test::TestActivityFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    game::Device_Resosultion_Height = 768;
-    run(game::createScene<test::Test_Activity>());
-    frames(1);
+    TestActivityFixture::SetUp();
     audioFrom = audio().log().size();
   }
   std::vector<std::string> audioSince() {

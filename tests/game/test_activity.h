@@ -7,7 +7,9 @@
 
 #include "app/activity_frame.h"
 #include "app/banner_fit.h"
+#include "app/game_state.h"
 #include "engine/actions/actions.h"
+#include "tests/game/game_fixture.h"
 
 namespace test {
 
@@ -44,6 +46,18 @@ class Test_Activity : public game::ActivityLayer {
     if (homeButtonStep(p)) ++homeHits;
     return true;
   }
+};
+
+// The test activity running on a screen 768 pixels tall, one frame in.
+class TestActivityFixture : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    game::Device_Resosultion_Height = 768;
+    run(game::createScene<Test_Activity>());
+    frames(1);
+  }
+  Test_Activity& activity() { return *runningLayer<Test_Activity>(); }
 };
 
 }  // namespace test
