@@ -6,7 +6,6 @@
 #include "app/scene_frame.h"
 #include "app/sound_preload.h"
 #include "engine/runtime/director.h"
-#include "screens/zentrovask_loading_screen.h"
 
 namespace game {
 namespace {
@@ -43,7 +42,7 @@ bool GameApplication::onLaunchFinished() {
   audio.setEffectsVolume(kEffectsVolume);
   for (const char* effect : kPreloadedEffects) audio.preloadEffect(effect);
 
-  director.runWithScene(createScene<Zentrovask_LoadingScreen>());
+  director.runWithScene(firstScene());
   return true;
 }
 

@@ -2,10 +2,17 @@
 // foreground, and the banner-fit step every activity applies to itself.
 #pragma once
 
+#include <memory>
+
+#include "engine/core/layer.h"
 #include "engine/core/node.h"
 #include "engine/runtime/application.h"
 
 namespace game {
+
+// The scene the launch runs first (the studio splash); the composition root
+// in game/ defines it, so the application object knows no screen.
+std::shared_ptr<eng::Scene> firstScene();
 
 class GameApplication : public eng::Application {
  public:

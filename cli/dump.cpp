@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game_entry.h"
+#include "game/game_entry.h"
 #include "engine/core/label.h"
 #include "engine/core/progress_bar.h"
 #include "engine/runtime/director.h"

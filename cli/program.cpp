@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/game_entry.h"
+#include "game/game_entry.h"
 #include "bridge/host.h"
 #include "cli/engine_setup.h"
 #include "cli/options.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/game_entry.h"
+#include "game/game_entry.h"
 #include "app/game_state.h"
 #include "bridge/host.h"
 #include "bridge/notifications.h"

@@ -5,7 +5,7 @@
 
 #include "activities/kayak/flappy_girl_view.h"
 #include "app/game_state.h"
-#include "app/praise_sound.h"
+#include "activities/common/praise_sound.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 #include "screens/loading_screen_velmor.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/activity_frame.h"
+#include "activities/common/activity_frame.h"
 #include "engine/audio/audio.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/progress_bar.h"

@@ -1,7 +1,7 @@
 // Every front-end screen builds, lays out its images and labels and runs
 // through its first seconds from the placeholder manifest alone, without a
 // warning.
-#include "app/game_entry.h"
+#include "game/game_entry.h"
 #include "app/game_state.h"
 #include "tests/game/game_fixture.h"
 

@@ -2,7 +2,7 @@
 // and the globals by name.
 #include <algorithm>
 
-#include "app/game_entry.h"
+#include "game/game_entry.h"
 #include "app/game_state.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/test_activity.h"

@@ -1,6 +1,6 @@
 #include "tests/game/game_fixture.h"
 
-#include "app/game_entry.h"
+#include "game/game_entry.h"
 #include "app/game_state.h"
 #include "bridge/reward_listener.h"
 

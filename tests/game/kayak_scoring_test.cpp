@@ -2,7 +2,7 @@
 // every log takes 2.5 % away, and the race is won at 98 %.
 #include <gtest/gtest.h>
 
-#include "app/praise_sound.h"
+#include "activities/common/praise_sound.h"
 #include "tests/game/kayak_race_fixture.h"
 
 namespace test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/game_application.h"
-#include "app/game_entry.h"
+#include "game/game_entry.h"
 #include "app/game_state.h"
 #include "engine/core/log.h"
 #include "tests/game/game_fixture.h"

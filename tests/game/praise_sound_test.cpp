@@ -5,7 +5,7 @@
 #include <array>
 #include <bitset>
 
-#include "app/praise_sound.h"
+#include "activities/common/praise_sound.h"
 #include "engine/runtime/random.h"
 #include "tests/game/game_fixture.h"
 

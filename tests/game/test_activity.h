@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/activity_frame.h"
+#include "activities/common/activity_frame.h"
 #include "app/banner_fit.h"
 #include "app/game_state.h"
 #include "engine/actions/actions.h"

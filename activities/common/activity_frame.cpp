@@ -1,4 +1,4 @@
-#include "app/activity_frame.h"
+#include "activities/common/activity_frame.h"
 
 #include "app/game_state.h"
 #include "engine/runtime/director.h"

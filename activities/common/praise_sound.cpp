@@ -1,4 +1,4 @@
-#include "app/praise_sound.h"
+#include "activities/common/praise_sound.h"
 
 #include "engine/runtime/director.h"
 

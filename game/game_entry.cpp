@@ -1,8 +1,9 @@
-#include "app/game_entry.h"
+#include "game/game_entry.h"
 
 #include <charconv>
 #include <memory>
 
+#include "activities/common/hand_on.h"
 #include "app/game_application.h"
 #include "app/game_state.h"
 #include "bridge/notifications.h"
@@ -56,6 +57,10 @@ bool parseNumber(const std::string& text, T& out) {
 
 }  // namespace
 
+std::shared_ptr<eng::Scene> firstScene() {
+  return createScene<Zentrovask_LoadingScreen>();
+}
+
 eng::Application& nativeStartup() {
   eng::log::debug("main", "native start-up: creating the application");
   bridge::recordMainThread();
@@ -77,6 +82,10 @@ std::shared_ptr<eng::Scene> createSceneByName(const std::string& className) {
     if (route.factory && className == route.className) return route.factory();
   }
   return nullptr;
+}
+
+std::shared_ptr<eng::Scene> createHandOnScene(const std::string& className) {
+  return createSceneByName(className);
 }
 
 std::vector<std::string> sceneClassNames() {
