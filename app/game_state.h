@@ -21,6 +21,12 @@ extern unsigned sound_manage2;
 extern eng::Size ResolutionSize;
 extern float Device_Resosultion_Height;
 
+// The bridge's news of a rewarded video: loaded sets LockManage to 1; a
+// failure keeps a 1 it already had, else makes it 0.
+void noteRewardReady(bool loaded);
+// Has the bridge tell noteRewardReady of every rewarded-video notification.
+void connectGameStateToBridge();
+
 // Sets every global back to its load value (a fresh run in tests).
 void resetGameState();
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <thread>
 
-#include "app/game_state.h"
 #include "bridge/reward_listener.h"
 #include "engine/runtime/director.h"
 
@@ -12,6 +11,7 @@ namespace bridge {
 namespace {
 
 std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
+RewardReadyNote rewardReadyNote = nullptr;
 
 // Runs `effect` now on the main thread, else at the start of its next frame.
 void onMain(std::function<void()> effect) {
@@ -23,6 +23,10 @@ void onMain(std::function<void()> effect) {
 
 }  // namespace
 
+void setRewardReadyNote(RewardReadyNote note) {
+  rewardReadyNote = note;
+}
+
 void recordMainThread() {
   mainThread = std::this_thread::get_id();
 }
@@ -33,14 +37,14 @@ bool onMainThread() {
 
 void QuabbitoneOnRewardADLoaded() {
   onMain([] {
-    game::LockManage = 1;
+    if (rewardReadyNote) rewardReadyNote(true);
     if (quabbitoneRewardListener) quabbitoneRewardListener->onRewardAdLoaded();
   });
 }
 
 void QuabbitoneOnRewardAdFailedToLoad() {
   onMain([] {
-    game::LockManage = game::LockManage == 1 ? 1 : 0;
+    if (rewardReadyNote) rewardReadyNote(false);
     if (quabbitoneRewardListener) quabbitoneRewardListener->onRewardAdFailedToLoad();
   });
 }

@@ -5,12 +5,18 @@
 
 namespace bridge {
 
-// A rewarded video is ready: LockManage becomes 1, then the listener hears it.
+// A rewarded video is ready: the game notes it, then the listener hears it.
 void QuabbitoneOnRewardADLoaded();
-// Loading failed: LockManage keeps a 1 it already had, else becomes 0.
+// Loading failed: the game notes it, then the listener hears it.
 void QuabbitoneOnRewardAdFailedToLoad();
 // The reward was earned: only the listener hears it.
 void QuabbitoneOnUserEarnedReward();
+
+// What the game keeps of whether a rewarded video is ready: told of every
+// loaded (true) and failed (false) notification before the listener hears it.
+// The game sets it at start-up; until then the news reaches the listener only.
+using RewardReadyNote = void (*)(bool loaded);
+void setRewardReadyNote(RewardReadyNote note);
 
 // Records the calling thread as the main thread (done at native start-up).
 void recordMainThread();

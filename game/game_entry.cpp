@@ -64,6 +64,7 @@ std::shared_ptr<eng::Scene> firstScene() {
 eng::Application& nativeStartup() {
   eng::log::debug("main", "native start-up: creating the application");
   bridge::recordMainThread();
+  connectGameStateToBridge();
   auto& owner = applicationOwner();
   owner.reset();
   owner = std::make_unique<GameApplication>();

@@ -1,8 +1,8 @@
 #include "tests/game/game_fixture.h"
 
-#include "game/game_entry.h"
 #include "app/game_state.h"
 #include "bridge/reward_listener.h"
+#include "game/game_entry.h"
 
 namespace test {
 
@@ -10,6 +10,7 @@ void GameFixture::SetUp() {
   SceneFixture::SetUp();
   bridge::setHost(&host_);
   game::resetGameState();
+  game::connectGameStateToBridge();
   bridge::quabbitoneRewardListener = nullptr;
 }
 

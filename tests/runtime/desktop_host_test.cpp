@@ -28,6 +28,7 @@ class DesktopHostTest : public ::testing::Test {
   void SetUp() override {
     eng::Director::reset();
     game::resetGameState();
+    game::connectGameStateToBridge();
     bridge::Quabbitone::removeQuabbitoneRewardListener();
   }
   void TearDown() override { bridge::Quabbitone::removeQuabbitoneRewardListener(); }
