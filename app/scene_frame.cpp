@@ -28,10 +28,15 @@ eng::Sprite* SceneLayer::addSprite(const std::string& image, eng::Vec2 p, int z,
 
 void SceneLayer::registerTouchListener() {
   auto listener = std::make_shared<eng::TouchListener>();
-  listener->onBegan = [this](const eng::Touch& t) { return onTouchBegan(designPoint(t), t); };
-  listener->onMoved = [this](const eng::Touch& t) { onTouchMoved(designPoint(t), t); };
-  listener->onEnded = [this](const eng::Touch& t) { onTouchEnded(designPoint(t), t); };
-  listener->onCancelled = [this](const eng::Touch& t) { onTouchCancelled(designPoint(t), t); };
+  listener->onBegan = [this](const eng::Touch& t) {
+    const auto p = trackedPoint(t);
+    return p && onTouchBegan(*p, t);
+  };
+  listener->onMoved = [this](const eng::Touch& t) {
+    if (const auto p = trackedPoint(t)) onTouchMoved(*p, t);
+  };
+  listener->onEnded = [this](const eng::Touch& t) { onTouchEnded(finalPoint(t), t); };
+  listener->onCancelled = [this](const eng::Touch& t) { onTouchCancelled(finalPoint(t), t); };
   addTouchListener(std::move(listener));
 }
 
@@ -39,8 +44,23 @@ bool SceneLayer::onTouchBegan(eng::Vec2, const eng::Touch&) {
   return true;
 }
 
-eng::Vec2 SceneLayer::designPoint(const eng::Touch& touch) const {
+std::optional<eng::Vec2> SceneLayer::designPoint(const eng::Touch& touch) const {
   return convertToNodeSpace(touch.getLocation());
+}
+
+std::optional<eng::Vec2> SceneLayer::trackedPoint(const eng::Touch& touch) {
+  const auto p = designPoint(touch);
+  if (p) touchPoints_[touch.id] = *p;
+  return p;
+}
+
+eng::Vec2 SceneLayer::finalPoint(const eng::Touch& touch) {
+  // The engine cancels the touches of a layer shrunk to nothing; such a
+  // touch ends where the layer last saw it.
+  const auto p = trackedPoint(touch);
+  const eng::Vec2 at = p ? *p : touchPoints_[touch.id];
+  touchPoints_.erase(touch.id);
+  return at;
 }
 
 void restartMusicIfStopped() {

@@ -4,7 +4,9 @@
 // design point of a touch, and scene replacement.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/actions/action.h"
@@ -47,11 +49,19 @@ class SceneLayer : public eng::Layer {
   // A touch the engine took away ends like a lifted finger.
   virtual void onTouchCancelled(eng::Vec2 p, const eng::Touch& touch) { onTouchEnded(p, touch); }
   // The touch's design point converted into this layer's own space, which
-  // undoes the banner fit's vertical shrink.
-  eng::Vec2 designPoint(const eng::Touch& touch) const;
+  // undoes the banner fit's vertical shrink; none while the layer is
+  // collapsed (scaled to 0).
+  std::optional<eng::Vec2> designPoint(const eng::Touch& touch) const;
 
   eng::Size winSize;
   eng::Vec2 DesignScale;
+
+ private:
+  // The design point of the touch, remembered as where the touch was last seen.
+  std::optional<eng::Vec2> trackedPoint(const eng::Touch& touch);
+  // Where a touch ends: its design point, else where it was last seen.
+  eng::Vec2 finalPoint(const eng::Touch& touch);
+  std::map<int, eng::Vec2> touchPoints_;
 };
 
 // Builds a layer of type T in two phases (allocate, then its build step) and

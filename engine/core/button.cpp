@@ -72,9 +72,12 @@ void Button::onCancelled(const Touch&) {
 }
 
 bool Button::hit(Vec2 worldPoint) const {
+  // A collapsed button has a box of no area, which must not take the touches
+  // that land on its edge or point.
+  if (isCollapsed()) return false;
   const Node* parent = getParent();
-  const Vec2 local = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
-  return getBoundingBox().containsPoint(local);
+  const auto local = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
+  return local && getBoundingBox().containsPoint(*local);
 }
 
 void Button::setPressed(bool pressed) {

@@ -1,6 +1,7 @@
 #include "engine/core/math.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -9,11 +10,15 @@ Affine Affine::operator*(const Affine& m) const {
           b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
-Affine Affine::inverse() const {
+std::optional<Affine> Affine::inverse() const {
   const float det = a * d - b * c;
-  if (det == 0) return {};
+  if (det == 0 || !std::isfinite(det)) return std::nullopt;
   const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-  return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+  const Affine inv{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+  for (const float v : {inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty}) {
+    if (!std::isfinite(v)) return std::nullopt;
+  }
+  return inv;
 }
 
 Rect Affine::applyToRect(const Rect& r) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace eng {
 
@@ -61,7 +62,10 @@ struct Affine {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // This transform applied after `inner`.
   Affine operator*(const Affine& inner) const;
-  Affine inverse() const;
+  // None when the transform is singular (a scale of 0 on an axis) or its
+  // inverse is not finite: such a transform maps the plane onto a line or a
+  // point, and no point can be taken back through it.
+  std::optional<Affine> inverse() const;
   // The axis-aligned box around the image of `r`.
   Rect applyToRect(const Rect& r) const;
 };

@@ -87,8 +87,14 @@ Affine Node::nodeToWorldTransform() const {
   return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
-  return nodeToWorldTransform().inverse().apply(worldPoint);
+std::optional<Vec2> Node::convertToNodeSpace(Vec2 worldPoint) const {
+  const auto inverse = nodeToWorldTransform().inverse();
+  if (!inverse) return std::nullopt;
+  return inverse->apply(worldPoint);
+}
+
+bool Node::isCollapsed() const {
+  return !nodeToWorldTransform().inverse();
 }
 
 Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {

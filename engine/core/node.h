@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,8 +108,14 @@ class Node : public std::enable_shared_from_this<Node> {
   Affine nodeToParentTransform() const;
   // Content space -> the root's space (the design space for a running scene).
   Affine nodeToWorldTransform() const;
-  Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+  // The world point in this node's content space; none when the node is
+  // collapsed.
+  std::optional<Vec2> convertToNodeSpace(Vec2 worldPoint) const;
   Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+  // True when the transform to the world is singular: a scale of 0 on either
+  // axis on this node or any ancestor. A collapsed node contains no point and
+  // its listeners take no touch.
+  bool isCollapsed() const;
   // The axis-aligned box, in the parent's space, around the content
   // rectangle after anchor, scale, rotation and position. Hidden nodes
   // have one too.

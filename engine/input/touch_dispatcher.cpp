@@ -1,5 +1,6 @@
 #include "engine/input/touch_dispatcher.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/draw_list.h"
@@ -37,11 +38,19 @@ void TouchDispatcher::dispatch(Node& scene, TouchEvent event, int id, Vec2 locat
   if (event != TouchEvent::Moved) active_.erase(found);
 
   const std::uint64_t epoch = epoch_;
+  std::vector<const TouchListener*> collapsed;
   for (const Claim& claim : claims) {
     if (epoch != epoch_) break;
     auto node = claim.node.lock();
     auto listener = claim.listener.lock();
     if (!node || !listener || !inTree(*node, scene)) continue;
+    // A node shrunk to nothing while holding a touch can no longer place it:
+    // its claim hears the touch cancelled and lets it go.
+    if (node->isCollapsed()) {
+      collapsed.push_back(listener.get());
+      deliver(listener->onCancelled, current);
+      continue;
+    }
     switch (event) {
       case TouchEvent::Moved:
         deliver(listener->onMoved, current);
@@ -56,6 +65,15 @@ void TouchDispatcher::dispatch(Node& scene, TouchEvent event, int id, Vec2 locat
         break;
     }
   }
+  if (collapsed.empty() || epoch != epoch_) return;
+  const auto still = active_.find(id);
+  if (still == active_.end()) return;
+  std::erase_if(still->second.claims, [&](const Claim& claim) {
+    const auto listener = claim.listener.lock();
+    return !listener ||
+           std::find(collapsed.begin(), collapsed.end(), listener.get()) != collapsed.end();
+  });
+  if (still->second.claims.empty()) active_.erase(still);
 }
 
 void TouchDispatcher::began(Node& scene, int id, Vec2 location) {
@@ -79,7 +97,7 @@ void TouchDispatcher::began(Node& scene, int id, Vec2 location) {
   // A listener that clears the dispatcher (its scene is leaving) ends the walk.
   for (auto it = candidates.rbegin(); it != candidates.rend() && !swallowed && epoch == epoch_;
        ++it) {
-    if (!inTree(**it, scene)) continue;
+    if (!inTree(**it, scene) || (*it)->isCollapsed()) continue;
     const auto listeners = (*it)->touchListeners();
     for (const auto& listener : listeners) {
       if (epoch != epoch_) break;

@@ -127,6 +127,47 @@ TEST_F(ButtonTest, HitTestsInItsParentsSpace) {
   EXPECT_EQ(layerTouches, 1);
 }
 
+// A full-screen button in a container shrunk to nothing (a closed popup)
+// must not take the touches of the whole screen, and takes them again once
+// the container grows back.
+TEST_F(ButtonTest, UnderAParentScaledToZeroItTakesNoTouchUntilTheParentGrowsBack) {
+  director().imageCache().addManifestEntry("btn_backdrop.png", {1024, 768});
+  auto* container = layer->addChild(eng::Node::create());
+  container->setPosition(512, 384);
+  auto* backdrop = container->addChild(Button::create("btn_backdrop.png"));
+  int presses = 0;
+  backdrop->addTouchEventListener(
+      [&](Button*, TouchEvent e) { presses += e == TouchEvent::Began; });
+  struct Case {
+    const char* name;
+    float sx, sy;
+  };
+  const Case cases[] = {{"x", 0, 1}, {"y", 1, 0}, {"both", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    container->setScale(c.sx, c.sy);
+    presses = layerTouches = 0;
+    for (const eng::Vec2 p : {eng::Vec2{0, 0}, eng::Vec2{512, 384}, eng::Vec2{2000, 2000}}) {
+      tap(p.x, p.y);
+    }
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(layerTouches, 3);
+
+    container->setScale(1);
+    tap(512, 384);
+    tap(2000, 2000);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(layerTouches, 4);
+  }
+}
+
+TEST_F(ButtonTest, ScaledToZeroItselfItTakesNoTouchEvenOnItsPoint) {
+  button->setScale(0);
+  tap(300, 200);  // the point its box has shrunk to
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(layerTouches, 1);
+}
+
 TEST_F(ButtonTest, ACallbackMayRemoveItsOwnButton) {
   button->addTouchEventListener([this](Button* b, TouchEvent e) {
     events.push_back(e);

@@ -81,9 +81,10 @@ TEST(NodeSpace, ConversionUndoesEveryAncestor) {
   Node* m = root->addChild(mid);
   Node* l = m->addChild(leaf);
   for (Vec2 p : {Vec2{0, 0}, Vec2{5, 17}, Vec2{-3, 40}}) {
-    const Vec2 back = l->convertToNodeSpace(l->convertToWorldSpace(p));
-    EXPECT_NEAR(back.x, p.x, 1e-3);
-    EXPECT_NEAR(back.y, p.y, 1e-3);
+    const auto back = l->convertToNodeSpace(l->convertToWorldSpace(p));
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(back->x, p.x, 1e-3);
+    EXPECT_NEAR(back->y, p.y, 1e-3);
   }
 }
 
@@ -106,9 +107,39 @@ TEST(NodeSpace, ShrunkLayerStillHitsTheVisibleCentreOfAChild) {
   const Vec2 visibleCentre = s->convertToWorldSpace({40, 30});
   EXPECT_NEAR(visibleCentre.x, 512, 1e-3);
   EXPECT_NEAR(visibleCentre.y, 630, 1e-3);  // 700 · 0.9
-  const Vec2 inLayer = l->convertToNodeSpace(visibleCentre);
-  EXPECT_TRUE(s->getBoundingBox().containsPoint(inLayer));
-  EXPECT_NEAR(inLayer.y, 700, 1e-3);
+  const auto inLayer = l->convertToNodeSpace(visibleCentre);
+  ASSERT_TRUE(inLayer);
+  EXPECT_TRUE(s->getBoundingBox().containsPoint(*inLayer));
+  EXPECT_NEAR(inLayer->y, 700, 1e-3);
+}
+
+// A scale of 0 on either axis, on the node or any ancestor, leaves no way
+// back into the node's space: the conversion says so instead of handing the
+// point back unchanged.
+TEST(NodeSpace, ACollapsedNodeHasNoSpaceToConvertInto) {
+  struct Case {
+    const char* name;
+    float midX, midY, leafX, leafY;
+  };
+  const Case cases[] = {
+      {"ancestor x", 0, 1, 1, 1},    {"ancestor y", 1, 0, 1, 1},
+      {"ancestor both", 0, 0, 1, 1}, {"itself x", 1, 1, 0, 1},
+      {"itself both", 1, 1, 0, 0},   {"vanishing scale", 1e-30f, 1e-30f, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto root = box(1024, 768);
+    Node* m = root->addChild(box(200, 200));
+    m->setScale(c.midX, c.midY);
+    Node* l = m->addChild(box(20, 20));
+    l->setScale(c.leafX, c.leafY);
+    EXPECT_TRUE(l->isCollapsed());
+    EXPECT_FALSE(l->convertToNodeSpace({10, 10}));
+    m->setScale(1);
+    l->setScale(1);
+    EXPECT_FALSE(l->isCollapsed());
+    EXPECT_TRUE(l->convertToNodeSpace({10, 10}));
+  }
 }
 
 TEST(NodeTree, ChildrenSortByLocalZThenArrival) {

@@ -143,7 +143,7 @@ TEST_F(TouchDispatchTest, ShrunkLayerHitsAHiddenSpriteWhereItIsSeen) {
   std::vector<bool> hits;
   auto listener = std::make_shared<eng::TouchListener>();
   listener->onBegan = [&](const eng::Touch& t) {
-    hits.push_back(sprite->getBoundingBox().containsPoint(layer->convertToNodeSpace(t.location)));
+    hits.push_back(sprite->getBoundingBox().containsPoint(*layer->convertToNodeSpace(t.location)));
     return false;
   };
   layer->addTouchListener(listener);
@@ -169,6 +169,35 @@ TEST_F(TouchDispatchTest, ClaimedTouchReceivesItsMovesAndItsEnd) {
   touches.clear();
   move(300, 300);  // the touch has ended: nobody hears about it
   EXPECT_TRUE(touches.events().empty());
+}
+
+TEST_F(TouchDispatchTest, ListenersUnderANodeScaledToZeroTakeNoTouch) {
+  eng::Node* box = addBox(*layer);
+  touches.listen(*layer, "layer");
+  touches.listen(*box->addChild(eng::Node::create()), "inner", true, true);
+  box->setScale(0, 1);
+  tap(500, 400);
+  box->setScale(1);
+  tap(500, 400);
+  EXPECT_EQ(touches.events(),
+            (Strings{"layer:began", "layer:ended", "inner:began", "inner:ended"}));
+}
+
+// A node that collapses while holding a touch can no longer place it: its
+// claim hears the touch cancelled once and nothing more of it.
+TEST_F(TouchDispatchTest, AClaimWhoseNodeCollapsesHearsItsTouchCancelled) {
+  eng::Node* box = addBox(*layer);
+  touches.listen(*layer, "layer");
+  touches.listen(*box, "box");
+  down(500, 400);
+  move(510, 400);
+  box->setScale(0);
+  move(520, 400);
+  move(530, 400);
+  up(530, 400);
+  EXPECT_EQ(touches.events(),
+            (Strings{"box:began", "layer:began", "box:moved", "layer:moved", "box:cancelled",
+                     "layer:moved", "layer:moved", "layer:ended"}));
 }
 
 TEST_F(TouchDispatchTest, TwoFingersReachTheirOwnClaims) {

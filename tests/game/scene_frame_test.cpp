@@ -38,12 +38,14 @@ class Placing_Layer : public game::SceneLayer {
 
   eng::Sprite* sprite = nullptr;
   int touchesBegan = 0;
+  std::vector<eng::Vec2> endedAt;
 
  protected:
   bool onTouchBegan(eng::Vec2, const eng::Touch&) override {
     ++touchesBegan;
     return true;
   }
+  void onTouchEnded(eng::Vec2 p, const eng::Touch&) override { endedAt.push_back(p); }
 };
 
 class SceneFrame : public test::GameFixture {};
@@ -84,6 +86,26 @@ TEST_F(SceneFrame, TheLayersListenerLetsATouchItClaimsGoOnToListenersBelow) {
   down(512, 384);
   EXPECT_EQ(runningLayer<Placing_Layer>()->touchesBegan, 1);
   EXPECT_EQ(heardBelow, 1);
+}
+
+// A layer scaled to nothing takes no touch; one it holds ends where the
+// layer last saw it.
+TEST_F(SceneFrame, ALayerScaledToZeroTakesNoTouchAndEndsItsOwnWhereLastSeen) {
+  run(game::createScene<Placing_Layer>());
+  auto& layer = *runningLayer<Placing_Layer>();
+  down(300, 200);
+  move(310, 220);
+  layer.setScale(0);
+  move(400, 400);
+  up(400, 400);
+  ASSERT_EQ(layer.endedAt.size(), 1u);
+  EXPECT_NEAR(layer.endedAt[0].x, 310, 1e-3);
+  EXPECT_NEAR(layer.endedAt[0].y, 220, 1e-3);
+  tap(300, 200);
+  EXPECT_EQ(layer.touchesBegan, 1);
+  layer.setScale(1);
+  tap(300, 200);
+  EXPECT_EQ(layer.touchesBegan, 2);
 }
 
 TEST_F(SceneFrame, TheHomeButtonSitsTopLeftAndPulsesForEver) {
