@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/game_entry.h"
 #include "app/game_state.h"
 #include "bridge/host.h"
 #include "bridge/notifications.h"
@@ -14,6 +13,7 @@
 #include "engine/backends/sdl/sdl_runtime.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/view.h"
+#include "game/game_entry.h"
 #include "host/desktop_host.h"
 
 namespace cli {
@@ -26,7 +26,8 @@ constexpr int kTouchId = 0;
 // nothing.
 class Runner {
  public:
-  Runner(const Options& options, std::ostream& out) : out_(out) {
+  Runner(const Options& options, std::ostream& out, ScenarioProbe* probe)
+      : out_(out), probe_(probe) {
     setUpEngine(options);
     auto audio =
         std::make_unique<eng::RecordingAudio>([] { return eng::Director::instance().time(); });
@@ -138,8 +139,10 @@ class Runner {
     return {};
   }
   void frame() {
+    if (probe_) probe_->beforeFrame();
     eng::Director::instance().tick(kFrame);
     host_.advance(kFrame);
+    if (probe_) probe_->afterFrame();
   }
   // Design point -> window pixels by the view, as a device would deliver it.
   void touch(eng::TouchEvent event, eng::Vec2 design) {
@@ -151,6 +154,7 @@ class Runner {
   }
 
   std::ostream& out_;
+  ScenarioProbe* probe_;
   desktop::DesktopHost host_;
   eng::RecordingAudio* audio_ = nullptr;
   eng::Application* app_ = nullptr;
@@ -160,14 +164,14 @@ class Runner {
 }  // namespace
 
 int runScenario(const std::string& scriptText, const Options& options, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, ScenarioProbe* probe) {
   const std::string file = options.script.empty() ? "script" : options.script;
   const Script script = parseScript(scriptText, game::sceneClassNames());
   if (!script.error.empty()) {
     err << file << ":" << script.errorLine << ": " << script.error << '\n';
     return 1;
   }
-  Runner runner(options, out);
+  Runner runner(options, out, probe);
   for (std::size_t i = 0; i < script.commands.size(); ++i) {
     const Command& command = script.commands[i];
     if (const std::string error = std::visit(runner, command.action); !error.empty()) {
@@ -182,6 +186,7 @@ int runScenario(const std::string& scriptText, const Options& options, std::ostr
             << (left == 1 ? " command" : " commands") << " not run\n";
       return 0;
     }
+    if (probe && !probe->afterCommand()) return 0;
   }
   return 0;
 }

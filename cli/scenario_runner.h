@@ -19,10 +19,21 @@
 
 namespace cli {
 
+// Watches a scenario as it plays; the scene benchmark times frames with it.
+class ScenarioProbe {
+ public:
+  virtual ~ScenarioProbe() = default;
+  // Around each frame of game time the script runs.
+  virtual void beforeFrame() {}
+  virtual void afterFrame() {}
+  // After each command that ran well; false ends the run there (exit code 0).
+  virtual bool afterCommand() { return true; }
+};
+
 // Writes one JSON line per `dump` to `out`. Returns the exit code: 0 when
 // every command ran; 1 when the script has a mistake or a command failed,
 // with "FILE:LINE: message" on `err` (FILE is options.script).
 int runScenario(const std::string& scriptText, const Options& options, std::ostream& out,
-                std::ostream& err);
+                std::ostream& err, ScenarioProbe* probe = nullptr);
 
 }  // namespace cli
