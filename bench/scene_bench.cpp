@@ -118,7 +118,12 @@ class BuildTimer : public cli::ScenarioProbe {
 };
 
 // Plays a scenario with no output; the script's mistakes come back as text.
+// Its shots go to a scratch folder, not into the caller's.
 std::string play(const Scenario& scenario, cli::ScenarioProbe& probe) {
+  static const fs::path scratch = fs::temp_directory_path() / "pinecamp_bench";
+  const fs::path caller = fs::current_path();
+  fs::create_directories(scratch);
+  fs::current_path(scratch);
   cli::Options options;
   options.headless = true;
   options.script = scenario.file.string();
@@ -128,6 +133,7 @@ std::string play(const Scenario& scenario, cli::ScenarioProbe& probe) {
   const int status = cli::runScenario(scenario.text, options, discard, err, &probe);
   eng::log::setSink({});
   eng::log::resetOnce();
+  fs::current_path(caller);
   return status == 0 ? std::string() : err.str();
 }
 
