@@ -1,14 +1,15 @@
 #include "cli/program.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "game/game_entry.h"
 #include "bridge/host.h"
 #include "cli/engine_setup.h"
 #include "cli/options.h"
 #include "cli/scenario_runner.h"
 #include "engine/backends/sdl/sdl_runtime.h"
+#include "game/game_entry.h"
 #include "host/desktop_host.h"
 
 namespace cli {
@@ -34,9 +35,15 @@ int runWindowed(const Options& options, std::ostream& err) {
 }
 
 int runScripted(const Options& options, std::ostream& out, std::ostream& err) {
-  std::ifstream in(options.script, std::ios::binary);
-  if (!in) {
-    err << "pinecamp: cannot read the script " << options.script << '\n';
+  // A folder opens as a stream that reads as empty, and a FIFO may block;
+  // only a regular file is a script.
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(options.script, ec))
+    in.open(options.script, std::ios::binary);
+  if (!in.is_open()) {
+    err << "pinecamp: cannot read the script " << options.script
+        << ": not a readable regular file\n";
     return 1;
   }
   std::stringstream text;

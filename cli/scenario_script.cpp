@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
 
 #include "cli/options.h"
+#include "engine/core/utf8.h"
 
 namespace cli {
 namespace {
@@ -16,7 +18,6 @@ using Words = std::vector<std::string>;
 // Reads the arguments of one command into `out`; an error message, or empty.
 using Parser = std::function<std::string(const Words& args, Action& out)>;
 
-constexpr long long kMaxCount = 1'000'000'000;
 constexpr double kFramesPerSecond = 60;
 
 // The words of a line up to a word that starts with '#'.
@@ -83,6 +84,7 @@ std::string hostCommand(const Words& a, Action& out) {
 
 std::string storeCommand(const Words& a, Action& out) {
   if (a.size() != 2 || (a[1] != "true" && a[1] != "false")) return "usage: store KEY true|false";
+  if (!eng::isValidUtf8(a[0])) return "store: the key is not valid UTF-8";
   out = command::SetStore{a[0], a[1] == "true"};
   return "";
 }
@@ -127,16 +129,17 @@ std::map<std::string, Parser> parsers(const std::vector<std::string>& sceneClass
       {"wait",
        [](const Words& a, Action& out) -> std::string {
          double seconds = 0;
-         if (a.size() != 1 || !parseSeconds(a[0], seconds) ||
-             seconds * kFramesPerSecond > kMaxCount)
-           return "usage: wait SECONDS";
+         if (a.size() != 1 || !parseSeconds(a[0], seconds)) return "usage: wait SECONDS";
+         if (seconds > kMaxWaitSeconds)
+           return "wait: at most " + std::to_string(kMaxWaitSeconds) + " seconds";
          out = command::Frames{std::llround(seconds * kFramesPerSecond)};
          return "";
        }},
       {"frames",
        [](const Words& a, Action& out) -> std::string {
          long long n = 0;
-         if (a.size() != 1 || !parseInt(a[0], 0, kMaxCount, n)) return "usage: frames N";
+         if (a.size() != 1 || !parseInt(a[0], 0, LLONG_MAX, n)) return "usage: frames N";
+         if (n > kMaxFrames) return "frames: at most " + std::to_string(kMaxFrames);
          out = command::Frames{n};
          return "";
        }},
@@ -151,8 +154,10 @@ std::map<std::string, Parser> parsers(const std::vector<std::string>& sceneClass
          command::Drag drag;
          long long moves = 0;
          if (a.size() != 5 || !parsePoint(a[0], a[1], drag.from) ||
-             !parsePoint(a[2], a[3], drag.to) || !parseInt(a[4], 1, kMaxCount, moves))
+             !parsePoint(a[2], a[3], drag.to) || !parseInt(a[4], 1, LLONG_MAX, moves))
            return "usage: drag X1 Y1 X2 Y2 N (N moves, at least 1)";
+         if (moves > kMaxDragMoves)
+           return "drag: at most " + std::to_string(kMaxDragMoves) + " moves";
          drag.moves = static_cast<int>(moves);
          out = drag;
          return "";

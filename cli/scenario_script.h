@@ -13,6 +13,13 @@
 
 namespace cli {
 
+// The longest steps a script may take, well beyond what any test needs (ten
+// minutes of game time, a minute-long drag), so a slip of the pen fails at
+// once instead of running for hours.
+inline constexpr int kMaxWaitSeconds = 600;
+inline constexpr long long kMaxFrames = 36'000;
+inline constexpr int kMaxDragMoves = 3'600;
+
 namespace command {
 // host interstitial|icon|rewarded on|off: the setting it switches
 struct HostReady {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -46,7 +47,14 @@ void ImageCache::loadManifestDir(const std::filesystem::path& dir) {
   std::error_code ec;
   std::vector<fs::path> files;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().extension() == ".json") files.push_back(it->path());
+    if (it->path().extension() != ".json") continue;
+    // A folder or a FIFO of that name would throw or block in the reader.
+    std::error_code kind;
+    if (fs::is_regular_file(it->path(), kind)) {
+      files.push_back(it->path());
+    } else {
+      log::warn("image manifest " + it->path().string() + ": not a regular file, skipped");
+    }
   }
   if (ec) {
     log::warn("image manifest: cannot read the folder " + dir.string());
@@ -54,8 +62,10 @@ void ImageCache::loadManifestDir(const std::filesystem::path& dir) {
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
-    std::ifstream in(file);
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
       log::warn("image manifest " + file.string() + ": not a JSON object, skipped");
       continue;

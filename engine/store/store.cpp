@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace eng {
 namespace {
@@ -52,8 +53,11 @@ void Store::load() {
   std::ifstream in(file_, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-  bool valid = in.good() || in.eof();
+  // The parser stops at a NUL as at the end of the text; whatever follows
+  // one makes the file as corrupt as any other trailing bytes.
+  const std::string content = text.str();
+  const auto doc = nlohmann::json::parse(content, nullptr, false);
+  bool valid = (in.good() || in.eof()) && content.find('\0') == std::string::npos;
   valid = valid && !doc.is_discarded() && doc.is_object();
   std::map<std::string, bool> values;
   if (valid) {
@@ -79,6 +83,11 @@ bool Store::getBool(const std::string& key, bool fallback) const {
 }
 
 bool Store::setBool(const std::string& key, bool value) {
+  // Such a key could never be written as JSON, so every later save would fail.
+  if (!isValidUtf8(key)) {
+    log::warn("store: a key that is not valid UTF-8 is refused");
+    return false;
+  }
   values_[key] = value;
   if (file_.empty()) return true;
   if (save()) return true;

@@ -1,7 +1,7 @@
 // The persistent key-value store of booleans. Every write saves the whole
 // store to a new file and renames it over the old one, so a crash mid-write
-// loses nothing stored before. A corrupt file gives one warning and reads as
-// empty.
+// loses nothing stored before. A corrupt file (anything but one JSON object
+// of booleans, trailing bytes included) gives one warning and reads as empty.
 #pragma once
 
 #include <filesystem>
@@ -17,7 +17,8 @@ class Store {
 
   bool getBool(const std::string& key, bool fallback = false) const;
   // Returns false (and warns once) when the file could not be written; the
-  // value is still kept in memory.
+  // value is still kept in memory. A key that is not valid UTF-8 is refused
+  // with a warning and false, and nothing changes.
   bool setBool(const std::string& key, bool value);
   const std::map<std::string, bool>& all() const { return values_; }
   const std::filesystem::path& file() const { return file_; }

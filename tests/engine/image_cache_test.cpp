@@ -1,6 +1,7 @@
 #include "engine/media/image_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,19 @@ TEST_F(ImageCacheTest, BrokenManifestFilesAndEntriesAreSkippedWithOneWarningEach
   EXPECT_TRUE(cache.inManifest("only_manifest.png"));
   // Files are read in name order, so the later file wins.
   EXPECT_EQ(cache.sizeOf("twice.png"), Size(20, 30));
+}
+
+// A folder or a FIFO named like a manifest neither aborts nor blocks the
+// reader: each is skipped with one warning and the real files still count.
+TEST_F(ImageCacheTest, ManifestEntriesThatAreNotRegularFilesAreSkippedWithOneWarningEach) {
+  test::ScratchDir dir("manifest");
+  fs::create_directory(dir / "a_folder.json");
+  ASSERT_EQ(::mkfifo((dir / "b_fifo.json").c_str(), 0600), 0);
+  std::ofstream(dir / "c_good.json") << R"({"from_scratch.png": [4, 5]})";
+  const std::size_t before = warnings().size();
+  cache.loadManifestDir(dir.path());
+  EXPECT_EQ(warnings().size(), before + 2);
+  EXPECT_EQ(cache.sizeOf("from_scratch.png"), Size(4, 5));
 }
 
 TEST_F(ImageCacheTest, AMissingManifestFolderWarnsAndKeepsWhatIsKnown) {

@@ -57,13 +57,16 @@ TEST_F(StoreTest, AMissingFileIsEmptyWithoutWarningAndItsFolderIsMadeOnWrite) {
 }
 
 TEST_F(StoreTest, ACorruptFileReadsAsEmptyWithOneWarningAndIsKeptAside) {
-  const char* cases[] = {"",
-                         "{\"TyreKey\": tru",
-                         "[true]",
-                         "{\"TyreKey\": 1}",
-                         "{\"ShadeKey\": true, \"TyreKey\": \"yes\"}",
-                         "true"};
-  for (const char* text : cases) {
+  using namespace std::string_literals;
+  const std::string cases[] = {"",
+                               "{\"TyreKey\": tru",
+                               "[true]",
+                               "{\"TyreKey\": 1}",
+                               "{\"ShadeKey\": true, \"TyreKey\": \"yes\"}",
+                               "true",
+                               "{\"FirstTimeRateUs\": true} trailing",
+                               "{\"FirstTimeRateUs\": true}\0garbage"s};
+  for (const std::string& text : cases) {
     SCOPED_TRACE(text);
     writeFile(text);
     fs::remove(dir / "store.json.corrupt");
@@ -117,6 +120,23 @@ TEST_F(StoreTest, AFolderInPlaceOfTheFileIsLeftAlone) {
   EXPECT_FALSE(store.setBool("k", true));
   EXPECT_TRUE(store.getBool("k"));
   EXPECT_TRUE(fs::is_directory(file / "keep"));
+}
+
+// Such a key cannot be written as JSON: taking it would fail this save and
+// every later one.
+TEST_F(StoreTest, AKeyThatIsNotValidUtf8IsRefusedAndTheStoreStaysWritable) {
+  eng::Store store(file);
+  ASSERT_TRUE(store.setBool("ShadeKey", true));
+  for (const char* key : {"bad\xff", "\xc3", "\xed\xa0\x80", "\xc0\xaf"}) {
+    SCOPED_TRACE(key);
+    const auto before = warnings().size();
+    EXPECT_FALSE(store.setBool(key, true));
+    EXPECT_EQ(warnings().size(), before + 1);
+    EXPECT_FALSE(store.getBool(key));
+  }
+  EXPECT_TRUE(store.setBool("caf\xc3\xa9", true));
+  EXPECT_EQ(eng::Store(file).all(),
+            (std::map<std::string, bool>{{"ShadeKey", true}, {"caf\xc3\xa9", true}}));
 }
 
 TEST_F(StoreTest, WithoutAFileValuesLiveInMemory) {

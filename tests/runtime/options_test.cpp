@@ -131,10 +131,17 @@ TEST(Program, RunsAScriptFileIntoTheOutFile) {
   EXPECT_EQ(lines, 2);
 }
 
-TEST(Program, AScriptThatCannotBeReadFailsWithExitCode1) {
-  const auto run = program({"--script", "/no/such/script.txt"});
-  EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.err, "pinecamp: cannot read the script /no/such/script.txt\n");
+// A folder reads as an empty script, which would run nothing and exit 0.
+TEST(Program, AScriptThatIsNotAReadableRegularFileFailsWithExitCode1) {
+  const test::ScratchDir dir("program_script");
+  const std::string paths[] = {"/no/such/script.txt", dir.path().string()};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    const auto run = program({"--script", path});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err,
+              "pinecamp: cannot read the script " + path + ": not a readable regular file\n");
+  }
 }
 
 TEST(Program, ScriptErrorsNameTheFile) {

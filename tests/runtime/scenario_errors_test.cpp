@@ -40,6 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"move 1 2 3\n", "test.txt:1: usage: move X Y\n"},
         ErrorCase{"drag 1 2 3 4 0\n",
                   "test.txt:1: usage: drag X1 Y1 X2 Y2 N (N moves, at least 1)\n"},
+        // Limits well beyond any test's needs.
+        ErrorCase{"wait 600.01\n", "test.txt:1: wait: at most 600 seconds\n"},
+        ErrorCase{"wait 100000\n", "test.txt:1: wait: at most 600 seconds\n"},
+        ErrorCase{"frames 36001\n", "test.txt:1: frames: at most 36000\n"},
+        ErrorCase{"frames 1000000000\n", "test.txt:1: frames: at most 36000\n"},
+        ErrorCase{"drag 1 2 3 4 3601\n", "test.txt:1: drag: at most 3600 moves\n"},
+        ErrorCase{"store bad\xff true\n", "test.txt:1: store: the key is not valid UTF-8\n"},
         ErrorCase{"key now\n", "test.txt:1: key takes no arguments\n"},
         ErrorCase{"dump all\n", "test.txt:1: dump takes no arguments\n"},
         ErrorCase{"shot\n", "test.txt:1: usage: shot FILE.png\n"},
