@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 
+#include "activities/caravan_wash/carvan_wash_dressup_view.h"
 #include "activities/common/hand_on.h"
 #include "app/game_application.h"
 #include "app/game_state.h"
@@ -44,6 +45,8 @@ constexpr NamedScene kScreens[] = {
     {Level_Screen::kClassName, &createScene<Level_Screen>},
     {Exit_PopUp_Ad_View::kClassName, &exitPopupScene},
     {LoadingScreen_Velmor::kClassName, &LoadingScreen_Velmor::scene},
+    // Reached only by the caravan cleaning's hand-on, never from the activity select.
+    {Carvan_Wash_Dressup_View::kClassName, &Carvan_Wash_Dressup_View::createScene},
 };
 
 template <class T>

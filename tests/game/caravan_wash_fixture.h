@@ -1,0 +1,108 @@
+// A caravan wash running headless from the moment it is built, its sprites
+// found by image, and the moves that play each washing phase by hand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "activities/caravan_wash/carvan_wash_dressup_view.h"
+#include "engine/core/progress_bar.h"
+#include "tests/game/game_fixture.h"
+
+namespace test {
+
+using View = game::Carvan_Wash_Dressup_View;
+
+// Where each tool rests once its phase has come.
+inline constexpr eng::Vec2 kToolHome[] = {
+    {161.58f, 146.39f}, {891.38f, 148.39f}, {159.58f, 141.40f}, {894.37f, 129.42f}};
+// Finger points that put each tool's zone on the caravan body (B9) for the
+// shower and the towels; the soap's zone is put on a dirt spot by soapAt().
+inline constexpr eng::Vec2 kOverBody[] = {{}, {680, 390}, {500, 390}, {500, 390}};
+inline constexpr eng::Vec2 kOffBody{150, 680};
+// The dirt spots, D1 to D7.
+inline constexpr eng::Vec2 kDirt[] = {{473.07f, 618.61f}, {488.04f, 426.93f}, {466.08f, 416.95f},
+                                      {612.84f, 438.91f}, {503.02f, 403.97f}, {474.06f, 415.95f},
+                                      {454.10f, 378.01f}};
+// Move events that clear one spot, and that end the shower and the towels.
+inline constexpr int kEventsPerSpot = 62;
+inline constexpr int kEventsPerWipe = 192;
+// From a phase's end to the moment the next tool has slid in.
+inline constexpr double kHandOverTime = 4.1;
+
+class CaravanWash : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    run(View::createScene());
+  }
+
+  View& view() { return *runningLayer<View>(); }
+  eng::Node* tool(int i) { return findByImage("Soap_Use_0" + std::to_string(i + 1) + ".png"); }
+  eng::Node* zone(int i) {
+    static const char* const kZones[] = {"Icon-80.png", "Icon-29.png", "Icon-50.png",
+                                         "Icon-50.png"};
+    return findByImage(kZones[i], i == 3 ? 1 : 0);
+  }
+  eng::Node* dirt(int k) { return findByImage("Dirt_01" + std::to_string(k + 1) + ".png"); }
+  std::vector<eng::Node*> drops() { return allByImage("drop.png"); }
+  eng::Node* frame(int i) { return findByImage("Progress_Bar_02514.png", i); }
+  eng::ProgressBar* fill(int i) {
+    return dynamic_cast<eng::ProgressBar*>(findByImage("Progress_Bar_0151.png", i));
+  }
+  eng::Node* bodyStyle(int n) {
+    return findByImage("Caravan_Body_Use_0" + std::to_string(n) + ".png");
+  }
+  eng::Node* tyreStyle(int n) { return findByImage("Tyre_Use_0" + std::to_string(n) + ".png"); }
+  eng::Node* roofStyle(int n) { return findByImage("Roof_Use_0" + std::to_string(n) + ".png"); }
+  eng::Node* hintHand(int i) { return findByImage("Pointer_01.png", i - 1); }
+  eng::Node* foam() { return findByImage("foam-ld.plist"); }
+  eng::Node* waterA() { return findByImage("Water-1.png"); }
+
+  // Runs frames until the game time has reached `t`.
+  void advanceTo(double t) {
+    while (now() < t - 1e-9) frames(1);
+  }
+
+  // The finger point that puts the soap's zone on dirt spot k.
+  static eng::Vec2 soapAt(int k) { return {kDirt[k].x - 5, kDirt[k].y - 10}; }
+
+  // Takes tool i at its home and moves it `events` times to `p`.
+  void holdAndMove(int i, eng::Vec2 p, int events) {
+    down(kToolHome[i].x, kToolHome[i].y);
+    for (int n = 0; n < events; ++n) move(p.x, p.y);
+  }
+  // Scrubs dirt spot k from the soap's home with `events` moves, still held.
+  void scrub(int k, int events) {
+    holdAndMove(game::Carvan_Wash_Dressup_View::Soap, soapAt(k), events);
+  }
+
+  // Plays the washing up to the end of phase `last` (0 soap .. 3 second
+  // towel), lifting the finger after each and waiting for the next tool.
+  void washUpTo(int last) {
+    for (int i = 0; i <= last; ++i) {
+      if (i == 0) {
+        advance(1.1);
+        for (int k = 0; k < 7; ++k) {
+          scrub(k, kEventsPerSpot);
+          up(soapAt(k).x, soapAt(k).y);
+          frames(70);
+        }
+      } else {
+        holdAndMove(i, kOverBody[i], kEventsPerWipe);
+        up(kOverBody[i].x, kOverBody[i].y);
+      }
+      advance(kHandOverTime);
+    }
+  }
+
+  std::vector<double> soundTimes(const std::string& file) {
+    std::vector<double> times;
+    for (const auto& call : audio().log())
+      if (call.op == "playEffect" && call.file == file) times.push_back(call.t);
+    return times;
+  }
+  int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
+};
+
+}  // namespace test

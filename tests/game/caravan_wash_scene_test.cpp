@@ -1,0 +1,130 @@
+// What the caravan wash holds the moment it is built, in drawing order, and
+// what its opening shows: only the soap comes on screen, with its bar frame
+// and hint hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "tests/game/caravan_wash_fixture.h"
+
+namespace test {
+namespace {
+
+struct Row {
+  std::string image;
+  const char* kind;
+  eng::Vec2 position;
+  bool visible = true;
+  std::uint8_t opacity = 255;
+  float rotation = 0;
+};
+
+std::string nth(const char* pattern, int n) {
+  char name[64];
+  std::snprintf(name, sizeof name, pattern, n);
+  return name;
+}
+
+// Every row up to the hint hands, then the Home button, in drawing order.
+std::vector<Row> washRows() {
+  std::vector<Row> rows{{"Caravan_Clean_Bg.png", "sprite", {512, 384}}};
+  const eng::Vec2 shadows[] = {
+      {561.92f, 183.33f}, {921.33f, 306.13f}, {900.36f, 336.08f}, {471.07f, 613.62f}};
+  for (int n = 1; n <= 4; ++n)
+    rows.push_back({nth("Caravan_Shadow_0%d.png", n), "sprite", shadows[n - 1]});
+  for (int n = 1; n <= 10; ++n)
+    rows.push_back({nth("Tyre_Use_0%d.png", n), "sprite", {361.25f, 202.30f}, n == 8});
+  rows.push_back({"Tyre.plist", "particle", {362.25f, 198.31f}, false});
+  for (int n = 1; n <= 10; ++n)
+    rows.push_back({nth("Caravan_Body_Use_0%d.png", n), "sprite", {504.01f, 403.97f}, n == 9});
+  rows.push_back({"Caravan.plist", "particle", {506.01f, 437.91f}, false});
+  for (int n = 1; n <= 10; ++n)
+    rows.push_back({nth("Roof_Use_0%d.png", n), "sprite", {483.05f, 513.79f}, false});
+  rows.push_back({"Shade.plist", "particle", {487.04f, 520.78f}, false});
+  const eng::Vec2 drops[] = {
+      {274.39f, 527.76f}, {363.25f, 500.81f}, {466.08f, 553.72f}, {453.10f, 437.91f},
+      {541.95f, 501.81f}, {635.80f, 528.76f}, {709.68f, 548.73f}, {743.62f, 453.89f},
+      {597.86f, 418.94f}, {711.67f, 349.06f}, {781.56f, 310.12f}, {644.78f, 317.11f},
+      {525.98f, 262.20f}, {515.99f, 358.04f}, {378.22f, 363.03f}, {314.33f, 409.96f},
+      {233.46f, 366.03f}, {290.37f, 286.16f}, {443.11f, 302.14f}};
+  for (const eng::Vec2& p : drops) rows.push_back({"drop.png", "sprite", p, true, 0});
+  for (int n = 1; n <= 7; ++n) rows.push_back({nth("Dirt_01%d.png", n), "sprite", kDirt[n - 1]});
+  rows.push_back({"foam-ld.plist", "particle", {2000, 2000}});
+  rows.push_back({"Soap_Use_01.png", "sprite", {-200, 146.39f}});
+  rows.push_back({"Soap_Use_02.png", "sprite", {1300, 148.39f}});
+  rows.push_back({"Soap_Use_03.png", "sprite", {-200, 141.40f}});
+  rows.push_back({"Soap_Use_04.png", "sprite", {1300, 129.42f}});
+  rows.push_back({"Water-1.png", "sprite", {591.87f, 143.40f}, true, 0, 28});
+  rows.push_back({"Water-2.png", "sprite", {591.87f, 143.40f}, true, 0, 28});
+  for (const char* zone : {"Icon-80.png", "Icon-29.png", "Icon-50.png", "Icon-50.png"})
+    rows.push_back({zone, "sprite", {1300, 155.38f}, false});
+  for (int i = 0; i < 4; ++i) {
+    rows.push_back({"Progress_Bar_02514.png", "sprite", {-200, 384}});
+    rows.push_back({"Progress_Bar_0151.png", "progress", {59, 384}});
+  }
+  rows.push_back({"Pointer_01.png", "sprite", {189.53f, 128.42f}, false, 255, -35});
+  rows.push_back({"Pointer_01.png", "sprite", {881.39f, 110.45f}, false, 255, 35});
+  rows.push_back({"Level_Screen_Button.png", "sprite", {66.73f, 677.62f}});
+  return rows;
+}
+
+TEST_F(CaravanWash, BuiltSceneHoldsEveryRowInDrawingOrder) {
+  // Before the first frame: nothing has moved and the water frames' beat has not begun.
+  const std::vector<Row> rows = washRows();
+  const auto& children = view().getChildren();
+  ASSERT_GE(children.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const eng::Node& node = *children[i];
+    const Row& row = rows[i];
+    SCOPED_TRACE(std::to_string(i) + " " + row.image);
+    EXPECT_EQ(node.assetName(), row.image);
+    EXPECT_STREQ(node.kind(), row.kind);
+    EXPECT_NEAR(node.getPositionX(), row.position.x, 0.01f);
+    EXPECT_NEAR(node.getPositionY(), row.position.y, 0.01f);
+    EXPECT_EQ(node.isVisible(), row.visible);
+    EXPECT_EQ(node.getOpacity(), row.opacity);
+    EXPECT_FLOAT_EQ(node.getRotation(), row.rotation);
+    EXPECT_EQ(node.getLocalZOrder(), 0);
+  }
+}
+
+TEST_F(CaravanWash, StartsWithEveryCounterAtZeroAndEveryBarEmpty) {
+  EXPECT_EQ(view().toolState, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(view().soapCount, 0);
+  EXPECT_EQ(view().panelLock, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(view().lastCategory, 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(fill(i)->getPercentage(), 0);
+  // Fills grow from the bottom up.
+  EXPECT_EQ(fill(0)->getMidpoint(), eng::Vec2(1, 0));
+  EXPECT_EQ(fill(0)->getBarChangeRate(), eng::Vec2(0, 1));
+  EXPECT_EQ(tool(1)->getAnchorPoint(), eng::Vec2(0.1f, 0.95f));
+}
+
+TEST_F(CaravanWash, OpeningBringsOnlyTheSoapAndItsBarFrame) {
+  advance(1.05);
+  EXPECT_NEAR(tool(0)->getPositionX(), 161.58f, 0.01f);
+  EXPECT_NEAR(frame(0)->getPositionX(), 59, 0.01f);
+  EXPECT_NEAR(firstSoundTime("playEffect", "tool_aayu.mp3"), 0.01, 1.0 / 60);
+  const eng::Rect screen{0, 0, 1024, 768};
+  for (int i = 1; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(screen.intersectsRect(tool(i)->getBoundingBox()));
+    EXPECT_FALSE(screen.intersectsRect(frame(i)->getBoundingBox()));
+  }
+}
+
+TEST_F(CaravanWash, TheShowerWaterFramesTakeTurnsEveryHalfSecond) {
+  const eng::Node* waterB = findByImage("Water-2.png");
+  advance(0.25);
+  for (int beat = 0; beat < 4; ++beat) {
+    SCOPED_TRACE(beat);
+    EXPECT_EQ(waterA()->isVisible(), beat % 2 == 0);
+    EXPECT_EQ(waterB->isVisible(), beat % 2 == 1);
+    advance(0.5);
+  }
+}
+
+}  // namespace
+}  // namespace test
