@@ -5,6 +5,7 @@
 
 #include "activities/caravan_wash/carvan_wash_dressup_view.h"
 #include "activities/common/hand_on.h"
+#include "activities/marshmallow/marshmallow_view.h"
 #include "app/game_application.h"
 #include "app/game_state.h"
 #include "bridge/notifications.h"
@@ -47,6 +48,8 @@ constexpr NamedScene kScreens[] = {
     {LoadingScreen_Velmor::kClassName, &LoadingScreen_Velmor::scene},
     // Reached only by the caravan cleaning's hand-on, never from the activity select.
     {Carvan_Wash_Dressup_View::kClassName, &Carvan_Wash_Dressup_View::createScene},
+    // Reached only by the camp fire's hand-on, never from the activity select.
+    {Marshmallow_View::kClassName, &Marshmallow_View::createScene},
 };
 
 template <class T>

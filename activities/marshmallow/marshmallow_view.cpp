@@ -1,0 +1,234 @@
+// The marshmallow treat scene: what it holds, in drawing order, how it is
+// built, the fire's flicker, the opening slide of the plate with its hint
+// loop, and the scene steps the making and the decorating schedule.
+#include "activities/marshmallow/marshmallow_view.h"
+
+#include <cstdio>
+
+#include "app/banner_fit.h"
+#include "bridge/quabbitone.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+namespace {
+
+using eng::Vec2;
+using namespace marshmallow;
+
+// --- rows 1-7 --------------------------------------------------------------
+constexpr char kBackground[] = "Marshmallow_Bg.png";
+constexpr Vec2 kBackgroundPos{512, 384};
+constexpr char kSmallTable[] = "Table125.png";
+constexpr Vec2 kSmallTablePos{411.17f, 230.25f};
+constexpr char kBigTable[] = "Table.png";
+constexpr Vec2 kBigTableWaiting{-2000, 184.33f};
+constexpr char kFirePattern[] = "FIre_%d.png";
+constexpr Vec2 kEmbersWaiting{-500, 252.22f};
+constexpr Vec2 kFlamesWaiting{-500, 337.08f};
+constexpr char kMarshmallowPlate[] = "Marshmallow_In_Plate.png";
+constexpr Vec2 kPlateWaiting{1500, 217.27f};
+
+// --- rows 8-22 -------------------------------------------------------------
+constexpr char kNapkinPattern[] = "Napkin_11%d.png";
+constexpr std::array<Vec2, 2> kNapkinPos{{{723.65f, 242.23f}, {768.58f, 359.04f}}};
+constexpr char kCookiePlatePattern[] = "Cookies_In_Plate_0%d.png";
+constexpr Vec2 kCookiePlate1Waiting{1500, 255.21f};
+constexpr Vec2 kCookiePlate2Waiting{-700, 337.08f};
+constexpr char kTreat[] = "Biscuit_Cake.png";
+constexpr Vec2 kTreatPos{542.95f, 330.07f};
+
+// --- rows 23-35 ------------------------------------------------------------
+constexpr char kPanel[] = "Panel.png";
+constexpr Vec2 kPanelPos{939.30f, 365.03f};
+constexpr float kPanelTurn = 90;
+
+// --- rows 96-97 ------------------------------------------------------------
+constexpr Vec2 kHomePos{83.71f, 66.52f};
+constexpr char kNext[] = "next.png";
+constexpr Vec2 kNextWaiting{1303.71f, 66.52f};
+constexpr float kPulseUp = 1.1f;
+constexpr float kPulseRest = 1.0f;
+constexpr double kNextPulseStep = 0.5;
+
+// --- rows 132-146 ----------------------------------------------------------
+constexpr char kTrail[] = "Move_Particle.plist";
+constexpr float kOverEverything = 1;
+constexpr char kCookiePattern[] = "Cookie_01%d.png";
+constexpr Vec2 kCookieBottomWaiting{-500, 294.15f};
+constexpr Vec2 kCookieTopWaiting{-500, 337.08f};
+constexpr int kCookieTopZ = 2;
+constexpr char kChocolatePattern[] = "Chocolate_In_Rapper_0%d.png";
+constexpr Vec2 kChocolateWaiting{-5000, 565.70f};
+constexpr char kRoasted[] = "Marshmallow.png";
+constexpr Vec2 kRoastedWaiting{1500, 294.15f};
+constexpr char kFork[] = "Fork_504.png";
+constexpr Vec2 kForkWaiting{1500, 254.21f};
+constexpr Vec2 kForkAnchor{0.8f, 0.2f};
+constexpr char kRoastPattern[] = "Toast_Marsh_0%d.png";
+
+// --- rows 147-151 ----------------------------------------------------------
+constexpr char kLoose[] = "Marshmallow147.png";
+constexpr float kTableSpotScale = 0.3f;
+constexpr char kDropZone[] = "Icon-50.png";
+constexpr Vec2 kDropZoneWaiting{1500, 541.74f};
+constexpr char kHint[] = "Pointer_01.png";
+constexpr Vec2 kHintStart{822.49f, 215.28f};
+constexpr char kFlash[] = "Transpereant_Bg.png";
+constexpr Vec2 kFlashPos{512, 384};
+
+// --- the fire's turn-taking and the opening ---------------------------------
+constexpr double kFireBeat = 0.5;
+constexpr double kPlateEntry = 1;
+constexpr double kToolComeDelay = 0.01;
+constexpr Vec2 kOpeningHintTo{345.28f, 280.17f};
+constexpr double kOpeningHintWait = 1;
+constexpr unsigned kOpeningHintPasses = 7;
+
+// --- the scene steps ---------------------------------------------------------
+constexpr char kToolComeSound[] = "tool_aayu.mp3";
+constexpr char kToolBackSound[] = "Pachhu_gayu.mp3";
+constexpr char kChangeSound[] = "fix_success.mp3";
+
+}  // namespace
+
+std::string Marshmallow_View::numbered(const char* pattern, int n) {
+  char name[64];
+  std::snprintf(name, sizeof name, pattern, n);
+  return name;
+}
+
+std::shared_ptr<eng::Scene> Marshmallow_View::createScene() {
+  return game::createScene<Marshmallow_View>();
+}
+
+bool Marshmallow_View::init() {
+  if (!ActivityLayer::init()) return false;
+  categoryOpened.fill(false);
+  enableBackKey();
+  readWinSize();
+  viewScale(this);
+  bridge::Quabbitone::removeQuabbitoneRewardListener();
+
+  buildTableAndFire();
+  buildTreatAndPanels();
+  buildStackAndFork();
+  buildTargetsAndHint();
+
+  registerTouchListener();
+  return true;
+}
+
+eng::Sprite* Marshmallow_View::addHidden(const std::string& image, Vec2 p, float fx, float fy) {
+  eng::Sprite* sprite = addSprite(image, p);
+  applyDesignScale(*sprite, fx, fy);
+  sprite->setVisible(false);
+  return sprite;
+}
+
+eng::ParticleSystem* Marshmallow_View::addEffect(const std::string& file, Vec2 p) {
+  auto effect = eng::ParticleSystem::create(file);
+  effect->setPosition(designPosition(p));
+  applyDesignScale(*effect);
+  effect->setVisible(false);
+  effect->setGlobalZOrder(kOverEverything);
+  return addChild(std::move(effect));
+}
+
+std::shared_ptr<eng::Action> Marshmallow_View::fireTurns(bool startsShown) {
+  namespace act = eng::act;
+  return act::repeatForever(act::sequence({
+      act::delay(kFireBeat),
+      startsShown ? act::hide() : act::show(),
+      act::delay(kFireBeat),
+      startsShown ? act::show() : act::hide(),
+  }));
+}
+
+void Marshmallow_View::buildTableAndFire() {
+  addSprite(kBackground, kBackgroundPos);
+  smallTable = addSprite(kSmallTable, kSmallTablePos);
+  bigTable = addSprite(kBigTable, kBigTableWaiting);
+  fireEmbers = addSprite(numbered(kFirePattern, 1), kEmbersWaiting);
+  flamesA = addSprite(numbered(kFirePattern, 2), kFlamesWaiting);
+  flamesB = addHidden(numbered(kFirePattern, 3), kFlamesWaiting);
+  marshmallowPlate = addSprite(kMarshmallowPlate, kPlateWaiting);
+
+  flamesA->runAction(fireTurns(true));
+  flamesB->runAction(fireTurns(false));
+  marshmallowPlate->runAction(
+      eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
+  scheduleOnce("ToolCome_Sound", kToolComeDelay, [this] { ToolCome_Sound(); });
+}
+
+void Marshmallow_View::buildTreatAndPanels() {
+  for (int n = 1; n <= 2; ++n)
+    napkins[n - 1] = addHidden(numbered(kNapkinPattern, n), kNapkinPos[n - 1]);
+  cookiePlate1 = addSprite(numbered(kCookiePlatePattern, 1), kCookiePlate1Waiting);
+  cookiePlate2 = addSprite(numbered(kCookiePlatePattern, 2), kCookiePlate2Waiting);
+  addStylesOf(Plate);
+  finishedTreat = addSprite(kTreat, kTreatPos);
+  finishedTreat->setOpacity(0);
+
+  addCategoryButtons();
+  panelBacking = addHidden(kPanel, kPanelPos);
+  panelBacking->setRotation(kPanelTurn);
+  addPageButtons();
+  for (Category category : {Plate, Chocolate, Sparkle, IceCream}) addItemsOf(category);
+
+  addHomeButton(kHomePos);
+  nextButton = addSprite(kNext, kNextWaiting);
+  nextButton->runAction(pulseForever(kPulseUp, kPulseRest, kNextPulseStep));
+  for (Category category : {Chocolate, IceCream, Sparkle}) addStylesOf(category);
+  for (Category category : {Plate, Chocolate, Sparkle, IceCream}) addBurstOf(category);
+  for (std::size_t s = 0; s < slotTrails.size(); ++s)
+    slotTrails[s] = addEffect(kTrail, kSlotTrails[s]);
+}
+
+void Marshmallow_View::buildStackAndFork() {
+  cookieBottom = addSprite(numbered(kCookiePattern, 1), kCookieBottomWaiting);
+  cookieTop = addSprite(numbered(kCookiePattern, 2), kCookieTopWaiting, kCookieTopZ);
+  cookieTop->setVisible(false);
+  wrappedBar = addSprite(numbered(kChocolatePattern, 1), kChocolateWaiting);
+  chocolatePiece = addHidden(numbered(kChocolatePattern, 2), kChocolateWaiting);
+  roastedMarshmallow = addSprite(kRoasted, kRoastedWaiting);
+  fork = addSprite(kFork, kForkWaiting);
+  fork->setAnchorPoint(kForkAnchor);
+  for (std::size_t r = 0; r < roastStages.size(); ++r) {
+    roastStages[r] = addSprite(numbered(kRoastPattern, static_cast<int>(r) + 1), kRoastStageHome);
+    roastStages[r]->setOpacity(0);
+  }
+}
+
+void Marshmallow_View::buildTargetsAndHint() {
+  looseMarshmallow = addHidden(kLoose, kPlateWaiting);
+  looseMarshmallow->runAction(
+      eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
+  tableSpot = addHidden(kLoose, kTableSpot, kTableSpotScale, kTableSpotScale);
+  dropZone = addHidden(kDropZone, kDropZoneWaiting);
+  hintHand = addHidden(kHint, kHintStart);
+  flash = addSprite(kFlash, kFlashPos);
+  flash->setOpacity(0);
+  hintLoop(kHintStart, kOpeningHintTo, kOpeningHintWait, kOpeningHintPasses);
+}
+
+void Marshmallow_View::ToolCome_Sound() {
+  eng::Director::instance().audio().playEffect(kToolComeSound);
+}
+
+void Marshmallow_View::ToolBack_Sound() {
+  eng::Director::instance().audio().playEffect(kToolBackSound);
+}
+
+void Marshmallow_View::Change_Sound() {
+  eng::Director::instance().audio().playEffect(kChangeSound);
+}
+
+void Marshmallow_View::FireSound_Stop() {
+  eng::Director::instance().audio().stopEffect(fireSoundHandle);
+}
+
+void Marshmallow_View::Touch_Method() {
+  panelBusy = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,179 @@
+// The marshmallow treat, the camp fire's second half: the child drags a
+// marshmallow to the table and onto a toasting fork, roasts it over the fire
+// and stacks chocolate, the marshmallow and a second cookie on a cookie; the
+// stack becomes the finished treat, which the child may decorate from four
+// item panels before the next button leads on. The rows, the build and the
+// scene steps live in marshmallow_view.cpp, the making steps in
+// marshmallow_making.cpp, the decorating and the ways out in
+// marshmallow_decorating.cpp.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "activities/common/activity_frame.h"
+#include "engine/actions/actions.h"
+#include "engine/core/particle_system.h"
+#include "engine/core/sprite.h"
+
+namespace game {
+
+// Points more than one part of the scene uses.
+namespace marshmallow {
+// Where the plate of marshmallows rests, and the loose one on it.
+inline constexpr eng::Vec2 kOnPlate{815.50f, 217.27f};
+// The table spot, where the marshmallow lies on the small table.
+inline constexpr eng::Vec2 kTableSpot{338.29f, 302.14f};
+// Where the toasting fork rests once it has come in.
+inline constexpr eng::Vec2 kForkHome{887.38f, 254.21f};
+// Where roast stage R1 waits for the marshmallow.
+inline constexpr eng::Vec2 kRoastStageHome{468.07f, 576.68f};
+// Where the roasted marshmallow rests once the roasting is over.
+inline constexpr eng::Vec2 kRoastedHome{880.41f, 294.15f};
+inline constexpr int kItemsPerCategory = 10;
+inline constexpr int kItemsPerPage = 5;
+inline constexpr int kBadgesPerCategory = 5;
+// The slot trails' own points, one per slot of a page, top to bottom.
+inline constexpr std::array<eng::Vec2, kItemsPerPage> kSlotTrails{{
+    {892.38f, 552.72f},
+    {892.38f, 457.88f},
+    {892.38f, 343.07f},
+    {892.38f, 243.23f},
+    {892.38f, 162.36f},
+}};
+}  // namespace marshmallow
+
+class Marshmallow_View : public ActivityLayer {
+ public:
+  static constexpr const char* kClassName = "Marshmallow_View";
+  static std::shared_ptr<eng::Scene> createScene();
+  bool init() override;
+
+  // The item categories, top to bottom on the left.
+  enum Category { IceCream, Sparkle, Chocolate, Plate, kCategoryCount };
+
+  // --- scheduled steps ------------------------------------------------------
+  void ToolCome_Sound();
+  void ToolBack_Sound();
+  void Change_Sound();
+  void FireSound_Stop();
+  void Touch_Method();
+  void out_object();
+
+  // Plays a sound effect once (or looping) and returns its handle.
+  static unsigned play(const char* file, bool loop = false);
+
+  // The phase: even values wait for a touch on an object, odd values are
+  // drags in progress, 13 is the decorating.
+  int treatStep = 0;
+  // While non-zero the decorating controls ignore touches.
+  int panelBusy = 0;
+  std::array<bool, kCategoryCount> categoryOpened{};
+  unsigned fireSoundHandle = 0;
+
+ protected:
+  bool onTouchBegan(eng::Vec2 p, const eng::Touch& touch) override;
+  void onTouchMoved(eng::Vec2 p, const eng::Touch& touch) override;
+  void onTouchEnded(eng::Vec2 p, const eng::Touch& touch) override;
+
+ private:
+  // What one category of the decorating holds.
+  struct Decor {
+    eng::Sprite* button = nullptr;
+    eng::Sprite* back = nullptr;
+    eng::Sprite* nextPage = nullptr;
+    std::array<eng::Sprite*, marshmallow::kItemsPerCategory> items{};
+    // Over items 2, 4, 6, 8 and 10.
+    std::array<eng::Sprite*, marshmallow::kBadgesPerCategory> badges{};
+    std::array<eng::Sprite*, marshmallow::kItemsPerCategory> styles{};
+    eng::ParticleSystem* burst = nullptr;
+  };
+
+  // --- build (marshmallow_view.cpp) -------------------------------------------
+  void buildTableAndFire();
+  void buildTreatAndPanels();
+  void buildStackAndFork();
+  void buildTargetsAndHint();
+  eng::Sprite* addHidden(const std::string& image, eng::Vec2 p, float fx = 1, float fy = 1);
+  eng::ParticleSystem* addEffect(const std::string& file, eng::Vec2 p);
+  static std::shared_ptr<eng::Action> fireTurns(bool startsShown);
+  // The name a pattern with %d gives for n.
+  static std::string numbered(const char* pattern, int n);
+
+  // --- making (marshmallow_making.cpp) ----------------------------------------
+  bool makingStep(eng::Vec2 p, int touchId);
+  void grab(eng::Sprite* object, int touchId);
+  void drag(eng::Vec2 p, int touchId);
+  void releaseDrag(int touchId);
+  void onTableSpot();
+  void onFork();
+  void overFire();
+  void onCookieChocolate();
+  void onCookieMarshmallow();
+  void onCookieTop();
+  void roastingSequence();
+  void finishingSequence();
+  void hintLoop(eng::Vec2 start, eng::Vec2 to, double wait, unsigned times);
+  void hintFromSide(eng::Vec2 start);
+  void hintPointDown();
+  void hideHintTo(eng::Vec2 to);
+  void pulseWrappedBar();
+
+  // --- decorating (marshmallow_decorating.cpp) ---------------------------------
+  void addCategoryButtons();
+  void addPageButtons();
+  void addItemsOf(Category c);
+  void addStylesOf(Category c);
+  void addBurstOf(Category c);
+  // Where item k of a category waits off the panel, at its slot's height.
+  eng::Vec2 offPanel(Category c, int k) const;
+  void nextButtonStep(eng::Vec2 p);
+  void decoratingStep(eng::Vec2 p);
+  void openCategory(Category c);
+  // Page 0 holds items 1-5, page 1 items 6-10.
+  void showPage(Category c, int page);
+  void chooseItem(Category c, int k);
+  void startBusyWindow();
+  void playToolBackSounds();
+  void moveOf(Category c, int k, double wait, eng::act::Interval move);
+  void slidePageIn(Category c, int page);
+  void slidePageOut(Category c, int page);
+  void movePageButton(eng::Sprite* button, double wait, double seconds, eng::Vec2 to);
+
+  std::array<Decor, kCategoryCount> decor{};
+
+  eng::Sprite* smallTable = nullptr;
+  eng::Sprite* bigTable = nullptr;
+  eng::Sprite* fireEmbers = nullptr;
+  eng::Sprite* flamesA = nullptr;
+  eng::Sprite* flamesB = nullptr;
+  eng::Sprite* marshmallowPlate = nullptr;
+  std::array<eng::Sprite*, 2> napkins{};
+  eng::Sprite* cookiePlate1 = nullptr;
+  eng::Sprite* cookiePlate2 = nullptr;
+  eng::Sprite* finishedTreat = nullptr;
+  eng::Sprite* panelBacking = nullptr;
+  eng::Sprite* nextButton = nullptr;
+  std::array<eng::ParticleSystem*, marshmallow::kItemsPerPage> slotTrails{};
+  eng::Sprite* cookieBottom = nullptr;
+  eng::Sprite* cookieTop = nullptr;
+  eng::Sprite* wrappedBar = nullptr;
+  eng::Sprite* chocolatePiece = nullptr;
+  eng::Sprite* roastedMarshmallow = nullptr;
+  eng::Sprite* fork = nullptr;
+  std::array<eng::Sprite*, 4> roastStages{};
+  eng::Sprite* looseMarshmallow = nullptr;
+  eng::Sprite* tableSpot = nullptr;
+  eng::Sprite* dropZone = nullptr;
+  eng::Sprite* hintHand = nullptr;
+  eng::Sprite* flash = nullptr;
+  // The object the current drag step moves and the touch that took it.
+  eng::Sprite* held = nullptr;
+  int heldTouch = -1;
+  // Roast stage R1's way back after the fork was let go too soon; a new
+  // grab of the fork stops it and nothing else R1 runs.
+  std::shared_ptr<eng::Action> roastStageReturn;
+};
+
+}  // namespace game
