@@ -1,0 +1,102 @@
+// A marshmallow treat running headless from the moment it is built, with its
+// sprites found by image and the making played by real touches up to any
+// step, so a test starts where its behaviour begins.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "activities/marshmallow/marshmallow_view.h"
+#include "app/game_state.h"
+#include "tests/game/game_fixture.h"
+
+namespace test {
+
+// Where the objects of the making wait for the child.
+inline constexpr eng::Vec2 kOnPlate{815.50f, 217.27f};
+inline constexpr eng::Vec2 kTableSpot{338.29f, 302.14f};
+inline constexpr eng::Vec2 kDropZoneAtFork{509.01f, 541.74f};
+inline constexpr eng::Vec2 kForkGrip{900, 300};
+// The finger that puts the fork's tip (435 left, 330 up) on the fire.
+inline constexpr eng::Vec2 kForkOverFire{669.46f, 19.06f};
+inline constexpr eng::Vec2 kChocolateShown{214.49f, 565.70f};
+inline constexpr eng::Vec2 kRoastedHome{880.41f, 294.15f};
+inline constexpr eng::Vec2 kTopCookieWaits{239.45f, 501.81f};
+inline constexpr eng::Vec2 kDropZoneOnCookie{529.97f, 311.12f};
+inline constexpr eng::Vec2 kStackTop{532.97f, 374.13f};
+inline constexpr eng::Vec2 kHome{83.71f, 66.52f};
+inline constexpr eng::Vec2 kNextShown{303.71f, 66.52f};
+inline constexpr double kRoastingTime = 8.3;
+
+class MarshmallowTreat : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    run(game::Marshmallow_View::createScene());
+  }
+
+  game::Marshmallow_View& view() { return *runningLayer<game::Marshmallow_View>(); }
+  eng::Node* loose() { return findByImage("Marshmallow147.png", 0); }
+  eng::Node* tableSpot() { return findByImage("Marshmallow147.png", 1); }
+  eng::Node* plate() { return findByImage("Marshmallow_In_Plate.png"); }
+  eng::Node* fork() { return findByImage("Fork_504.png"); }
+  eng::Node* roastStage(int n) { return findByImage("Toast_Marsh_0" + std::to_string(n) + ".png"); }
+  eng::Node* dropZone() { return findByImage("Icon-50.png"); }
+  eng::Node* hint() { return findByImage("Pointer_01.png"); }
+  eng::Node* flash() { return findByImage("Transpereant_Bg.png"); }
+  eng::Node* wrappedBar() { return findByImage("Chocolate_In_Rapper_01.png"); }
+  eng::Node* chocolate() { return findByImage("Chocolate_In_Rapper_02.png"); }
+  eng::Node* roasted() { return findByImage("Marshmallow.png"); }
+  eng::Node* cookieBottom() { return findByImage("Cookie_011.png"); }
+  eng::Node* cookieTop() { return findByImage("Cookie_012.png"); }
+  eng::Node* treat() { return findByImage("Biscuit_Cake.png"); }
+  eng::Node* nextButton() { return findByImage("next.png"); }
+  eng::Node* fireRow(int n) { return findByImage("FIre_" + std::to_string(n) + ".png"); }
+
+  void advanceTo(double t) {
+    while (now() < t - 1e-9) frames(1);
+  }
+  // A drag of `n` moves, one frame apart, ending with the finger lifted.
+  void dragTo(eng::Vec2 from, eng::Vec2 to, int n = 12) { drag(from.x, from.y, to.x, to.y, n); }
+
+  // Plays the making by touch until treatStep is `step` (an even value or
+  // 13) and everything moving into place for it has arrived.
+  void playTo(int step) {
+    struct Move {
+      int from;
+      eng::Vec2 grip, to;
+      double settle;  // what the next step waits for
+    };
+    const Move moves[] = {
+        {0, kOnPlate, kTableSpot, 2.2},
+        {2, kTableSpot, kDropZoneAtFork, 2.2},
+        {4, kForkGrip, kForkOverFire, kRoastingTime + 0.2},
+        {6, kChocolateShown, kDropZoneOnCookie, 1.1},
+        {8, kRoastedHome, kDropZoneOnCookie, 1.1},
+        {10, kTopCookieWaits, kDropZoneOnCookie, 1.1},
+    };
+    advanceTo(1.1);  // the plate has slid in
+    for (const Move& m : moves) {
+      if (view().treatStep >= step) return;
+      ASSERT_EQ(view().treatStep, m.from);
+      dragTo(m.grip, m.to);
+      ASSERT_EQ(view().treatStep, m.from + 2) << "the drag from step " << m.from << " missed";
+      advance(m.settle);
+    }
+    if (step == 13) {
+      tap(kStackTop.x, kStackTop.y);
+      ASSERT_EQ(view().treatStep, 13);
+    }
+  }
+
+  std::vector<double> soundTimes(const std::string& file) {
+    std::vector<double> times;
+    for (const auto& call : audio().log())
+      if (call.op == "playEffect" && call.file == file) times.push_back(call.t);
+    return times;
+  }
+  int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
+  static eng::Vec2 at(const eng::Node* node) { return node->getPosition(); }
+};
+
+}  // namespace test
