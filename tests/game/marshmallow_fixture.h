@@ -3,6 +3,7 @@
 // step, so a test starts where its behaviour begins.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,14 @@ class MarshmallowTreat : public GameFixture {
   }
   int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
   static eng::Vec2 at(const eng::Node* node) { return node->getPosition(); }
+  // Whether `node` stands at p, give or take a rounding of the moves.
+  static testing::AssertionResult isAt(const eng::Node* node, eng::Vec2 p, float slack = 0.01f) {
+    const eng::Vec2 q = node->getPosition();
+    if (std::abs(q.x - p.x) <= slack && std::abs(q.y - p.y) <= slack)
+      return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "at (" << q.x << ", " << q.y << "), not (" << p.x << ", "
+                                       << p.y << ")";
+  }
 };
 
 }  // namespace test

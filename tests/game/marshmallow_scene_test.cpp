@@ -181,8 +181,8 @@ TEST_F(MarshmallowTreat, PlateSlidesInWithTheHiddenMarshmallowOnIt) {
   EXPECT_EQ(at(loose()), at(plate()));
   EXPECT_FALSE(loose()->isVisible());
   advance(0.6);
-  EXPECT_EQ(at(plate()), kOnPlate);
-  EXPECT_EQ(at(loose()), kOnPlate);
+  EXPECT_TRUE(isAt(plate(), kOnPlate));
+  EXPECT_TRUE(isAt(loose(), kOnPlate));
 }
 
 TEST_F(MarshmallowTreat, TouchOnThePlateCountsWhileItStillSlidesIn) {
@@ -209,7 +209,7 @@ TEST_F(MarshmallowTreat, OpeningHintShowsTheWayFromThePlateToTheTable) {
   EXPECT_TRUE(hint()->isVisible());
   // At the table after 1 s, then hidden on the way back.
   advanceTo(2.0);
-  EXPECT_EQ(at(hint()), eng::Vec2(345.28f, 280.17f));
+  EXPECT_TRUE(isAt(hint(), {345.28f, 280.17f}));
   frames(1);
   EXPECT_FALSE(hint()->isVisible());
   advanceTo(2.6);
@@ -217,7 +217,7 @@ TEST_F(MarshmallowTreat, OpeningHintShowsTheWayFromThePlateToTheTable) {
   advanceTo(11.6);  // seven passes of 1.5 s end at 11.5 s
   EXPECT_FALSE(hint()->isVisible());
   EXPECT_EQ(hint()->getNumberOfRunningActions(), 0);
-  EXPECT_EQ(at(hint()), eng::Vec2(822.49f, 215.28f));
+  EXPECT_TRUE(isAt(hint(), {822.49f, 215.28f}));
 }
 
 TEST_F(MarshmallowTreat, TouchOnNothingOfTheStepChangesNothing) {
