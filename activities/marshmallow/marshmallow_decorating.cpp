@@ -264,7 +264,7 @@ void Marshmallow_View::playToolBackSounds() {
       "ToolBack_Sound", [this] { ToolBack_Sound(); }, kToolBackGap, kToolBackPlays, kToolBackFirst);
 }
 
-void Marshmallow_View::moveOf(Category c, int k, double wait, act::Interval move) {
+void Marshmallow_View::moveOf(Category c, int k, double wait, double seconds, Vec2 to) {
   // Every move of an item starts afresh: a slide still under way would
   // carry the item on past where this one puts it.
   eng::Sprite* item = decor[c].items[k - 1];
@@ -272,21 +272,20 @@ void Marshmallow_View::moveOf(Category c, int k, double wait, act::Interval move
   for (eng::Sprite* node : {item, badge}) {
     if (!node) continue;
     node->stopAllActions();
+    auto move = act::easeBackOut(act::moveTo(seconds, designPosition(to)));
     node->runAction(wait > 0 ? act::sequence({act::delay(wait), move}) : move);
   }
 }
 
 void Marshmallow_View::slidePageIn(Category c, int page) {
-  for (int s = 0; s < kItemsPerPage; ++s) {
-    moveOf(c, page * kItemsPerPage + s + 1, s * kSlideGap,
-           act::easeBackOut(act::moveTo(kSlideIn, designPosition(kSlotPoints[c][page][s]))));
-  }
+  for (int s = 0; s < kItemsPerPage; ++s)
+    moveOf(c, page * kItemsPerPage + s + 1, s * kSlideGap, kSlideIn, kSlotPoints[c][page][s]);
 }
 
 void Marshmallow_View::slidePageOut(Category c, int page) {
   for (int s = 0; s < kItemsPerPage; ++s) {
     const int k = page * kItemsPerPage + s + 1;
-    moveOf(c, k, 0, act::easeBackOut(act::moveTo(kClearTime, designPosition(offPanel(c, k)))));
+    moveOf(c, k, 0, kClearTime, offPanel(c, k));
   }
 }
 

@@ -226,7 +226,8 @@ void Marshmallow_View::grab(eng::Sprite* object, int touchId) {
 }
 
 void Marshmallow_View::hideHintTo(Vec2 to) {
-  hintHand->runAction(act::sequence({act::hide(), act::moveTo(kHintAside, designPosition(to))}));
+  hintHand->setVisible(false);
+  hintHand->runAction(act::moveTo(kHintAside, designPosition(to)));
 }
 
 // --- touch move ---------------------------------------------------------------
@@ -484,6 +485,7 @@ void Marshmallow_View::finishingSequence() {
 
 void Marshmallow_View::hintLoop(Vec2 start, Vec2 to, double wait, unsigned times) {
   hintHand->stopAllActions();
+  hintHand->setVisible(false);
   hintHand->setPosition(designPosition(start));
   hintHand->runAction(act::sequence({
       act::delay(wait),

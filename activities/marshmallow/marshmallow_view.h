@@ -136,7 +136,7 @@ class Marshmallow_View : public ActivityLayer {
   void chooseItem(Category c, int k);
   void startBusyWindow();
   void playToolBackSounds();
-  void moveOf(Category c, int k, double wait, eng::act::Interval move);
+  void moveOf(Category c, int k, double wait, double seconds, eng::Vec2 to);
   void slidePageIn(Category c, int page);
   void slidePageOut(Category c, int page);
   void movePageButton(eng::Sprite* button, double wait, double seconds, eng::Vec2 to);

@@ -37,10 +37,14 @@ class MarshmallowTreat : public GameFixture {
   }
 
   game::Marshmallow_View& view() { return *runningLayer<game::Marshmallow_View>(); }
+
+ public:
+  // The scene's objects by what they show (public, so tests can table them).
   eng::Node* loose() { return findByImage("Marshmallow147.png", 0); }
   eng::Node* tableSpot() { return findByImage("Marshmallow147.png", 1); }
   eng::Node* plate() { return findByImage("Marshmallow_In_Plate.png"); }
   eng::Node* fork() { return findByImage("Fork_504.png"); }
+  eng::Node* roastStage1() { return roastStage(1); }
   eng::Node* roastStage(int n) { return findByImage("Toast_Marsh_0" + std::to_string(n) + ".png"); }
   eng::Node* dropZone() { return findByImage("Icon-50.png"); }
   eng::Node* hint() { return findByImage("Pointer_01.png"); }
@@ -53,7 +57,15 @@ class MarshmallowTreat : public GameFixture {
   eng::Node* treat() { return findByImage("Biscuit_Cake.png"); }
   eng::Node* nextButton() { return findByImage("next.png"); }
   eng::Node* fireRow(int n) { return findByImage("FIre_" + std::to_string(n) + ".png"); }
+  eng::Node* embers() { return fireRow(1); }
+  eng::Node* flamesA() { return fireRow(2); }
+  eng::Node* flamesB() { return fireRow(3); }
+  eng::Node* smallTable() { return findByImage("Table125.png"); }
+  eng::Node* bigTable() { return findByImage("Table.png"); }
+  eng::Node* cookiePlate1() { return findByImage("Cookies_In_Plate_01.png"); }
+  eng::Node* cookiePlate2() { return findByImage("Cookies_In_Plate_02.png"); }
 
+ protected:
   void advanceTo(double t) {
     while (now() < t - 1e-9) frames(1);
   }
@@ -103,8 +115,8 @@ class MarshmallowTreat : public GameFixture {
     const eng::Vec2 q = node->getPosition();
     if (std::abs(q.x - p.x) <= slack && std::abs(q.y - p.y) <= slack)
       return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "at (" << q.x << ", " << q.y << "), not (" << p.x << ", "
-                                       << p.y << ")";
+    return testing::AssertionFailure()
+           << "at (" << q.x << ", " << q.y << "), not (" << p.x << ", " << p.y << ")";
   }
 };
 
