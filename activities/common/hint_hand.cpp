@@ -33,6 +33,9 @@ eng::act::Interval HintHand::passAction(std::span<const HintStep> pass) const {
       case HintStep::Kind::Wait:
         steps.push_back(eng::act::delay(step.seconds));
         break;
+      case HintStep::Kind::Turn:
+        steps.push_back(eng::act::rotateTo(step.seconds, step.degrees));
+        break;
     }
   }
   return eng::act::sequence(std::move(steps));

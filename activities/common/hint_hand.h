@@ -3,7 +3,8 @@
 // point, hide, wait, scale) and runs passes on a schedule: a list of passes
 // once after a first delay, or one pass for ever. Starting passes replaces
 // whatever the hand was doing; stop() hides it, park() also moves it, hidden,
-// to where its next passes begin.
+// to where its next passes begin. A step may also turn the hand (to point
+// down at a target, say).
 //
 //   HintHand hand(addSprite("Pointer_01.png", kHandStart), DesignScale);
 //   hand.loop(kOpeningPass);                                    // for ever
@@ -23,11 +24,12 @@
 namespace game {
 
 struct HintStep {
-  enum class Kind { Show, Hide, Glide, Scale, Wait };
+  enum class Kind { Show, Hide, Glide, Scale, Wait, Turn };
   Kind kind = Kind::Wait;
   double seconds = 0;
-  eng::Vec2 to{};   // Glide: the design point
-  float scale = 1;  // Scale: times the design scale
+  eng::Vec2 to{};     // Glide: the design point
+  float scale = 1;    // Scale: times the design scale
+  float degrees = 0;  // Turn: the rotation to reach, clockwise
 };
 using HintPass = std::vector<HintStep>;
 
@@ -47,6 +49,9 @@ constexpr HintStep glide(double seconds, eng::Vec2 to) {
 }
 constexpr HintStep scaleTo(double seconds, float scale) {
   return {HintStep::Kind::Scale, seconds, {}, scale};
+}
+constexpr HintStep turnTo(double seconds, float degrees) {
+  return {HintStep::Kind::Turn, seconds, {}, 1, degrees};
 }
 
 // The common pass: show, glide over `there` s to the target, hide, glide

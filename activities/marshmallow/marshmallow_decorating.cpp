@@ -211,18 +211,18 @@ Vec2 Marshmallow_View::offPanel(Category c, int k) const {
 bool Marshmallow_View::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
   nextButtonStep(p);
-  if (makingStep(p, touch.id)) return true;
+  if (makingStep(p, touch)) return true;
   if (panelBusy != 0) return true;
   decoratingStep(p);
   return true;
 }
 
 void Marshmallow_View::onTouchMoved(Vec2 p, const eng::Touch& touch) {
-  drag(p, touch.id);
+  drag(p, touch);
 }
 
 void Marshmallow_View::onTouchEnded(Vec2, const eng::Touch& touch) {
-  releaseDrag(touch.id);
+  releaseDrag(touch);
 }
 
 void Marshmallow_View::nextButtonStep(Vec2 p) {

@@ -4,6 +4,7 @@
 // the hint hand's loops that show each next move.
 #include "activities/marshmallow/marshmallow_view.h"
 
+#include "activities/common/glide_home.h"
 #include "engine/runtime/director.h"
 
 namespace game {
@@ -73,7 +74,6 @@ constexpr Vec2 kTopCookieOnStack{532.97f, 374.13f};
 constexpr Vec2 kCookiePlate2Gone{-500, 501.81f};
 
 // --- touch end: the returns ---------------------------------------------------
-constexpr char kReturnSound[] = "woosh.mp3";
 constexpr double kReturn = 1;
 constexpr Vec2 kChocolateBack{224.47f, 559.71f};
 constexpr float kBarPulseRest = 1;
@@ -177,7 +177,7 @@ unsigned Marshmallow_View::play(const char* file, bool loop) {
 
 // --- touch begin --------------------------------------------------------------
 
-bool Marshmallow_View::makingStep(Vec2 p, int touchId) {
+bool Marshmallow_View::makingStep(Vec2 p, const eng::Touch& touch) {
   struct Pick {
     int step;
     eng::Sprite* Marshmallow_View::*object;
@@ -202,39 +202,35 @@ bool Marshmallow_View::makingStep(Vec2 p, int touchId) {
     eng::Sprite* object = this->*pick.object;
     if (treatStep != pick.step || !object->getBoundingBox().containsPoint(p)) continue;
     play(kPickUp);
-    hintHand->stopAllActions();
     if (pick.hintAside) {
-      hideHintTo(pick.hintTo);
+      hintHand.park(pick.hintTo, kHintAside);
     } else {
-      hintHand->setVisible(false);
+      hintHand.stop();
     }
     if (pick.shows) object->setVisible(true);
-    grab(object, touchId);
+    grab(object, touch);
     treatStep = pick.step + 1;
     return true;
   }
   return false;
 }
 
-void Marshmallow_View::grab(eng::Sprite* object, int touchId) {
+void Marshmallow_View::grab(eng::Sprite* object, const eng::Touch& touch) {
   // Whatever still carries the object (its slide in, its hop, its way back)
   // would pull it away from the finger.
   object->stopAllActions();
-  if (object == fork) roastStages[0]->stopAction(roastStageReturn.get());
-  held = object;
-  heldTouch = touchId;
-}
-
-void Marshmallow_View::hideHintTo(Vec2 to) {
-  hintHand->setVisible(false);
-  hintHand->runAction(act::moveTo(kHintAside, designPosition(to)));
+  std::vector<DragFollower> followers{{object}};
+  if (object == fork) {
+    roastStages[0]->stopAction(roastStageReturn.get());
+    for (eng::Sprite* stage : roastStages) followers.push_back({stage, kTipOffset});
+  }
+  heldDrag.grab(touch, std::move(followers));
 }
 
 // --- touch move ---------------------------------------------------------------
 
-void Marshmallow_View::drag(Vec2 p, int touchId) {
-  if (treatStep % 2 == 0 || held == nullptr || touchId != heldTouch) return;
-  held->setPosition(p);
+void Marshmallow_View::drag(Vec2 p, const eng::Touch& touch) {
+  if (treatStep % 2 == 0 || !heldDrag.follow(touch, p)) return;
   switch (treatStep) {
     case 1:
       if (meets(looseMarshmallow, tableSpot)) onTableSpot();
@@ -243,7 +239,6 @@ void Marshmallow_View::drag(Vec2 p, int touchId) {
       if (meets(looseMarshmallow, dropZone)) onFork();
       break;
     case 5:
-      for (eng::Sprite* stage : roastStages) stage->setPosition(p + kTipOffset);
       if (meets(roastStages[0], dropZone)) overFire();
       break;
     case 7:
@@ -263,7 +258,7 @@ void Marshmallow_View::drag(Vec2 p, int touchId) {
 void Marshmallow_View::onTableSpot() {
   playAll(kTableSounds);
   treatStep = 2;
-  held = nullptr;
+  heldDrag.drop();
   looseMarshmallow->runAction(act::jumpTo(kHop, designPosition(kTableSpot), kTableHopHeight, 1));
   marshmallowPlate->stopAllActions();
   marshmallowPlate->runAction(act::easeBackIn(act::moveTo(kLeave, designPosition(kPlateGone))));
@@ -284,7 +279,7 @@ void Marshmallow_View::onFork() {
   fireSoundHandle = play(kFireSound, true);
   play(kForkPraise);
   treatStep = 4;
-  held = nullptr;
+  heldDrag.drop();
   looseMarshmallow->runAction(act::sequence({
       act::moveTo(kToTip, designPosition(kOnForkTip)),
       act::fadeOut(kMarshmallowFade),
@@ -306,14 +301,14 @@ void Marshmallow_View::onFork() {
 
 void Marshmallow_View::overFire() {
   treatStep = 6;
-  held = nullptr;
+  heldDrag.drop();
   roastingSequence();
 }
 
 void Marshmallow_View::onCookieChocolate() {
   playAll(kChocolateSounds);
   treatStep = 8;
-  held = nullptr;
+  heldDrag.drop();
   chocolatePiece->runAction(
       act::jumpTo(kHop, designPosition(kChocolateOnCookie), kStackHopHeight, 1));
   wrappedBar->stopAllActions();
@@ -325,7 +320,7 @@ void Marshmallow_View::onCookieChocolate() {
 void Marshmallow_View::onCookieMarshmallow() {
   playAll(kMarshmallowSounds);
   treatStep = 10;
-  held = nullptr;
+  heldDrag.drop();
   roastedMarshmallow->runAction(
       act::jumpTo(kHop, designPosition(kMarshmallowOnStack), kStackHopHeight, 1));
   for (eng::Sprite* object : {cookiePlate2, cookieTop})
@@ -337,7 +332,7 @@ void Marshmallow_View::onCookieMarshmallow() {
 void Marshmallow_View::onCookieTop() {
   playAll(kTopCookieSounds);
   treatStep = 12;
-  held = nullptr;
+  heldDrag.drop();
   cookieTop->runAction(act::jumpTo(kHop, designPosition(kTopCookieOnStack), kStackHopHeight, 1));
   cookiePlate2->stopAllActions();
   cookiePlate2->runAction(act::easeBackIn(act::moveTo(kLeave, designPosition(kCookiePlate2Gone))));
@@ -347,22 +342,22 @@ void Marshmallow_View::onCookieTop() {
 
 // --- touch end ------------------------------------------------------------------
 
-void Marshmallow_View::releaseDrag(int touchId) {
-  if (treatStep % 2 == 0 || treatStep > 12 || touchId != heldTouch) return;
-  play(kReturnSound);
+void Marshmallow_View::releaseDrag(const eng::Touch& touch) {
+  if (treatStep % 2 == 0 || treatStep > 12 || !heldDrag.release(touch)) return;
   const int step = treatStep;
   treatStep = step - 1;
-  held = nullptr;
+  constexpr HomeGlide kStraight{kWooshSound, kReturn, false};
+  constexpr HomeGlide kBackOut{kWooshSound, kReturn, true};
+  const auto hide = [](eng::Node* object) { return [object] { object->setVisible(false); }; };
   switch (step) {
     case 1:
-      looseMarshmallow->runAction(
-          act::sequence({act::moveTo(kReturn, designPosition(kOnPlate)), act::hide()}));
+      glideHome(*looseMarshmallow, designPosition(kOnPlate), kStraight, hide(looseMarshmallow));
       break;
     case 3:
-      looseMarshmallow->runAction(act::moveTo(kReturn, designPosition(kTableSpot)));
+      glideHome(*looseMarshmallow, designPosition(kTableSpot), kStraight);
       break;
     case 5:
-      fork->runAction(act::moveTo(kReturn, designPosition(kForkHome)));
+      glideHome(*fork, designPosition(kForkHome), kStraight);
       roastStageReturn = act::moveTo(kReturn, designPosition(kRoastStageHome));
       roastStages[0]->runAction(roastStageReturn);
       break;
@@ -370,18 +365,13 @@ void Marshmallow_View::releaseDrag(int touchId) {
       // One pulse at a time: a second would fight the first over the scale.
       wrappedBar->stopAllActions();
       pulseWrappedBar();
-      chocolatePiece->runAction(
-          act::sequence({act::moveTo(kReturn, designPosition(kChocolateBack)), act::hide()}));
+      glideHome(*chocolatePiece, designPosition(kChocolateBack), kStraight, hide(chocolatePiece));
       break;
     case 9:
-      roastedMarshmallow->runAction(
-          act::easeBackOut(act::moveTo(kReturn, designPosition(kRoastedHome))));
+      glideHome(*roastedMarshmallow, designPosition(kRoastedHome), kBackOut);
       break;
     case 11:
-      cookieTop->runAction(act::sequence({
-          act::easeBackOut(act::moveTo(kReturn, designPosition(kTopCookieWaits))),
-          act::hide(),
-      }));
+      glideHome(*cookieTop, designPosition(kTopCookieWaits), kBackOut, hide(cookieTop));
       break;
     default:
       break;
@@ -450,8 +440,7 @@ void Marshmallow_View::finishingSequence() {
   finishedTreat->runAction(act::fadeIn(kTreatFade));
   play(kPickUp);
   treatStep = 13;
-  hintHand->stopAllActions();
-  hideHintTo(kAside);
+  hintHand.park(kAside, kHintAside);
 
   flash->runAction(act::sequence({
       act::delay(kFinishFlashAt),
@@ -484,41 +473,23 @@ void Marshmallow_View::finishingSequence() {
 // --- the hint hand -------------------------------------------------------------------
 
 void Marshmallow_View::hintLoop(Vec2 start, Vec2 to, double wait, unsigned times) {
-  hintHand->stopAllActions();
-  hintHand->setVisible(false);
-  hintHand->setPosition(designPosition(start));
-  hintHand->runAction(act::sequence({
-      act::delay(wait),
-      act::repeat(act::sequence({
-                      act::show(),
-                      act::moveTo(kHintGlide, designPosition(to)),
-                      act::hide(),
-                      act::moveTo(kHintBack, designPosition(start)),
-                  }),
-                  times),
-  }));
+  hintHand.stop();
+  hintHand.node()->setPosition(designPosition(start));
+  hintHand.run(hint::repeat(hint::glidePass(to, start, kHintGlide, kHintBack), times), wait);
 }
 
 void Marshmallow_View::hintFromSide(Vec2 start) {
-  hintHand->stopAllActions();
-  hintHand->runAction(act::repeat(act::sequence({
-                                      act::moveTo(kSideJump, designPosition(start)),
-                                      act::show(),
-                                      act::moveTo(kHintGlide, designPosition(kSideLoopTo)),
-                                      act::hide(),
-                                  }),
-                                  kSidePasses));
+  const HintPass pass{hint::glide(kSideJump, start), hint::show(),
+                      hint::glide(kHintGlide, kSideLoopTo), hint::hide()};
+  hintHand.run(hint::repeat(pass, kSidePasses));
 }
 
 void Marshmallow_View::hintPointDown() {
-  hintHand->stopAllActions();
-  hintHand->runAction(act::sequence({
-      act::moveTo(kSideJump, designPosition(kLoopFAt)),
-      act::rotateTo(kLoopFTurnTime, kPointDown),
-      act::show(),
-      act::repeat(act::sequence({act::scaleTo(kBeat, kBeatUp), act::scaleTo(kBeat, kBeatRest)}),
-                  kBeats),
-  }));
+  std::vector<HintPass> passes{
+      {hint::glide(kSideJump, kLoopFAt), hint::turnTo(kLoopFTurnTime, kPointDown), hint::show()}};
+  const HintPass beat{hint::scaleTo(kBeat, kBeatUp), hint::scaleTo(kBeat, kBeatRest)};
+  for (const HintPass& pass : hint::repeat(beat, kBeats)) passes.push_back(pass);
+  hintHand.run(passes);
 }
 
 }  // namespace game

@@ -205,7 +205,8 @@ void Marshmallow_View::buildTargetsAndHint() {
       eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
   tableSpot = addHidden(kLoose, kTableSpot, kTableSpotScale, kTableSpotScale);
   dropZone = addHidden(kDropZone, kDropZoneWaiting);
-  hintHand = addHidden(kHint, kHintStart);
+  hintHand = HintHand(addHidden(kHint, kHintStart), DesignScale);
+  heldDrag = HeldDrag(DesignScale);
   flash = addSprite(kFlash, kFlashPos);
   flash->setOpacity(0);
   hintLoop(kHintStart, kOpeningHintTo, kOpeningHintWait, kOpeningHintPasses);

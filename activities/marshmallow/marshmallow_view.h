@@ -13,6 +13,8 @@
 #include <string>
 
 #include "activities/common/activity_frame.h"
+#include "activities/common/held_drag.h"
+#include "activities/common/hint_hand.h"
 #include "engine/actions/actions.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/sprite.h"
@@ -102,10 +104,10 @@ class Marshmallow_View : public ActivityLayer {
   static std::string numbered(const char* pattern, int n);
 
   // --- making (marshmallow_making.cpp) ----------------------------------------
-  bool makingStep(eng::Vec2 p, int touchId);
-  void grab(eng::Sprite* object, int touchId);
-  void drag(eng::Vec2 p, int touchId);
-  void releaseDrag(int touchId);
+  bool makingStep(eng::Vec2 p, const eng::Touch& touch);
+  void grab(eng::Sprite* object, const eng::Touch& touch);
+  void drag(eng::Vec2 p, const eng::Touch& touch);
+  void releaseDrag(const eng::Touch& touch);
   void onTableSpot();
   void onFork();
   void overFire();
@@ -117,7 +119,6 @@ class Marshmallow_View : public ActivityLayer {
   void hintLoop(eng::Vec2 start, eng::Vec2 to, double wait, unsigned times);
   void hintFromSide(eng::Vec2 start);
   void hintPointDown();
-  void hideHintTo(eng::Vec2 to);
   void pulseWrappedBar();
 
   // --- decorating (marshmallow_decorating.cpp) ---------------------------------
@@ -166,11 +167,10 @@ class Marshmallow_View : public ActivityLayer {
   eng::Sprite* looseMarshmallow = nullptr;
   eng::Sprite* tableSpot = nullptr;
   eng::Sprite* dropZone = nullptr;
-  eng::Sprite* hintHand = nullptr;
+  HintHand hintHand;
   eng::Sprite* flash = nullptr;
-  // The object the current drag step moves and the touch that took it.
-  eng::Sprite* held = nullptr;
-  int heldTouch = -1;
+  // The object the current drag step moves, held by the touch that took it.
+  HeldDrag heldDrag;
   // Roast stage R1's way back after the fork was let go too soon; a new
   // grab of the fork stops it and nothing else R1 runs.
   std::shared_ptr<eng::Action> roastStageReturn;

@@ -160,6 +160,16 @@ TEST_F(HintHandTest, PointsAndScalesFollowTheDesignScale) {
   EXPECT_NEAR(sprite->getPositionX(), kTool.x * 2, kNear);
 }
 
+TEST_F(HintHandTest, TurnStepPointsTheHandAndItStaysTurned) {
+  hand.run({{game::hint::glide(0.1, kTarget), game::hint::turnTo(0.1, 180), game::hint::show()}});
+  advance(0.15);
+  EXPECT_GT(sprite->getRotation(), 0);
+  EXPECT_LT(sprite->getRotation(), 180) << "half-way round";
+  advance(0.1);
+  EXPECT_FLOAT_EQ(sprite->getRotation(), 180);
+  expectAt(kTarget, true, "turned and shown at the target");
+}
+
 TEST_F(HintHandTest, AHandWithNoSpriteDoesNothing) {
   game::HintHand none;
   none.run({game::hint::glidePass(kTarget, kTool)});
