@@ -1,0 +1,120 @@
+// The marshmallow treat played whole by the scenario runner: the making step
+// by step, the decorating from two categories and the next button to the
+// interlude, with shots of the roasting and of the decorated treat.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/scenario_runner.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr char kScript[] = PINECAMP_TEST_DATA "/../scenarios/marshmallow.txt";
+constexpr const char* kShots[] = {"marshmallow_roasting.png", "marshmallow_decorated.png"};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const json* node(const json& dump, const std::string& name) {
+  for (const json& n : dump["nodes"])
+    if (n["name"] == name) return &n;
+  return nullptr;
+}
+
+bool at(const json& dump, const std::string& name, double x, double y) {
+  const json* n = node(dump, name);
+  return n && std::abs((*n)["x"].get<double>() - x) < 0.05 &&
+         std::abs((*n)["y"].get<double>() - y) < 0.05;
+}
+
+bool visible(const json& dump, const std::string& name) {
+  const json* n = node(dump, name);
+  return n && (*n)["visible"].get<bool>();
+}
+
+int plays(const json& dump, const std::string& file) {
+  int n = 0;
+  for (const json& call : dump["sounds"])
+    if (call["op"] == "playEffect" && call["file"] == file) ++n;
+  return n;
+}
+
+class MarshmallowScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The shots go to a scratch directory rather than the working directory.
+    std::string script = readFile(kScript);
+    ASSERT_FALSE(script.empty()) << kScript;
+    for (const char* shot : kShots) {
+      script = std::regex_replace(script, std::regex(std::string("shot ") + shot),
+                                  "shot " + (shotDir / shot).string());
+    }
+    cli::Options options;
+    options.headless = true;
+    options.script = kScript;
+    std::stringstream out;
+    ASSERT_EQ(cli::runScenario(script, options, out, err), 0) << err.str();
+    for (std::string line; std::getline(out, line);) dumps.push_back(json::parse(line));
+  }
+  const test::ScratchDir shotDir{"marshmallow"};
+  std::stringstream err;
+  std::vector<json> dumps;
+};
+
+TEST_F(MarshmallowScenario, MakingDecoratingAndOnToTheInterlude) {
+  ASSERT_EQ(dumps.size(), 7u);
+  const json& entered = dumps[0];
+  EXPECT_EQ(entered["scene"], "Marshmallow_View");
+  EXPECT_TRUE(at(entered, "Marshmallow_In_Plate.png", 815.5, 217.27));
+
+  const json& onFork = dumps[1];
+  EXPECT_TRUE(at(onFork, "FIre_1.png", 234.46, 252.22));
+  EXPECT_EQ(plays(onFork, "p6_fire.mp3"), 1);
+  EXPECT_EQ(plays(onFork, "nice_01.mp3"), 1);
+
+  const json& roasted = dumps[2];
+  EXPECT_TRUE(at(roasted, "Chocolate_In_Rapper_02.png", 214.49, 565.70));
+  EXPECT_TRUE(at(roasted, "Table.png", 495.03, 184.33));
+
+  const json& stacked = dumps[3];
+  EXPECT_TRUE(at(stacked, "Cookie_012.png", 532.97, 374.13));
+  EXPECT_EQ(plays(stacked, "well_done_02.mp3"), 1);
+
+  const json& finished = dumps[4];
+  EXPECT_TRUE(at(finished, "Biscuit_Cake.png", 424.15, 273.18));
+  EXPECT_EQ((*node(finished, "Biscuit_Cake.png"))["opacity"], 255);
+  EXPECT_TRUE(at(finished, "next.png", 303.71, 66.52));
+  EXPECT_EQ(plays(finished, "tada_01.mp3"), 1);
+
+  const json& decorated = dumps[5];
+  EXPECT_TRUE(visible(decorated, "Ice_Cream_Use_06.png"));
+  EXPECT_FALSE(visible(decorated, "Ice_Cream_Use_01.png")) << "one ice cream at a time";
+  EXPECT_TRUE(visible(decorated, "Plate_Use_03.png"));
+  EXPECT_FALSE(visible(decorated, "Plate_Use_02.png"));
+  EXPECT_EQ(plays(decorated, "cool_01.mp3"), 2) << "ice-cream item 1 and plate item 3";
+  for (const char* shot : kShots) {
+    EXPECT_TRUE(fs::exists(shotDir / shot)) << shot;
+  }
+
+  const json& after = dumps[6];
+  EXPECT_EQ(after["scene"], "LoadingScreen_Velmor");
+  EXPECT_EQ(after["globals"]["level_count"], 5);
+  EXPECT_EQ(plays(after, "button_touch123.mp3"), 1);
+}
+
+}  // namespace
