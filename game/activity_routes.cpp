@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "activities/campfire/campfire_view.h"
 #include "activities/kayak/flappy_girl_view.h"
 
 namespace game {
@@ -14,7 +15,7 @@ std::array<ActivityRoute, kActivityCount> routes{{
     /* 1 kayak race: */ {Flappy_Girl_View::kClassName, &Flappy_Girl_View::createScene},
     /* 2 hair styling, Hair_Styling_View: */ {},
     /* 3 dress-up, Dressup: */ {},
-    /* 4 camp fire, CampFire_View: */ {},
+    /* 4 camp fire: */ {CampFire_View::kClassName, &CampFire_View::createScene},
     /* 5 caravan cleaning, Caravan_Clean_View: */ {},
 }};
 

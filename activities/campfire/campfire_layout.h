@@ -1,0 +1,139 @@
+// The camp fire's sprites in the order they are made, and the fixed places
+// the phases move them to. Points are design points.
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+
+namespace game::campfire {
+
+using eng::Vec2;
+
+// Sprites made in a loop are made here first, then moved to their places.
+inline constexpr Vec2 kMadeAt{200000, 20000};
+// Where finished pieces, zones and hint hands are parked.
+inline constexpr Vec2 kParked{2000, 2000};
+
+// --- the sprites ------------------------------------------------------------
+inline constexpr char kBackground[] = "Camp_Fire_Bg.png";
+inline constexpr Vec2 kBackgroundAt{512, 384};
+
+inline constexpr char kPilePatch[] = "campfire_view_small_soil.png";
+inline constexpr Vec2 kPilePatchAt{158.58f, 121.43f};
+
+inline constexpr char kCharacterPattern[] = "campfire_view_carecter_%d.png";
+inline constexpr float kCharacterScale = 0.85f;
+inline constexpr std::array<Vec2, 4> kCharacterStarts{{
+    {-300, 129.09f},
+    {-300, 129.09f},
+    {1400, 226.10f},
+    {1400, 226.10f},
+}};
+
+inline constexpr char kStickPattern[] = "campfire_view_brunches_1%d.png";
+inline constexpr std::array<Vec2, 5> kStickHomes{{
+    {310.33f, 291.15f},
+    {464.08f, 165.36f},
+    {807.52f, 288.16f},
+    {775.57f, 150.38f},
+    {580.89f, 368.03f},
+}};
+
+inline constexpr char kStonePattern[] = "Stone_01%d.png";
+inline constexpr std::array<Vec2, 5> kStoneHomes{{
+    {224.47f, 240.24f},
+    {741.62f, 407.96f},
+    {457.09f, 386.00f},
+    {931.31f, 219.27f},
+    {825.49f, 80.50f},
+}};
+
+inline constexpr char kSoil[] = "campfire_view_soil_2.png";
+inline constexpr Vec2 kSoilAt{555.93f, 184.33f};
+
+inline constexpr char kLaidStickPattern[] = "campfire_view_brunches_%d.png";
+struct LaidStick {
+  Vec2 at;
+  int z;
+};
+inline constexpr std::array<LaidStick, 5> kLaidSticks{{
+    {{550.94f, 239.24f}, 3},
+    {{553.93f, 238.24f}, 4},
+    {{562.92f, 230.25f}, 5},
+    {{550.94f, 225.26f}, 2},
+    {{538.96f, 248.22f}, 1},
+}};
+
+inline constexpr char kRake[] = "Rake_Use.png";
+inline constexpr Vec2 kRakeWaiting{-500, 434.92f};
+inline constexpr Vec2 kRakeAnchor{0.4f, 0.5f};
+
+inline constexpr char kFixedFireStick[] = "campfire_view_fire_animation_branch_1.png";
+inline constexpr Vec2 kFixedFireStickWaiting{-500, 251.22f};
+inline constexpr float kFixedFireStickRotation = 30;
+inline constexpr int kFixedFireStickZ = 6;
+
+inline constexpr char kRubbingStick[] = "campfire_view_fire_animation_branch_2.png";
+inline constexpr Vec2 kRubbingStickWaiting{-500, 42.56f};
+inline constexpr Vec2 kRubbingStickAnchor{0.1f, 0.2f};
+inline constexpr float kRubbingStickGlobalZ = 2;
+
+inline constexpr char kFireBarFrame[] = "campfire_view_fire_animation_fire_progress_bar_up.png";
+inline constexpr Vec2 kFireBarFrameWaiting{-200, 368};
+inline constexpr char kFireBar[] = "campfire_view_fire_animation_fire_progress_bar.png";
+inline constexpr Vec2 kFireBarAt{50.76f, 368};
+
+inline constexpr char kRakeZone[] = "Icon-29.png";
+
+inline constexpr char kRubTarget[] = "FireStick_Default.png";
+inline constexpr Vec2 kRubTargetAt{555.93f, 252.22f};
+inline constexpr float kRubTargetScale = 0.3f;
+inline constexpr float kRubTargetRotation = 30;
+
+inline constexpr char kSoilDust[] = "dirtDust.plist";
+inline constexpr Vec2 kSoilDustAt{549.94f, 177.34f};
+inline constexpr char kCelebration[] = "Tozzle_Fullscreen.plist";
+inline constexpr Vec2 kCelebrationAt{512, 384};
+inline constexpr float kEffectGlobalZ = 1;
+
+inline constexpr char kHintHand[] = "handTap.png";
+inline constexpr float kHintHandScale = 0.6f;
+inline constexpr float kHintHandGlobalZ = 2;
+struct HintHandRow {
+  Vec2 at;
+  float rotation;
+  bool visible;
+};
+// H1 gathering, H2 raking, H3 laying, H4 stones, H5 rubbing.
+inline constexpr std::array<HintHandRow, 5> kHintHands{{
+    {{314.33f, 249.22f}, 0, true},
+    {{472.07f, 269.19f}, 160, false},
+    {{133.62f, 99.47f}, 0, false},
+    {{188.53f, 214.28f}, 0, false},
+    {{490.04f, 73.51f}, 160, false},
+}};
+
+// --- the fixed places -------------------------------------------------------
+inline constexpr std::array<Vec2, 5> kPileSpots{{
+    {136.62f, 159.37f},
+    {179.55f, 121.43f},
+    {156.59f, 138.40f},
+    {161.58f, 130.42f},
+    {147.60f, 147.60f},
+}};
+inline constexpr std::array<Vec2, 5> kRingSpots{{
+    {421.15f, 167.36f},
+    {495.03f, 131.42f},
+    {584.88f, 123.43f},
+    {668.74f, 216.28f},
+    {659.76f, 150.39f},
+}};
+inline constexpr Vec2 kRakeRest{365.24f, 434.92f};
+inline constexpr Vec2 kRubbingStickRest{500.02f, 42.56f};
+inline constexpr Vec2 kFixedFireStickPoint{554.93f, 251.22f};
+inline constexpr Vec2 kSmokePoint{553.93f, 160.37f};
+inline constexpr Vec2 kFlamePoint{553.93f, 175.37f};
+inline constexpr Vec2 kCleaningSparkle{556.93f, 230.25f};
+
+}  // namespace game::campfire

@@ -1,0 +1,228 @@
+// The camp fire scene: its sprites, its build, the opening and the steps it
+// schedules.
+#include "activities/campfire/campfire_view.h"
+
+#include <cstdio>
+#include <string>
+
+#include "activities/campfire/campfire_layout.h"
+#include "activities/common/hand_on.h"
+#include "app/banner_fit.h"
+#include "bridge/quabbitone.h"
+#include "engine/actions/actions.h"
+#include "engine/core/log.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+namespace {
+
+using namespace campfire;
+
+// --- the opening ------------------------------------------------------------
+constexpr double kCollectSticksDelay = 1;
+constexpr double kFirstPulseDelay = 1;
+constexpr float kPulseUp = 1.2f;
+constexpr float kPulseRest = 1.0f;
+constexpr double kPulseStep = 0.5;
+
+// --- the one-shot sound steps, named after their sound ----------------------
+struct SoundStep {
+  const char* step;
+  const char* file;
+};
+constexpr SoundStep kSoundSteps[] = {
+    {"Collect_Sticks", "Collect Sticks.mp3"},
+    {"Stick1_Drop_Sound", "stick_drop.mp3"},
+    {"Stick2_Drop_Sound", "stick_drop.mp3"},
+    {"Stick3_Drop_Sound", "stick_drop.mp3"},
+    {"Stick4_Drop_Sound", "stick_drop.mp3"},
+    {"Stick5_Drop_Sound", "stick_drop.mp3"},
+    {"Stick1_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stick2_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stick3_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stick4_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stick5_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stone1_Drop_Sound", "stone_place.mp3"},
+    {"Stone2_Drop_Sound", "stone_place.mp3"},
+    {"Stone3_Drop_Sound", "stone_place.mp3"},
+    {"Stone4_Drop_Sound", "stone_place.mp3"},
+    {"Stone5_Drop_Sound", "stone_place.mp3"},
+    {"ToolCome_Sound", "tool_aayu.mp3"},
+    {"ToolBack_Sound", "Pachhu_gayu.mp3"},
+    {"Good_Sound", "good_01.mp3"},
+    {"Arrange_Sticks_Sound", "Arrange_Sticks.mp3"},
+    {"Arrange_Stones_Sound", "Arrange_Stones.mp3"},
+    {"Fire_Instruction_Sound", "Lightup_Fire.mp3"},
+    {"GreatJob_Sound", "great_job_02.mp3"},
+    {"Woosh_Sound", "woosh.mp3"},
+    {"Cheer_Sound", "cheer.mp3"},
+};
+
+// --- the rake's entry -------------------------------------------------------
+constexpr double kRakeComeTime = 1;
+
+constexpr char kMarshmallowScene[] = "Marshmallow_View";
+
+std::string indexed(const char* pattern, int n) {
+  char name[64];
+  std::snprintf(name, sizeof name, pattern, n);
+  return name;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> CampFire_View::createScene() {
+  return game::createScene<CampFire_View>();
+}
+
+bool CampFire_View::init() {
+  if (!ActivityLayer::init()) return false;
+  enableBackKey();
+  readWinSize();
+  viewScale(this);
+  bridge::Quabbitone::removeQuabbitoneRewardListener();
+
+  buildSprites();
+  startOpening();
+
+  registerTouchListener();
+  addBackKeyListener();
+  return true;
+}
+
+void CampFire_View::buildSprites() {
+  background = addSprite(kBackground, kBackgroundAt);
+  pilePatch = addSprite(kPilePatch, kPilePatchAt);
+  for (int i = 0; i < 4; ++i) {
+    characters[i] = addSprite(indexed(kCharacterPattern, i + 1), kMadeAt, 0, kCharacterScale);
+    characters[i]->setPosition(designPosition(kCharacterStarts[i]));
+  }
+  for (int i = 0; i < kPieces; ++i) {
+    sticks[i] = addSprite(indexed(kStickPattern, i + 1), kMadeAt);
+    sticks[i]->setPosition(designPosition(kStickHomes[i]));
+  }
+  for (int i = 0; i < kPieces; ++i) {
+    stones[i] = addSprite(indexed(kStonePattern, i + 1), kMadeAt);
+    stones[i]->setPosition(designPosition(kStoneHomes[i]));
+  }
+  soil = addSprite(kSoil, kSoilAt);
+  soil->setOpacity(0);
+  for (int i = 0; i < kPieces; ++i) {
+    laidSticks[i] = addSprite(indexed(kLaidStickPattern, i + 1), kMadeAt, kLaidSticks[i].z);
+    laidSticks[i]->setPosition(designPosition(kLaidSticks[i].at));
+    laidSticks[i]->setVisible(false);
+  }
+
+  rake = addSprite(kRake, kRakeWaiting);
+  rake->setAnchorPoint(kRakeAnchor);
+  fixedFireStick = addSprite(kFixedFireStick, kFixedFireStickWaiting, kFixedFireStickZ);
+  fixedFireStick->setRotation(kFixedFireStickRotation);
+  rubbingStick = addSprite(kRubbingStick, kRubbingStickWaiting);
+  rubbingStick->setAnchorPoint(kRubbingStickAnchor);
+  rubbingStick->setGlobalZOrder(kRubbingStickGlobalZ);
+
+  fireBarFrame = addSprite(kFireBarFrame, kFireBarFrameWaiting);
+  fireBar = addChild(eng::ProgressBar::create(kFireBar));
+  fireBar->setPosition(designPosition(kFireBarAt));
+  applyDesignScale(*fireBar);
+  fireBar->setMidpoint({1, 0});
+  fireBar->setBarChangeRate({0, 1});
+  fireBar->setPercentage(0);
+
+  rakeZone = addSprite(kRakeZone, kParked);
+  rakeZone->setVisible(false);
+  rubTarget = addSprite(kRubTarget, kRubTargetAt, 0, kRubTargetScale);
+  rubTarget->setVisible(false);
+  rubTarget->setRotation(kRubTargetRotation);
+
+  soilDust = addParticles(kSoilDust, kSoilDustAt, kEffectGlobalZ);
+  soilDust->setVisible(false);
+  celebration = addParticles(kCelebration, kCelebrationAt, kEffectGlobalZ);
+  celebration->setVisible(false);
+
+  for (std::size_t i = 0; i < hintHands.size(); ++i) {
+    hintHands[i] = addSprite(kHintHand, kHintHands[i].at, 0, kHintHandScale);
+    hintHands[i]->setRotation(kHintHands[i].rotation);
+    hintHands[i]->setVisible(kHintHands[i].visible);
+    hintHands[i]->setGlobalZOrder(kHintHandGlobalZ);
+  }
+
+  addHomeButton();
+}
+
+void CampFire_View::startOpening() {
+  startHintPasses(0);
+  scheduleSound("Collect_Sticks", kCollectSticksDelay);
+  for (int n = 1; n <= kPieces; ++n)
+    scheduleOnce("StickScale_" + std::to_string(n), kFirstPulseDelay, [this, n] { StickScale(n); });
+}
+
+eng::Audio& CampFire_View::audio() {
+  return eng::Director::instance().audio();
+}
+
+eng::Audio::Handle CampFire_View::playEffect(const char* file, bool loop) {
+  return audio().playEffect(file, loop);
+}
+
+void CampFire_View::scheduleSound(const char* step, double delay) {
+  scheduleSoundAs(step, step, delay);
+}
+
+void CampFire_View::scheduleSoundAs(const std::string& key, const char* step, double delay) {
+  for (const SoundStep& entry : kSoundSteps) {
+    if (std::string(entry.step) != step) continue;
+    scheduleOnce(key, delay, [file = entry.file] { playEffect(file); });
+    return;
+  }
+}
+
+eng::ParticleSystem* CampFire_View::addParticles(const std::string& file, eng::Vec2 p,
+                                                 float globalZ) {
+  auto particles = eng::ParticleSystem::create(file);
+  particles->setPosition(designPosition(p));
+  applyDesignScale(*particles);
+  particles->setGlobalZOrder(globalZ);
+  return addChild(std::move(particles));
+}
+
+// A stick or stone pulses only while it waits at home: a pulse that comes due
+// once the piece is held or placed would keep it pulsing there for ever.
+void CampFire_View::StickScale(int n) {
+  if (stickToPile[n - 1] != 0) return;
+  sticks[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
+}
+
+void CampFire_View::StoneScale(int n) {
+  if (stoneStep[n - 1] != 0) return;
+  stones[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
+}
+
+void CampFire_View::StickZorder(int n) {
+  sticks[n - 1]->setLocalZOrder(0);
+}
+
+void CampFire_View::Rake_Come() {
+  rake->runAction(
+      eng::act::easeBackOut(eng::act::moveTo(kRakeComeTime, designPosition(kRakeRest))));
+}
+
+void CampFire_View::Sticksoncampfiretouch_Method() {
+  layingOpen = 3;
+}
+
+void CampFire_View::StonesTouch() {
+  stonesOpen = 3;
+}
+
+void CampFire_View::To_MarshmellowView() {
+  auto next = createHandOnScene(kMarshmallowScene);
+  if (!next) {
+    eng::log::warn(std::string("camp fire: no ") + kMarshmallowScene +
+                   " scene to hand on to; the camp fire stays");
+    return;
+  }
+  replaceScene(std::move(next));
+}
+
+}  // namespace game
