@@ -41,12 +41,16 @@ struct LayCase {
   int stick;
   const char* praise;  // nullptr: none
 };
+void PrintTo(const LayCase& c, std::ostream* os) {
+  *os << "S" << c.stick + 1;
+}
 
 class LayEach : public Laying, public ::testing::WithParamInterface<LayCase> {};
 
 TEST_P(LayEach, AStickOnTheSoilJumpsToItsSpotHidesAndItsLaidStickShows) {
   const int i = GetParam().stick;
   for (int k = 0; k < i; ++k) layStick(k);
+  advance(1.1);  // their own sounds are out of the way
   audio().clearLog();
   down(kPileSpots[i].x, kPileSpots[i].y);
   ASSERT_EQ(view().stickToFire[i], 1);
@@ -70,7 +74,10 @@ TEST_P(LayEach, AStickOnTheSoilJumpsToItsSpotHidesAndItsLaidStickShows) {
 INSTANTIATE_TEST_SUITE_P(Sticks, LayEach,
                          ::testing::Values(LayCase{0, nullptr}, LayCase{1, "nice_01.mp3"},
                                            LayCase{2, nullptr}, LayCase{3, "great_job_02.mp3"},
-                                           LayCase{4, nullptr}));
+                                           LayCase{4, nullptr}),
+                         [](const auto& info) {
+                           return "S" + std::to_string(info.param.stick + 1);
+                         });
 
 TEST_F(Laying, ThePhaseEndsWhenTheFingerLiftsAndOpensTheStonesASecondLater) {
   for (int i = 0; i < 4; ++i) layStick(i);
