@@ -14,46 +14,32 @@ namespace {
 using namespace campfire;
 
 // --- the hint hands' passes -------------------------------------------------
-// One leg of a pass: glide over `seconds` to `to`, or (seconds < 0) a hide
-// or a show.
-struct Leg {
-  double seconds;
-  Vec2 to;
-  bool shown = true;
-};
-constexpr Leg kHide{-1, {}, false};
-constexpr Leg kShow{-1, {}, true};
-struct HintPasses {
-  double wait;  // before the hand shows; 0: it is already shown
-  int passes;
-  std::vector<Leg> legs;
-  bool endsHidden;
-};
-const HintPasses kHintPasses[] = {
-    // H1: a stick dragged onto the pile.
-    {0, 8, {{1, {138.62f, 82.50f}}, kHide, {0.5, {314.33f, 249.22f}}, kShow}, true},
-    // H2: raking to and fro; it stays until the rake is taken.
-    {2, 3, {{1, {619.82f, 269.19f}}, {1, {472.07f, 269.19f}}}, false},
-    // H3: a stick from the pile onto the fire place.
-    {1.5, 3, {{1, {532.97f, 152.38f}}, kHide, {0.1, {133.62f, 99.47f}}, kShow}, false},
-    // H4: a stone onto the fire place.
-    {1, 3, {{1, {411.17f, 116.44f}}, kHide, {0.3, {188.53f, 214.28f}}, kShow}, false},
-    // H5: the rubbing stick rubbed along the fixed one.
-    {1.5,
-     3,
-     {{1, {430.14f, 214.28f}},
-      {0.5, {618.83f, 272.18f}},
-      {0.5, {430.14f, 214.28f}},
-      kHide,
-      {0.2, {490.04f, 73.51f}},
-      kShow},
-     false},
-};
-constexpr double kParkTime = 0.1;
+// `count` passes of `pass`, the hand shown again at the end of each.
+std::vector<HintPass> passesEndingShown(HintPass pass, unsigned count) {
+  pass.push_back(hint::show());
+  return hint::repeat(pass, count);
+}
+// H2 rakes to and fro three times after 2 s and stays until the rake is taken.
+constexpr double kRakingHintWait = 2;
+const std::vector<HintPass> kRakingHint = hint::repeat(
+    {hint::show(), hint::glide(1, {619.82f, 269.19f}), hint::glide(1, {472.07f, 269.19f})}, 3);
+// H3 shows a stick going from the pile onto the fire place, after 1.5 s.
+constexpr double kLayingHintWait = 1.5;
+const std::vector<HintPass> kLayingHint =
+    passesEndingShown(hint::glidePass({532.97f, 152.38f}, {133.62f, 99.47f}, 1, 0.1), 3);
+// H4 shows a stone going onto the fire place, after 1 s.
+constexpr double kStonesHintWait = 1;
+const std::vector<HintPass> kStonesHint =
+    passesEndingShown(hint::glidePass({411.17f, 116.44f}, {188.53f, 214.28f}, 1, 0.3), 3);
+// H5 rubs the stick along the fixed one, after 1.5 s.
+constexpr double kRubbingHintWait = 1.5;
+const std::vector<HintPass> kRubbingHint = passesEndingShown(
+    {hint::show(), hint::glide(1, {430.14f, 214.28f}), hint::glide(0.5, {618.83f, 272.18f}),
+     hint::glide(0.5, {430.14f, 214.28f}), hint::hide(), hint::glide(0.2, {490.04f, 73.51f})},
+    3);
 
 // --- end of phase 1 ---------------------------------------------------------
 constexpr double kRakeComeDelay = 1;
-constexpr double kToolComeDelay = 1;
 
 // --- end of phase 2 ---------------------------------------------------------
 constexpr std::uint8_t kSoilClean = 255;
@@ -62,9 +48,8 @@ constexpr double kGoodDelay = 1;
 constexpr double kArrangeSticksDelay = 2;
 constexpr char kPhaseDoneSound[] = "success_level_pop_up.mp3";
 constexpr char kCleaningSparkleEffect[] = "clean1.plist";
-constexpr double kRakeToRestTime = 0.5;
-constexpr double kRakeLeaveTime = 1;
-constexpr double kRakeBackSoundDelay = 0.5;
+// To the rest point in 0.5 s, then away over 1 s with `ToolBack_Sound`.
+constexpr ToolExit kRakeExit{kRakeRest, kRakeWaiting, 0.5, 0, 1};
 constexpr double kLayingOpensDelay = 1.5;
 
 // --- end of phase 3 ---------------------------------------------------------
@@ -72,6 +57,7 @@ constexpr double kArrangeStonesDelay = 1;
 constexpr double kStonesOpenDelay = 1;
 
 // --- end of phase 4 ---------------------------------------------------------
+constexpr double kToolComeDelay = 1;
 constexpr double kFixedStickWait = 1;
 constexpr double kFixedStickMoveTime = 1;
 constexpr double kRubbingStickWait = 1.5;
@@ -80,10 +66,8 @@ constexpr double kFireInstructionDelay = 1.5;
 
 // --- the fire-lit timeline ----------------------------------------------------
 constexpr double kGreatJobDelay = 1;
-constexpr double kToolBackDelay = 1;
-constexpr double kRubbingStickLeaveWait = 1;
-constexpr double kRubbingStickLeaveTime = 1;
-constexpr Vec2 kRubbingStickGone{-500, 251.22f};
+// After 1 s, away over 1 s with `ToolBack_Sound`, straight from the finger.
+constexpr ToolExit kRubbingStickExit{{}, {-500, 251.22f}, 0, 0, 1, 1};
 constexpr double kFireBarLeaveWait = 1.5;
 constexpr double kFireBarLeaveTime = 1;
 constexpr Vec2 kFireBarGone{-500, 368};
@@ -105,34 +89,7 @@ constexpr double kCheerDelay = 3.5;
 constexpr double kCelebrationWait = 3.5;
 constexpr double kCelebrationShown = 1;
 
-using eng::act::Interval;
-
 }  // namespace
-
-void CampFire_View::startHintPasses(int i) {
-  const HintPasses& shape = kHintPasses[i];
-  std::vector<Interval> pass;
-  for (const Leg& leg : shape.legs) {
-    if (leg.seconds < 0)
-      pass.push_back(leg.shown ? eng::act::show() : eng::act::hide());
-    else
-      pass.push_back(eng::act::moveTo(leg.seconds, designPosition(leg.to)));
-  }
-  std::vector<Interval> all;
-  if (shape.wait > 0) {
-    all.push_back(eng::act::delay(shape.wait));
-    all.push_back(eng::act::show());
-  }
-  all.push_back(eng::act::repeat(eng::act::sequence(std::move(pass)), shape.passes));
-  if (shape.endsHidden) all.push_back(eng::act::hide());
-  hintHands[i]->runAction(eng::act::sequence(std::move(all)));
-}
-
-void CampFire_View::parkHintHand(eng::Sprite* hand) {
-  hand->stopAllActions();
-  hand->setVisible(false);
-  hand->runAction(eng::act::moveTo(kParkTime, designPosition(kParked)));
-}
 
 void CampFire_View::phaseDoneCheer() {
   playEffect(kPhaseDoneSound);
@@ -142,8 +99,7 @@ void CampFire_View::phaseDoneCheer() {
 void CampFire_View::gatheringDone() {
   stickToPile.fill(3);
   scheduleOnce("Rake_Come", kRakeComeDelay, [this] { Rake_Come(); });
-  scheduleSound("ToolCome_Sound", kToolComeDelay);
-  startHintPasses(1);
+  hintHands[1].run(kRakingHint, kRakingHintWait);
 }
 
 void CampFire_View::rakingDone() {
@@ -158,21 +114,17 @@ void CampFire_View::rakingDone() {
   scheduleSound("Good_Sound", kGoodDelay);
   scheduleSound("Arrange_Sticks_Sound", kArrangeSticksDelay);
   phaseDoneCheer();
-  rake->runAction(eng::act::sequence({
-      eng::act::moveTo(kRakeToRestTime, designPosition(kRakeRest)),
-      eng::act::easeBackIn(eng::act::moveTo(kRakeLeaveTime, designPosition(kRakeWaiting))),
-  }));
-  scheduleSound("ToolBack_Sound", kRakeBackSoundDelay);
+  handOver.toolLeaves({rake}, kRakeExit);
   scheduleOnce("Sticksoncampfiretouch_Method", kLayingOpensDelay,
                [this] { Sticksoncampfiretouch_Method(); });
-  startHintPasses(2);
+  hintHands[2].run(kLayingHint, kLayingHintWait);
 }
 
 void CampFire_View::layingDone() {
   stickToFire.fill(3);
   scheduleSound("Arrange_Stones_Sound", kArrangeStonesDelay);
   phaseDoneCheer();
-  startHintPasses(3);
+  hintHands[3].run(kStonesHint, kStonesHintWait);
   scheduleOnce("StonesTouch", kStonesOpenDelay, [this] { StonesTouch(); });
   for (int n = 1; n <= kPieces; ++n)
     scheduleOnce("StoneScale_" + std::to_string(n), kStonesOpenDelay, [this, n] { StoneScale(n); });
@@ -192,18 +144,13 @@ void CampFire_View::stonesDone() {
       eng::act::moveTo(kRubbingStickMoveTime, designPosition(kRubbingStickRest)),
   }));
   scheduleSound("Fire_Instruction_Sound", kFireInstructionDelay);
-  startHintPasses(4);
+  hintHands[4].run(kRubbingHint, kRubbingHintWait);
 }
 
 void CampFire_View::fireLit() {
   scheduleSound("GreatJob_Sound", kGreatJobDelay);
-  scheduleSound("ToolBack_Sound", kToolBackDelay);
-  rubbingStick->runAction(eng::act::sequence({
-      eng::act::delay(kRubbingStickLeaveWait),
-      eng::act::easeBackIn(
-          eng::act::moveTo(kRubbingStickLeaveTime, designPosition(kRubbingStickGone))),
-  }));
-  for (eng::Node* bar : {static_cast<eng::Node*>(fireBarFrame), static_cast<eng::Node*>(fireBar)}) {
+  handOver.toolLeaves({rubbingStick}, kRubbingStickExit);
+  for (eng::Node* bar : {fireBar.frame(), static_cast<eng::Node*>(fireBar.fill())}) {
     bar->runAction(eng::act::sequence({
         eng::act::delay(kFireBarLeaveWait),
         eng::act::easeBackIn(eng::act::moveTo(kFireBarLeaveTime, designPosition(kFireBarGone))),

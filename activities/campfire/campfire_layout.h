@@ -83,6 +83,8 @@ inline constexpr char kFireBarFrame[] = "campfire_view_fire_animation_fire_progr
 inline constexpr Vec2 kFireBarFrameWaiting{-200, 368};
 inline constexpr char kFireBar[] = "campfire_view_fire_animation_fire_progress_bar.png";
 inline constexpr Vec2 kFireBarAt{50.76f, 368};
+// What one rub over the target adds to the fire bar.
+inline constexpr float kFirePerRub = 1.5f;
 
 inline constexpr char kRakeZone[] = "Icon-29.png";
 

@@ -7,6 +7,7 @@
 
 #include "activities/campfire/campfire_layout.h"
 #include "activities/campfire/campfire_view.h"
+#include "activities/common/glide_home.h"
 #include "engine/actions/actions.h"
 
 namespace game {
@@ -23,6 +24,7 @@ constexpr char kRakeLoop[] = "rake1.mp3";
 constexpr char kButtonPress[] = "button_press.mp3";
 constexpr char kRubLoop[] = "fire_rubbing1.mp3";
 constexpr double kFireBarInTime = 1;
+constexpr double kParkTime = 0.1;
 
 // --- touch move ---------------------------------------------------------------
 constexpr double kDropSoundDelay = 1;
@@ -83,9 +85,8 @@ constexpr char kFireBurning[] = "fire_burning.mp3";
 constexpr double kHandOnDelay = 5;
 
 // --- touch end ----------------------------------------------------------------
-constexpr char kThrow[] = "throw.mp3";
-constexpr double kGlideHomeTime = 1;
-constexpr double kPulseAgainDelay = 1;
+// A piece let go short of its target glides home with this sound.
+constexpr HomeGlide kThrowHome{"throw.mp3"};
 
 std::string stepName(const char* prefix, int i, const char* suffix) {
   return prefix + std::to_string(i + 1) + suffix;
@@ -113,30 +114,33 @@ void stopAndHide(eng::ParticleSystem* effect) {
 
 // --- touch begin --------------------------------------------------------------
 
-bool CampFire_View::onTouchBegan(Vec2 p, const eng::Touch&) {
+bool CampFire_View::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
-  pickUpSticksToGather(p);
-  pickUpRake(p);
-  if (pickUpStickToLay(p)) return true;
-  pickUpStones(p);
-  pickUpRubbingStick(p);
+  pickUpSticksToGather(p, touch);
+  pickUpRake(p, touch);
+  if (pickUpStickToLay(p, touch)) return true;
+  pickUpStones(p, touch);
+  pickUpRubbingStick(p, touch);
   return true;
 }
 
-void CampFire_View::pickUpSticksToGather(Vec2 p) {
+void CampFire_View::pickUpSticksToGather(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stickToPile[i] != 0 || !contains(sticks[i], p)) continue;
-    parkHintHand(hintHands[0]);
+    hintHands[0].park(kParked, kParkTime);
     stickToPile[i] = 1;
     sticks[i]->stopAllActions();
+    // A pulse still due would set the held stick pulsing.
+    unschedule(stepName("StickScale_", i, ""));
     sticks[i]->setLocalZOrder(kHeldZ);
     playEffect(kStickPickUp);
+    stickDrags[i].grab(touch, {{sticks[i]}});
   }
 }
 
-void CampFire_View::pickUpRake(Vec2 p) {
+void CampFire_View::pickUpRake(Vec2 p, const eng::Touch& touch) {
   if (rakeStep != 0 || !contains(rake, p)) return;
-  parkHintHand(hintHands[1]);
+  hintHands[1].park(kParked, kParkTime);
   rakeStep = 1;
   // A rake still sliding in or gliding home would drift off the finger.
   rake->stopAllActions();
@@ -144,36 +148,40 @@ void CampFire_View::pickUpRake(Vec2 p) {
   rakeSound = playEffect(kRakeLoop, true);
   audio().pauseEffect(rakeSound);
   playEffect(kRakePickUp);
+  rakeDrag.grab(touch, {{rake}, {rakeZone, kRakeZoneOffset}});
 }
 
-bool CampFire_View::pickUpStickToLay(Vec2 p) {
+bool CampFire_View::pickUpStickToLay(Vec2 p, const eng::Touch& touch) {
   if (layingOpen != 3) return false;
   for (int i = 0; i < kPieces; ++i) {
     if (stickToFire[i] != 0 || !contains(sticks[i], p)) continue;
-    parkHintHand(hintHands[2]);
+    hintHands[2].park(kParked, kParkTime);
     stickToFire[i] = 1;
     sticks[i]->stopAllActions();
     playEffect(kStickPickUp);
+    stickDrags[i].grab(touch, {{sticks[i]}});
     return true;
   }
   return false;
 }
 
-void CampFire_View::pickUpStones(Vec2 p) {
+void CampFire_View::pickUpStones(Vec2 p, const eng::Touch& touch) {
   if (stonesOpen != 3) return;
   for (int i = 0; i < kPieces; ++i) {
     if (stoneStep[i] != 0 || !contains(stones[i], p)) continue;
-    parkHintHand(hintHands[3]);
+    hintHands[3].park(kParked, kParkTime);
     stoneStep[i] = 1;
     stones[i]->setLocalZOrder(kHeldStoneZ);
     stones[i]->stopAllActions();
+    unschedule(stepName("StoneScale_", i, ""));
     playEffect(kButtonPress);
+    stoneDrags[i].grab(touch, {{stones[i]}});
   }
 }
 
-void CampFire_View::pickUpRubbingStick(Vec2 p) {
+void CampFire_View::pickUpRubbingStick(Vec2 p, const eng::Touch& touch) {
   if (rubStep != 0 || !contains(rubbingStick, p)) return;
-  parkHintHand(hintHands[4]);
+  hintHands[4].park(kParked, kParkTime);
   rubStep = 1;
   rubbingStick->stopAllActions();
   rubbingStick->setLocalZOrder(kHeldZ);
@@ -181,28 +189,28 @@ void CampFire_View::pickUpRubbingStick(Vec2 p) {
   audio().stopEffect(rubSound);
   rubSound = playEffect(kRubLoop, true);
   audio().pauseEffect(rubSound);
-  fireBarFrame->runAction(
-      eng::act::easeBackOut(eng::act::moveTo(kFireBarInTime, designPosition(kFireBarAt))));
+  handOver.barArrives(fireBar, kFireBarAt, 0, kFireBarInTime);
+  rubDrag.grab(touch, {{rubbingStick}});
 }
 
 // --- touch move ---------------------------------------------------------------
 
-void CampFire_View::onTouchMoved(Vec2 p, const eng::Touch&) {
-  dragSticksToPile(p);
-  dragRake(p);
-  dragSticksToFire(p);
-  dragStones(p);
-  rub(p);
+void CampFire_View::onTouchMoved(Vec2 p, const eng::Touch& touch) {
+  dragSticksToPile(p, touch);
+  dragRake(p, touch);
+  dragSticksToFire(p, touch);
+  dragStones(p, touch);
+  rub(p, touch);
 }
 
-void CampFire_View::dragSticksToPile(Vec2 p) {
+void CampFire_View::dragSticksToPile(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToPile[i] != 1) continue;
-    sticks[i]->setPosition(p);
+    if (stickToPile[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
     if (!overlaps(sticks[i], pilePatch)) continue;
     scheduleSound(stepName("Stick", i, "_Drop_Sound").c_str(), kDropSoundDelay);
     playEffect(kLanded);
     stickToPile[i] = 2;
+    stickDrags[i].drop();
     sticks[i]->runAction(eng::act::parallel({
         eng::act::jumpTo(kJumpTime, designPosition(kPileSpots[i]), kJumpHeight, kJumps),
         eng::act::rotateBy(kJumpTime, kSpin),
@@ -211,10 +219,8 @@ void CampFire_View::dragSticksToPile(Vec2 p) {
   }
 }
 
-void CampFire_View::dragRake(Vec2 p) {
-  if (rakeStep != 1) return;
-  rake->setPosition(p);
-  rakeZone->setPosition(p + kRakeZoneOffset);
+void CampFire_View::dragRake(Vec2 p, const eng::Touch& touch) {
+  if (rakeStep != 1 || !rakeDrag.follow(touch, p)) return;
   if (!overlaps(rakeZone, soil)) return;
   audio().resumeEffect(rakeSound);
   if (soil->getOpacity() > kSoilDone) return;
@@ -226,15 +232,15 @@ void CampFire_View::dragRake(Vec2 p) {
   if (soil->getOpacity() >= kSoilDone) rakingDone();
 }
 
-void CampFire_View::dragSticksToFire(Vec2 p) {
+void CampFire_View::dragSticksToFire(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToFire[i] != 1) continue;
-    sticks[i]->setPosition(p);
+    if (stickToFire[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
     if (!overlaps(sticks[i], soil)) continue;
     scheduleSound(stepName("Stick", i, "_OnCampfire_Sound").c_str(), kDropSoundDelay);
     playEffect(kLanded);
     if (kLayPraise[i]) playEffect(kLayPraise[i]);
     stickToFire[i] = 2;
+    stickDrags[i].drop();
     sticks[i]->runAction(eng::act::sequence({
         eng::act::parallel({
             eng::act::jumpTo(kJumpTime, designPosition(kLaidSticks[i].at), kJumpHeight, kJumps),
@@ -248,28 +254,26 @@ void CampFire_View::dragSticksToFire(Vec2 p) {
   }
 }
 
-void CampFire_View::dragStones(Vec2 p) {
+void CampFire_View::dragStones(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stoneStep[i] != 1) continue;
-    stones[i]->setPosition(p);
+    if (stoneStep[i] != 1 || !stoneDrags[i].follow(touch, p)) continue;
     if (!overlaps(stones[i], soil)) continue;
     scheduleSound(stepName("Stone", i, "_Drop_Sound").c_str(), kDropSoundDelay);
     playEffect(kLanded);
     if (kStonePraise[i]) playEffect(kStonePraise[i]);
     stoneStep[i] = 2;
+    stoneDrags[i].drop();
     stones[i]->runAction(
         eng::act::jumpTo(kJumpTime, designPosition(kRingSpots[i]), kJumpHeight, kJumps));
   }
 }
 
-void CampFire_View::rub(Vec2 p) {
-  if (rubStep != 1) return;
-  rubbingStick->setPosition(p);
+void CampFire_View::rub(Vec2 p, const eng::Touch& touch) {
+  if (rubStep != 1 || !rubDrag.follow(touch, p)) return;
   if (!overlaps(rubbingStick, rubTarget)) return;
   audio().resumeEffect(rubSound);
   // The bar clamps at 100 %, so it always takes the step.
-  fireBar->setPercentage(fireBar->getPercentage() + kFirePerEvent);
-  fireBarReached(fireBar->getPercentage());
+  fireBarReached(fireBar.count());
 }
 
 void CampFire_View::fireBarReached(float m) {
@@ -316,72 +320,60 @@ void CampFire_View::fireBarReached(float m) {
 
 // --- touch end ----------------------------------------------------------------
 
-void CampFire_View::onTouchEnded(Vec2, const eng::Touch&) {
-  releaseSticksFromGathering();
+void CampFire_View::onTouchEnded(Vec2, const eng::Touch& touch) {
+  releaseSticksFromGathering(touch);
   if (allAre(stickToPile, 2)) gatheringDone();
-  releaseRake();
-  releaseSticksFromLaying();
+  releaseRake(touch);
+  releaseSticksFromLaying(touch);
   if (allAre(stickToFire, 2)) layingDone();
-  releaseStones();
+  releaseStones(touch);
   if (allAre(stoneStep, 2)) stonesDone();
-  releaseRubbingStick();
+  releaseRubbingStick(touch);
 }
 
-void CampFire_View::glideTo(eng::Node* node, Vec2 designPoint) {
-  node->runAction(
-      eng::act::easeBackOut(eng::act::moveTo(kGlideHomeTime, designPosition(designPoint))));
-}
-
-void CampFire_View::releaseSticksFromGathering() {
+void CampFire_View::releaseSticksFromGathering(const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToPile[i] != 1) continue;
-    playEffect(kThrow);
+    if (stickToPile[i] != 1 || !stickDrags[i].release(touch)) continue;
     const int n = i + 1;
-    sticks[i]->runAction(eng::act::sequence({
-        eng::act::easeBackOut(eng::act::moveTo(kGlideHomeTime, designPosition(kStickHomes[i]))),
-        eng::act::call([this, n] { StickZorder(n); }),
-    }));
+    glideHome(*sticks[i], designPosition(kStickHomes[i]), kThrowHome,
+              [this, n] { StickZorder(n); });
     stickToPile[i] = 0;
-    scheduleOnce(stepName("StickScale_", i, ""), kPulseAgainDelay, [this, n] { StickScale(n); });
+    renewPulse(*this, stepName("StickScale_", i, ""), [this, n] { StickScale(n); });
   }
 }
 
 // Stopped rather than paused on release: the next pick-up starts a fresh
 // loop anyway, and a paused one would start again when the exit popup
 // resumes every sound.
-void CampFire_View::releaseRake() {
-  if (rakeStep != 1) return;
-  playEffect(kThrow);
+void CampFire_View::releaseRake(const eng::Touch& touch) {
+  if (rakeStep != 1 || !rakeDrag.release(touch)) return;
   audio().stopEffect(rakeSound);
-  glideTo(rake, kRakeRest);
+  glideHome(*rake, designPosition(kRakeRest), kThrowHome);
   rakeStep = 0;
 }
 
-void CampFire_View::releaseSticksFromLaying() {
+void CampFire_View::releaseSticksFromLaying(const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToFire[i] != 1) continue;
-    playEffect(kThrow);
-    glideTo(sticks[i], kPileSpots[i]);
+    if (stickToFire[i] != 1 || !stickDrags[i].release(touch)) continue;
+    glideHome(*sticks[i], designPosition(kPileSpots[i]), kThrowHome);
     stickToFire[i] = 0;
   }
 }
 
-void CampFire_View::releaseStones() {
+void CampFire_View::releaseStones(const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stoneStep[i] != 1) continue;
-    playEffect(kThrow);
-    glideTo(stones[i], kStoneHomes[i]);
+    if (stoneStep[i] != 1 || !stoneDrags[i].release(touch)) continue;
+    glideHome(*stones[i], designPosition(kStoneHomes[i]), kThrowHome);
     stoneStep[i] = 0;
     const int n = i + 1;
-    scheduleOnce(stepName("StoneScale_", i, ""), kPulseAgainDelay, [this, n] { StoneScale(n); });
+    renewPulse(*this, stepName("StoneScale_", i, ""), [this, n] { StoneScale(n); });
   }
 }
 
-void CampFire_View::releaseRubbingStick() {
-  if (rubStep != 1) return;
-  playEffect(kThrow);
+void CampFire_View::releaseRubbingStick(const eng::Touch& touch) {
+  if (rubStep != 1 || !rubDrag.release(touch)) return;
   audio().stopEffect(rubSound);
-  glideTo(rubbingStick, kRubbingStickRest);
+  glideHome(*rubbingStick, designPosition(kRubbingStickRest), kThrowHome);
   rubStep = 0;
 }
 

@@ -24,6 +24,9 @@ constexpr double kFirstPulseDelay = 1;
 constexpr float kPulseUp = 1.2f;
 constexpr float kPulseRest = 1.0f;
 constexpr double kPulseStep = 0.5;
+// The gathering hand shows a stick dragged onto the pile, eight times.
+constexpr Vec2 kPileHint{138.62f, 82.50f};
+constexpr unsigned kGatheringPasses = 8;
 
 // --- the one-shot sound steps, named after their sound ----------------------
 struct SoundStep {
@@ -121,13 +124,9 @@ void CampFire_View::buildSprites() {
   rubbingStick->setAnchorPoint(kRubbingStickAnchor);
   rubbingStick->setGlobalZOrder(kRubbingStickGlobalZ);
 
-  fireBarFrame = addSprite(kFireBarFrame, kFireBarFrameWaiting);
-  fireBar = addChild(eng::ProgressBar::create(kFireBar));
-  fireBar->setPosition(designPosition(kFireBarAt));
-  applyDesignScale(*fireBar);
-  fireBar->setMidpoint({1, 0});
-  fireBar->setBarChangeRate({0, 1});
-  fireBar->setPercentage(0);
+  eng::Sprite* fireBarFrame = addSprite(kFireBarFrame, kFireBarFrameWaiting);
+  fireBar = CountedBar(fireBarFrame, CountedBar::addFill(*this, kFireBar, kFireBarAt, DesignScale),
+                       kFirePerRub);
 
   rakeZone = addSprite(kRakeZone, kParked);
   rakeZone->setVisible(false);
@@ -141,17 +140,24 @@ void CampFire_View::buildSprites() {
   celebration->setVisible(false);
 
   for (std::size_t i = 0; i < hintHands.size(); ++i) {
-    hintHands[i] = addSprite(kHintHand, kHintHands[i].at, 0, kHintHandScale);
-    hintHands[i]->setRotation(kHintHands[i].rotation);
-    hintHands[i]->setVisible(kHintHands[i].visible);
-    hintHands[i]->setGlobalZOrder(kHintHandGlobalZ);
+    eng::Sprite* hand = addSprite(kHintHand, kHintHands[i].at, 0, kHintHandScale);
+    hand->setRotation(kHintHands[i].rotation);
+    hand->setVisible(kHintHands[i].visible);
+    hand->setGlobalZOrder(kHintHandGlobalZ);
+    hintHands[i] = HintHand(hand, DesignScale);
   }
 
   addHomeButton();
+
+  for (auto* drags : {&stickDrags, &stoneDrags})
+    for (HeldDrag& drag : *drags) drag = HeldDrag(DesignScale);
+  rakeDrag = HeldDrag(DesignScale);
+  rubDrag = HeldDrag(DesignScale);
+  handOver = ToolHandOver(this, DesignScale);
 }
 
 void CampFire_View::startOpening() {
-  startHintPasses(0);
+  hintHands[0].run(hint::repeat(hint::glidePass(kPileHint, kHintHands[0].at), kGatheringPasses));
   scheduleSound("Collect_Sticks", kCollectSticksDelay);
   for (int n = 1; n <= kPieces; ++n)
     scheduleOnce("StickScale_" + std::to_string(n), kFirstPulseDelay, [this, n] { StickScale(n); });
@@ -186,15 +192,11 @@ eng::ParticleSystem* CampFire_View::addParticles(const std::string& file, eng::V
   return addChild(std::move(particles));
 }
 
-// A stick or stone pulses only while it waits at home: a pulse that comes due
-// once the piece is held or placed would keep it pulsing there for ever.
 void CampFire_View::StickScale(int n) {
-  if (stickToPile[n - 1] != 0) return;
   sticks[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
 }
 
 void CampFire_View::StoneScale(int n) {
-  if (stoneStep[n - 1] != 0) return;
   stones[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
 }
 
@@ -202,9 +204,9 @@ void CampFire_View::StickZorder(int n) {
   sticks[n - 1]->setLocalZOrder(0);
 }
 
+// The rake slides in, back-out, with its `ToolCome_Sound`.
 void CampFire_View::Rake_Come() {
-  rake->runAction(
-      eng::act::easeBackOut(eng::act::moveTo(kRakeComeTime, designPosition(kRakeRest))));
+  handOver.toolArrives({rake}, {kRakeRest, 0, kRakeComeTime});
 }
 
 void CampFire_View::Sticksoncampfiretouch_Method() {

@@ -11,6 +11,10 @@
 #include <string>
 
 #include "activities/common/activity_frame.h"
+#include "activities/common/counted_bar.h"
+#include "activities/common/held_drag.h"
+#include "activities/common/hint_hand.h"
+#include "activities/common/tool_hand_over.h"
 #include "engine/audio/audio.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/progress_bar.h"
@@ -61,8 +65,6 @@ class CampFire_View : public ActivityLayer {
  private:
   void buildSprites();
   void startOpening();
-  // Starts the passes of hint hand `i` (0 for H1 ... 4 for H5).
-  void startHintPasses(int i);
 
   // The hand-over at the end of each phase (campfire_handover.cpp).
   void gatheringDone();
@@ -73,22 +75,22 @@ class CampFire_View : public ActivityLayer {
   void phaseDoneCheer();
 
   // Touch begin, move and end of each phase (campfire_play.cpp).
-  void pickUpSticksToGather(eng::Vec2 p);
-  void pickUpRake(eng::Vec2 p);
-  bool pickUpStickToLay(eng::Vec2 p);
-  void pickUpStones(eng::Vec2 p);
-  void pickUpRubbingStick(eng::Vec2 p);
-  void dragSticksToPile(eng::Vec2 p);
-  void dragRake(eng::Vec2 p);
-  void dragSticksToFire(eng::Vec2 p);
-  void dragStones(eng::Vec2 p);
-  void rub(eng::Vec2 p);
+  void pickUpSticksToGather(eng::Vec2 p, const eng::Touch& touch);
+  void pickUpRake(eng::Vec2 p, const eng::Touch& touch);
+  bool pickUpStickToLay(eng::Vec2 p, const eng::Touch& touch);
+  void pickUpStones(eng::Vec2 p, const eng::Touch& touch);
+  void pickUpRubbingStick(eng::Vec2 p, const eng::Touch& touch);
+  void dragSticksToPile(eng::Vec2 p, const eng::Touch& touch);
+  void dragRake(eng::Vec2 p, const eng::Touch& touch);
+  void dragSticksToFire(eng::Vec2 p, const eng::Touch& touch);
+  void dragStones(eng::Vec2 p, const eng::Touch& touch);
+  void rub(eng::Vec2 p, const eng::Touch& touch);
   void fireBarReached(float m);
-  void releaseSticksFromGathering();
-  void releaseRake();
-  void releaseSticksFromLaying();
-  void releaseStones();
-  void releaseRubbingStick();
+  void releaseSticksFromGathering(const eng::Touch& touch);
+  void releaseRake(const eng::Touch& touch);
+  void releaseSticksFromLaying(const eng::Touch& touch);
+  void releaseStones(const eng::Touch& touch);
+  void releaseRubbingStick(const eng::Touch& touch);
 
   // Helpers shared by the steps and the rules.
   static eng::Audio& audio();
@@ -98,9 +100,6 @@ class CampFire_View : public ActivityLayer {
   // The same under another key, for a sound step that is due twice at once.
   void scheduleSoundAs(const std::string& key, const char* step, double delay);
   eng::ParticleSystem* addParticles(const std::string& file, eng::Vec2 p, float globalZ);
-  void glideTo(eng::Node* node, eng::Vec2 designPoint);
-  void parkHintHand(eng::Sprite* hand);
-  void addCleaningSparkle();
 
   eng::Sprite* background = nullptr;
   eng::Sprite* pilePatch = nullptr;
@@ -112,13 +111,19 @@ class CampFire_View : public ActivityLayer {
   eng::Sprite* rake = nullptr;
   eng::Sprite* fixedFireStick = nullptr;
   eng::Sprite* rubbingStick = nullptr;
-  eng::Sprite* fireBarFrame = nullptr;
-  eng::ProgressBar* fireBar = nullptr;
+  CountedBar fireBar;
   eng::Sprite* rakeZone = nullptr;
   eng::Sprite* rubTarget = nullptr;
   eng::ParticleSystem* soilDust = nullptr;
   eng::ParticleSystem* celebration = nullptr;
-  std::array<eng::Sprite*, 5> hintHands{};
+  // H1 gathering, H2 raking, H3 laying, H4 stones, H5 rubbing.
+  std::array<HintHand, 5> hintHands{};
+  // Each held piece follows only the touch that took it.
+  std::array<HeldDrag, kPieces> stickDrags{};
+  std::array<HeldDrag, kPieces> stoneDrags{};
+  HeldDrag rakeDrag;
+  HeldDrag rubDrag;
+  ToolHandOver handOver;
   // The smoke and flames the rubbing starts, stopped as the next one comes.
   eng::ParticleSystem* smoke = nullptr;
   eng::ParticleSystem* smokeSparks = nullptr;

@@ -35,6 +35,19 @@ TEST_F(Gathering, ATouchTakesEveryStickUnderTheFingerAndParksTheHand) {
   EXPECT_EQ(stick(1)->getPosition(), eng::Vec2(400, 400));
 }
 
+TEST_F(Gathering, AStickFollowsOnlyTheTouchThatTookIt) {
+  down(kStickHomes[0].x, kStickHomes[0].y, 0);
+  down(900, 700, 1);
+  move(600, 600, 1);
+  EXPECT_EQ(stick(0)->getPosition(), kStickHomes[0]);
+  up(600, 600, 1);
+  EXPECT_EQ(view().stickToPile[0], 1) << "another finger's lift lets nothing go";
+  move(400, 450, 0);
+  EXPECT_EQ(stick(0)->getPosition(), eng::Vec2(400, 450));
+  up(400, 450, 0);
+  EXPECT_EQ(view().stickToPile[0], 0);
+}
+
 TEST_F(Gathering, AStickOverThePatchJumpsToItsOwnSpotWithItsDropSoundASecondLater) {
   down(kStickHomes[3].x, kStickHomes[3].y);
   move(400, 200);
