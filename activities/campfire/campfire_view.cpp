@@ -10,7 +10,6 @@
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
-#include "engine/core/log.h"
 #include "engine/runtime/director.h"
 
 namespace game {
@@ -218,13 +217,7 @@ void CampFire_View::StonesTouch() {
 }
 
 void CampFire_View::To_MarshmellowView() {
-  auto next = createHandOnScene(kMarshmallowScene);
-  if (!next) {
-    eng::log::warn(std::string("camp fire: no ") + kMarshmallowScene +
-                   " scene to hand on to; the camp fire stays");
-    return;
-  }
-  replaceScene(std::move(next));
+  handOnTo(kMarshmallowScene);
 }
 
 }  // namespace game

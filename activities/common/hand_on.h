@@ -14,4 +14,8 @@ namespace game {
 // A new scene of the named class, or nothing when no such scene exists.
 std::shared_ptr<eng::Scene> createHandOnScene(const std::string& className);
 
+// Replaces the running scene by a new scene of the named class at the end of
+// this frame; when there is no such scene, warns and the running scene stays.
+void handOnTo(const std::string& className);
+
 }  // namespace game

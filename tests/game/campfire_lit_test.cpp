@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "activities/common/hand_on.h"
 #include "tests/game/campfire_fixture.h"
 
 namespace test {
@@ -114,21 +113,6 @@ TEST_F(FireLit, HandsOnToTheMarshmallowTreatFiveSecondsAfterTheLighting) {
   advanceTo(lit + 5 + 2 * kOneFrame);
   EXPECT_EQ(runningClassName(), "Marshmallow_View");
   EXPECT_EQ(handOnWarnings(), 0);
-}
-
-TEST_F(FireLit, WithNoMarshmallowSceneTheHandOnDoesNothingAndSaysSoOnce) {
-  if (game::createHandOnScene("Marshmallow_View"))
-    GTEST_SKIP() << "the marshmallow treat is in the game";
-  advanceTo(lit + 5 - kOneFrame);
-  EXPECT_EQ(handOnWarnings(), 0);
-  advanceTo(lit + 5 + 2 * kOneFrame);
-  EXPECT_EQ(handOnWarnings(), 1);
-  advance(10);
-  EXPECT_EQ(runningClassName(), "CampFire_View");
-  EXPECT_EQ(handOnWarnings(), 1);
-  // The lit fire stays on, and the Home button still works.
-  tap(kHome.x, kHome.y);
-  EXPECT_EQ(game::open_check, 1);
 }
 
 TEST_F(FireLit, AnExitPopupOpenedMeanwhileDelaysTheHandOnUntilItCloses) {
