@@ -4,6 +4,7 @@
 // the interlude, the Home button and the back key to the exit popup.
 #include "activities/marshmallow/marshmallow_view.h"
 
+#include "activities/common/numbered_image.h"
 #include "app/game_state.h"
 #include "engine/runtime/director.h"
 #include "screens/loading_screen_velmor.h"
@@ -14,7 +15,7 @@ namespace {
 using eng::Vec2;
 using namespace marshmallow;
 namespace act = eng::act;
-using Slots = std::array<Vec2, kItemsPerPage>;
+using Slots = std::array<Vec2, ItemPanel::kPageSize>;
 
 // --- the four categories, top to bottom ------------------------------------------
 struct CategoryRow {
@@ -64,7 +65,7 @@ constexpr std::array<CategoryRow, 4> kCategories{{
 constexpr char kCategoryButtons[] = "Ice_Cream_Button_0%d.png";
 constexpr float kCategoryWaitingX = -500;
 constexpr char kBadge[] = "Video_Button.png";
-// Items and badges wait here, at their slot's height.
+// Items, badges and page buttons wait here, at their own height.
 constexpr float kOffPanelX = 1500;
 
 // --- slot points, pages 1 and 2 ------------------------------------------------------
@@ -121,6 +122,9 @@ constexpr float kPageButtonTurn = 90;
 constexpr std::array<Marshmallow_View::Category, 4> kControlOrder{
     Marshmallow_View::IceCream, Marshmallow_View::Sparkle, Marshmallow_View::Plate,
     Marshmallow_View::Chocolate};
+// Clearing the panel leaves the chocolate's next-page button where it is.
+constexpr int kClearKeepsNextOf = 3;
+constexpr double kPageButtonsOutDelay = 0.25;
 
 // --- praise clips of the odd items 1, 3, 5, 7, 9 --------------------------------------
 constexpr std::array<std::array<const char*, 5>, 4> kPraise{{
@@ -129,81 +133,82 @@ constexpr std::array<std::array<const char*, 5>, 4> kPraise{{
     {"perfect_01.mp3", "good_01.mp3", "amazing_02.mp3", "there_you_go_01.mp3", "tada_01.mp3"},
     {"great.mp3", "cool_01.mp3", "nice_01.mp3", "cheer.mp3", "shiny_02.mp3"},
 }};
-constexpr char kItemClick[] = "button_touch.mp3";
-constexpr char kPanelSound[] = "pick_up_general_item.mp3";
-
-// --- timings -------------------------------------------------------------------------
-constexpr double kBusyWindow = 1;
-constexpr double kClearTime = 0.25;
-constexpr double kClearWait = 0.25;
-constexpr double kSlideIn = 1;
-constexpr double kSlideGap = 0.2;
-constexpr double kPageButtonMove = 1;
-constexpr double kPageButtonAway = 0.01;
-constexpr unsigned kToolBackPlays = 5;
-constexpr double kToolBackFirst = 0.01;
-constexpr double kToolBackGap = 0.2;
-constexpr double kSquash = 0.25;
-constexpr double kTrailFlight = 1;
-constexpr double kTrailBack = 0.1;
-constexpr double kStyleWait = 1;
-constexpr double kBurstShown = 1;
 
 // --- the next button ------------------------------------------------------------------
 constexpr int kNextLevel = 5;
 constexpr char kNextSound[] = "button_touch123.mp3";
 constexpr double kInterludeFade = 0.8;
 
-int pageOf(int k) {
-  return k <= kItemsPerPage ? 0 : 1;
-}
-int slotOf(int k) {
-  return (k - 1) % kItemsPerPage;
+// Items 1-5 then 6-10, slot by slot.
+std::array<Vec2, ItemPanel::kItems> slotsOf(Marshmallow_View::Category c) {
+  std::array<Vec2, ItemPanel::kItems> slots{};
+  for (int page = 0; page < 2; ++page)
+    for (int s = 0; s < ItemPanel::kPageSize; ++s)
+      slots[page * ItemPanel::kPageSize + s] = kSlotPoints[c][page][s];
+  return slots;
 }
 
 }  // namespace
 
 // --- building the rows ------------------------------------------------------------------
 
+void Marshmallow_View::attachPanel() {
+  panel.attach(*this, DesignScale,
+               {.slide = PanelSlide::Horizontal,
+                .offPanel = kOffPanelX,
+                .nextShown = kNextPageShown,
+                .backShown = kBackShown,
+                .pageButtonsOutDelay = kPageButtonsOutDelay,
+                .outKeepsNextOf = kClearKeepsNextOf,
+                .badges = false},
+               {.pageSoundStep = "ToolBack_Sound",
+                .pageSound = [this] { ToolBack_Sound(); },
+                .styleChosen =
+                    [](int index, int k) {
+                      if (k % 2 == 1) play(kPraise[kControlOrder[index]][k / 2]);
+                    },
+                .lockedItem = {}});
+  for (std::size_t i = 0; i < kControlOrder.size(); ++i)
+    decor[kControlOrder[i]] = &panel.addCategory(static_cast<int>(i) + 1);
+}
+
 void Marshmallow_View::addCategoryButtons() {
-  for (int c = 0; c < kCategoryCount; ++c)
-    decor[c].button =
-        addSprite(numbered(kCategoryButtons, c + 1), {kCategoryWaitingX, kCategories[c].buttonY});
+  for (int c = 0; c < kCategoryCount; ++c) {
+    decor[c]->button = addSprite(numberedImage(kCategoryButtons, c + 1),
+                                 {kCategoryWaitingX, kCategories[c].buttonY});
+    decor[c]->flyTarget = kCategories[c].trailTarget;
+  }
 }
 
 void Marshmallow_View::addPageButtons() {
   for (Category c : kControlOrder) {
-    decor[c].back = addSprite(kBackImage, {kOffPanelX, kBackShown.y});
-    decor[c].back->setRotation(kPageButtonTurn);
+    decor[c]->backButton = addSprite(kBackImage, {kOffPanelX, kBackShown.y});
+    decor[c]->backButton->setRotation(kPageButtonTurn);
   }
   for (Category c : kControlOrder) {
-    decor[c].nextPage = addSprite(kNextPageImage, {kOffPanelX, kNextPageShown.y});
-    decor[c].nextPage->setRotation(kPageButtonTurn);
+    decor[c]->nextButton = addSprite(kNextPageImage, {kOffPanelX, kNextPageShown.y});
+    decor[c]->nextButton->setRotation(kPageButtonTurn);
   }
 }
 
 void Marshmallow_View::addItemsOf(Category c) {
   const CategoryRow& row = kCategories[c];
-  for (int k = 1; k <= kItemsPerCategory; ++k) {
-    eng::Sprite* item = addSprite(numbered(row.items, k), offPanel(c, k));
-    applyDesignScale(*item, row.itemScale.x, row.itemScale.y);
-    decor[c].items[k - 1] = item;
-  }
-  for (int b = 0; b < kBadgesPerCategory; ++b)
-    decor[c].badges[b] = addHidden(kBadge, offPanel(c, 2 * (b + 1)));
+  ItemPanel::Category& category = *decor[c];
+  panel.addItems(category, row.items, slotsOf(c), row.itemScale.x, row.itemScale.y);
+  // The badges of the even items are rows of their own that travel with them.
+  for (int k = 2; k <= ItemPanel::kItems; k += 2)
+    category.badges[k - 1] = addHidden(kBadge, panel.restPoint(category, k));
 }
 
 void Marshmallow_View::addStylesOf(Category c) {
-  for (int k = 1; k <= kItemsPerCategory; ++k)
-    decor[c].styles[k - 1] = addHidden(numbered(kCategories[c].styles, k), kCategories[c].stylePos);
+  for (int k = 1; k <= ItemPanel::kItems; ++k) {
+    decor[c]->styles[k - 1] =
+        addHidden(numberedImage(kCategories[c].styles, k), kCategories[c].stylePos);
+  }
 }
 
 void Marshmallow_View::addBurstOf(Category c) {
-  decor[c].burst = addEffect(kCategories[c].burst, kCategories[c].burstPos);
-}
-
-Vec2 Marshmallow_View::offPanel(Category c, int k) const {
-  return {kOffPanelX, kSlotPoints[c][pageOf(k)][slotOf(k)].y};
+  decor[c]->sparkle = addEffect(kCategories[c].burst, kCategories[c].burstPos);
 }
 
 // --- touch begin ---------------------------------------------------------------------------
@@ -212,8 +217,7 @@ bool Marshmallow_View::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
   nextButtonStep(p);
   if (makingStep(p, touch)) return true;
-  if (panelBusy != 0) return true;
-  decoratingStep(p);
+  panel.touchBegan(p);
   return true;
 }
 
@@ -232,148 +236,6 @@ void Marshmallow_View::nextButtonStep(Vec2 p) {
   play(kNextSound);
   nextButton->setVisible(false);
   crossFadeTo(kInterludeFade, LoadingScreen_Velmor::scene());
-}
-
-void Marshmallow_View::decoratingStep(Vec2 p) {
-  const auto hit = [p](const eng::Node* control) {
-    return control->getBoundingBox().containsPoint(p);
-  };
-  for (Category c : kControlOrder) {
-    if (!hit(decor[c].button)) continue;
-    openCategory(c);
-    return;
-  }
-  for (Category c : kControlOrder) {
-    if (!categoryOpened[c]) continue;
-    if (hit(decor[c].nextPage)) return showPage(c, 1);
-    if (hit(decor[c].back)) return showPage(c, 0);
-    for (int k = 1; k <= kItemsPerCategory; ++k)
-      if (hit(decor[c].items[k - 1])) return chooseItem(c, k);
-  }
-}
-
-// --- the panel ------------------------------------------------------------------------------
-
-void Marshmallow_View::startBusyWindow() {
-  panelBusy = 1;
-  scheduleOnce("Touch_Method", kBusyWindow, [this] { Touch_Method(); });
-}
-
-void Marshmallow_View::playToolBackSounds() {
-  schedule(
-      "ToolBack_Sound", [this] { ToolBack_Sound(); }, kToolBackGap, kToolBackPlays, kToolBackFirst);
-}
-
-void Marshmallow_View::moveOf(Category c, int k, double wait, double seconds, Vec2 to) {
-  // Every move of an item starts afresh: a slide still under way would
-  // carry the item on past where this one puts it.
-  eng::Sprite* item = decor[c].items[k - 1];
-  eng::Sprite* badge = k % 2 == 0 ? decor[c].badges[k / 2 - 1] : nullptr;
-  for (eng::Sprite* node : {item, badge}) {
-    if (!node) continue;
-    node->stopAllActions();
-    auto move = act::easeBackOut(act::moveTo(seconds, designPosition(to)));
-    node->runAction(wait > 0 ? act::sequence({act::delay(wait), move}) : move);
-  }
-}
-
-void Marshmallow_View::slidePageIn(Category c, int page) {
-  for (int s = 0; s < kItemsPerPage; ++s)
-    moveOf(c, page * kItemsPerPage + s + 1, s * kSlideGap, kSlideIn, kSlotPoints[c][page][s]);
-}
-
-void Marshmallow_View::slidePageOut(Category c, int page) {
-  for (int s = 0; s < kItemsPerPage; ++s) {
-    const int k = page * kItemsPerPage + s + 1;
-    moveOf(c, k, 0, kClearTime, offPanel(c, k));
-  }
-}
-
-void Marshmallow_View::movePageButton(eng::Sprite* button, double wait, double seconds, Vec2 to) {
-  button->stopAllActions();
-  auto move = act::moveTo(seconds, designPosition(to));
-  button->runAction(wait > 0 ? act::sequence({act::delay(wait), move}) : move);
-}
-
-void Marshmallow_View::out_object() {
-  for (int c = 0; c < kCategoryCount; ++c)
-    for (int page = 0; page < 2; ++page) slidePageOut(static_cast<Category>(c), page);
-  for (Category c : {IceCream, Sparkle, Plate})
-    movePageButton(decor[c].nextPage, kClearWait, kClearTime, {kOffPanelX, kNextPageShown.y});
-  for (const Decor& category : decor)
-    movePageButton(category.back, kClearWait, kClearTime, {kOffPanelX, kBackShown.y});
-}
-
-void Marshmallow_View::openCategory(Category c) {
-  play(kPanelSound);
-  out_object();
-  startBusyWindow();
-  categoryOpened[c] = true;
-  playToolBackSounds();
-
-  const float m = (DesignScale.x + DesignScale.y) / 2;
-  decor[c].button->runAction(act::sequence({
-      act::easeBackInOut(act::scaleTo(kSquash, 1.1f, 0.9f * m)),
-      act::easeBackInOut(act::scaleTo(kSquash, 0.9f, 1.1f * m)),
-      act::scaleTo(kSquash, 1, m),
-  }));
-  slidePageIn(c, 0);
-  for (int other = 0; other < kCategoryCount; ++other) {
-    const bool own = other == c;
-    movePageButton(decor[other].nextPage, 0, kPageButtonMove,
-                   own ? kNextPageShown : Vec2{kOffPanelX, kNextPageShown.y});
-  }
-}
-
-void Marshmallow_View::showPage(Category c, int page) {
-  startBusyWindow();
-  play(kPanelSound);
-  playToolBackSounds();
-  slidePageIn(c, page);
-  slidePageOut(c, 1 - page);
-  // The button that leads back waits for the old page to clear.
-  eng::Sprite* leadsBack = page == 1 ? decor[c].back : decor[c].nextPage;
-  eng::Sprite* pressed = page == 1 ? decor[c].nextPage : decor[c].back;
-  movePageButton(leadsBack, kClearWait, kPageButtonMove, page == 1 ? kBackShown : kNextPageShown);
-  movePageButton(pressed, 0, kPageButtonAway,
-                 {kOffPanelX, page == 1 ? kNextPageShown.y : kBackShown.y});
-}
-
-void Marshmallow_View::chooseItem(Category c, int k) {
-  const CategoryRow& row = kCategories[c];
-  startBusyWindow();
-
-  eng::ParticleSystem* trail = slotTrails[slotOf(k)];
-  const Vec2 trailHome = designPosition(kSlotTrails[slotOf(k)]);
-  trail->stopAllActions();
-  trail->setPosition(trailHome);
-  trail->runAction(act::sequence({
-      act::call([trail] { trail->resetSystem(); }),
-      act::show(),
-      act::moveTo(kTrailFlight, designPosition(row.trailTarget)),
-      act::hide(),
-      act::moveTo(kTrailBack, trailHome),
-  }));
-
-  eng::ParticleSystem* burst = decor[c].burst;
-  burst->stopAllActions();
-  burst->runAction(act::sequence({
-      act::delay(kStyleWait),
-      act::call([burst] { burst->resetSystem(); }),
-      act::show(),
-      act::delay(kBurstShown),
-      act::hide(),
-  }));
-  scheduleOnce("Change_Sound", kStyleWait, [this] { Change_Sound(); });
-
-  play(kItemClick);
-  if (k % 2 == 1) play(kPraise[c][k / 2]);
-
-  for (int n = 1; n <= kItemsPerCategory; ++n) {
-    eng::Sprite* style = decor[c].styles[n - 1];
-    style->stopAllActions();
-    style->runAction(act::sequence({act::delay(kStyleWait), n == k ? act::show() : act::hide()}));
-  }
 }
 
 }  // namespace game

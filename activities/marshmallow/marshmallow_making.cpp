@@ -455,13 +455,15 @@ void Marshmallow_View::finishingSequence() {
       act::hide(),
       act::moveTo(kCookiePlate1Away, designPosition(kCookiePlate1Gone)),
   }));
-  for (eng::Sprite* shown : {decor[Plate].styles[1], panelBacking, napkins[0], napkins[1]})
+  for (eng::Node* shown :
+       {decor[Plate]->styles[1], static_cast<eng::Node*>(panelBacking),
+        static_cast<eng::Node*>(napkins[0]), static_cast<eng::Node*>(napkins[1])})
     shown->runAction(act::sequence({act::delay(kDressAt), act::show()}));
 
   schedule(
       "ToolBack_Sound", [this] { ToolBack_Sound(); }, kCategoryGap, kCategoryCount, kCategoriesAt);
   for (int c = 0; c < kCategoryCount; ++c) {
-    decor[c].button->runAction(act::sequence({
+    decor[c]->button->runAction(act::sequence({
         act::delay(kCategoriesAt + c * kCategoryGap),
         act::easeBackOut(act::moveTo(kCategorySlide, designPosition(kCategoriesShown[c]))),
     }));

@@ -3,8 +3,7 @@
 // loop, and the scene steps the making and the decorating schedule.
 #include "activities/marshmallow/marshmallow_view.h"
 
-#include <cstdio>
-
+#include "activities/common/numbered_image.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/runtime/director.h"
@@ -87,15 +86,8 @@ constexpr unsigned kOpeningHintPasses = 7;
 // --- the scene steps ---------------------------------------------------------
 constexpr char kToolComeSound[] = "tool_aayu.mp3";
 constexpr char kToolBackSound[] = "Pachhu_gayu.mp3";
-constexpr char kChangeSound[] = "fix_success.mp3";
 
 }  // namespace
-
-std::string Marshmallow_View::numbered(const char* pattern, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
 
 std::shared_ptr<eng::Scene> Marshmallow_View::createScene() {
   return game::createScene<Marshmallow_View>();
@@ -103,12 +95,12 @@ std::shared_ptr<eng::Scene> Marshmallow_View::createScene() {
 
 bool Marshmallow_View::init() {
   if (!ActivityLayer::init()) return false;
-  categoryOpened.fill(false);
   enableBackKey();
   readWinSize();
   viewScale(this);
   bridge::Quabbitone::removeQuabbitoneRewardListener();
 
+  attachPanel();
   buildTableAndFire();
   buildTreatAndPanels();
   buildStackAndFork();
@@ -148,9 +140,9 @@ void Marshmallow_View::buildTableAndFire() {
   addSprite(kBackground, kBackgroundPos);
   smallTable = addSprite(kSmallTable, kSmallTablePos);
   bigTable = addSprite(kBigTable, kBigTableWaiting);
-  fireEmbers = addSprite(numbered(kFirePattern, 1), kEmbersWaiting);
-  flamesA = addSprite(numbered(kFirePattern, 2), kFlamesWaiting);
-  flamesB = addHidden(numbered(kFirePattern, 3), kFlamesWaiting);
+  fireEmbers = addSprite(numberedImage(kFirePattern, 1), kEmbersWaiting);
+  flamesA = addSprite(numberedImage(kFirePattern, 2), kFlamesWaiting);
+  flamesB = addHidden(numberedImage(kFirePattern, 3), kFlamesWaiting);
   marshmallowPlate = addSprite(kMarshmallowPlate, kPlateWaiting);
 
   flamesA->runAction(fireTurns(true));
@@ -162,9 +154,9 @@ void Marshmallow_View::buildTableAndFire() {
 
 void Marshmallow_View::buildTreatAndPanels() {
   for (int n = 1; n <= 2; ++n)
-    napkins[n - 1] = addHidden(numbered(kNapkinPattern, n), kNapkinPos[n - 1]);
-  cookiePlate1 = addSprite(numbered(kCookiePlatePattern, 1), kCookiePlate1Waiting);
-  cookiePlate2 = addSprite(numbered(kCookiePlatePattern, 2), kCookiePlate2Waiting);
+    napkins[n - 1] = addHidden(numberedImage(kNapkinPattern, n), kNapkinPos[n - 1]);
+  cookiePlate1 = addSprite(numberedImage(kCookiePlatePattern, 1), kCookiePlate1Waiting);
+  cookiePlate2 = addSprite(numberedImage(kCookiePlatePattern, 2), kCookiePlate2Waiting);
   addStylesOf(Plate);
   finishedTreat = addSprite(kTreat, kTreatPos);
   finishedTreat->setOpacity(0);
@@ -182,19 +174,22 @@ void Marshmallow_View::buildTreatAndPanels() {
   for (Category category : {Plate, Chocolate, Sparkle, IceCream}) addBurstOf(category);
   for (std::size_t s = 0; s < slotTrails.size(); ++s)
     slotTrails[s] = addEffect(kTrail, kSlotTrails[s]);
+  panel.setFlyParticles(slotTrails, kSlotTrails);
+  panel.hideBadgesAtBuild();
 }
 
 void Marshmallow_View::buildStackAndFork() {
-  cookieBottom = addSprite(numbered(kCookiePattern, 1), kCookieBottomWaiting);
-  cookieTop = addSprite(numbered(kCookiePattern, 2), kCookieTopWaiting, kCookieTopZ);
+  cookieBottom = addSprite(numberedImage(kCookiePattern, 1), kCookieBottomWaiting);
+  cookieTop = addSprite(numberedImage(kCookiePattern, 2), kCookieTopWaiting, kCookieTopZ);
   cookieTop->setVisible(false);
-  wrappedBar = addSprite(numbered(kChocolatePattern, 1), kChocolateWaiting);
-  chocolatePiece = addHidden(numbered(kChocolatePattern, 2), kChocolateWaiting);
+  wrappedBar = addSprite(numberedImage(kChocolatePattern, 1), kChocolateWaiting);
+  chocolatePiece = addHidden(numberedImage(kChocolatePattern, 2), kChocolateWaiting);
   roastedMarshmallow = addSprite(kRoasted, kRoastedWaiting);
   fork = addSprite(kFork, kForkWaiting);
   fork->setAnchorPoint(kForkAnchor);
   for (std::size_t r = 0; r < roastStages.size(); ++r) {
-    roastStages[r] = addSprite(numbered(kRoastPattern, static_cast<int>(r) + 1), kRoastStageHome);
+    roastStages[r] =
+        addSprite(numberedImage(kRoastPattern, static_cast<int>(r) + 1), kRoastStageHome);
     roastStages[r]->setOpacity(0);
   }
 }
@@ -220,16 +215,8 @@ void Marshmallow_View::ToolBack_Sound() {
   eng::Director::instance().audio().playEffect(kToolBackSound);
 }
 
-void Marshmallow_View::Change_Sound() {
-  eng::Director::instance().audio().playEffect(kChangeSound);
-}
-
 void Marshmallow_View::FireSound_Stop() {
   eng::Director::instance().audio().stopEffect(fireSoundHandle);
-}
-
-void Marshmallow_View::Touch_Method() {
-  panelBusy = 0;
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "activities/common/activity_frame.h"
 #include "activities/common/held_drag.h"
 #include "activities/common/hint_hand.h"
+#include "activities/common/item_panel.h"
 #include "engine/actions/actions.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/sprite.h"
@@ -33,11 +34,8 @@ inline constexpr eng::Vec2 kForkHome{887.38f, 254.21f};
 inline constexpr eng::Vec2 kRoastStageHome{468.07f, 576.68f};
 // Where the roasted marshmallow rests once the roasting is over.
 inline constexpr eng::Vec2 kRoastedHome{880.41f, 294.15f};
-inline constexpr int kItemsPerCategory = 10;
-inline constexpr int kItemsPerPage = 5;
-inline constexpr int kBadgesPerCategory = 5;
 // The slot trails' own points, one per slot of a page, top to bottom.
-inline constexpr std::array<eng::Vec2, kItemsPerPage> kSlotTrails{{
+inline constexpr std::array<eng::Vec2, ItemPanel::kPageSize> kSlotTrails{{
     {892.38f, 552.72f},
     {892.38f, 457.88f},
     {892.38f, 343.07f},
@@ -56,12 +54,10 @@ class Marshmallow_View : public ActivityLayer {
   enum Category { IceCream, Sparkle, Chocolate, Plate, kCategoryCount };
 
   // --- scheduled steps ------------------------------------------------------
+  // The decorating panel runs `Touch_Method`, `Change_Sound` and `out_object`.
   void ToolCome_Sound();
   void ToolBack_Sound();
-  void Change_Sound();
   void FireSound_Stop();
-  void Touch_Method();
-  void out_object();
 
   // Plays a sound effect once (or looping) and returns its handle.
   static unsigned play(const char* file, bool loop = false);
@@ -69,10 +65,10 @@ class Marshmallow_View : public ActivityLayer {
   // The phase: even values wait for a touch on an object, odd values are
   // drags in progress, 13 is the decorating.
   int treatStep = 0;
-  // While non-zero the decorating controls ignore touches.
-  int panelBusy = 0;
-  std::array<bool, kCategoryCount> categoryOpened{};
   unsigned fireSoundHandle = 0;
+  // The four item panels of the decorating: their busy window, their
+  // opened flags, their pages and items.
+  ItemPanel panel;
 
  protected:
   bool onTouchBegan(eng::Vec2 p, const eng::Touch& touch) override;
@@ -80,18 +76,6 @@ class Marshmallow_View : public ActivityLayer {
   void onTouchEnded(eng::Vec2 p, const eng::Touch& touch) override;
 
  private:
-  // What one category of the decorating holds.
-  struct Decor {
-    eng::Sprite* button = nullptr;
-    eng::Sprite* back = nullptr;
-    eng::Sprite* nextPage = nullptr;
-    std::array<eng::Sprite*, marshmallow::kItemsPerCategory> items{};
-    // Over items 2, 4, 6, 8 and 10.
-    std::array<eng::Sprite*, marshmallow::kBadgesPerCategory> badges{};
-    std::array<eng::Sprite*, marshmallow::kItemsPerCategory> styles{};
-    eng::ParticleSystem* burst = nullptr;
-  };
-
   // --- build (marshmallow_view.cpp) -------------------------------------------
   void buildTableAndFire();
   void buildTreatAndPanels();
@@ -100,8 +84,6 @@ class Marshmallow_View : public ActivityLayer {
   eng::Sprite* addHidden(const std::string& image, eng::Vec2 p, float fx = 1, float fy = 1);
   eng::ParticleSystem* addEffect(const std::string& file, eng::Vec2 p);
   static std::shared_ptr<eng::Action> fireTurns(bool startsShown);
-  // The name a pattern with %d gives for n.
-  static std::string numbered(const char* pattern, int n);
 
   // --- making (marshmallow_making.cpp) ----------------------------------------
   bool makingStep(eng::Vec2 p, const eng::Touch& touch);
@@ -122,27 +104,16 @@ class Marshmallow_View : public ActivityLayer {
   void pulseWrappedBar();
 
   // --- decorating (marshmallow_decorating.cpp) ---------------------------------
+  void attachPanel();
   void addCategoryButtons();
   void addPageButtons();
   void addItemsOf(Category c);
   void addStylesOf(Category c);
   void addBurstOf(Category c);
-  // Where item k of a category waits off the panel, at its slot's height.
-  eng::Vec2 offPanel(Category c, int k) const;
   void nextButtonStep(eng::Vec2 p);
-  void decoratingStep(eng::Vec2 p);
-  void openCategory(Category c);
-  // Page 0 holds items 1-5, page 1 items 6-10.
-  void showPage(Category c, int page);
-  void chooseItem(Category c, int k);
-  void startBusyWindow();
-  void playToolBackSounds();
-  void moveOf(Category c, int k, double wait, double seconds, eng::Vec2 to);
-  void slidePageIn(Category c, int page);
-  void slidePageOut(Category c, int page);
-  void movePageButton(eng::Sprite* button, double wait, double seconds, eng::Vec2 to);
 
-  std::array<Decor, kCategoryCount> decor{};
+  // The panel's categories, by this scene's order of them.
+  std::array<ItemPanel::Category*, kCategoryCount> decor{};
 
   eng::Sprite* smallTable = nullptr;
   eng::Sprite* bigTable = nullptr;
@@ -156,7 +127,7 @@ class Marshmallow_View : public ActivityLayer {
   eng::Sprite* finishedTreat = nullptr;
   eng::Sprite* panelBacking = nullptr;
   eng::Sprite* nextButton = nullptr;
-  std::array<eng::ParticleSystem*, marshmallow::kItemsPerPage> slotTrails{};
+  std::array<eng::Node*, ItemPanel::kPageSize> slotTrails{};
   eng::Sprite* cookieBottom = nullptr;
   eng::Sprite* cookieTop = nullptr;
   eng::Sprite* wrappedBar = nullptr;

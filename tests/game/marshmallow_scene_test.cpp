@@ -257,8 +257,8 @@ TEST_F(MarshmallowTreat, BuiltSceneHoldsEveryRowInDrawingOrder) {
   }
   EXPECT_EQ(fork()->getAnchorPoint(), eng::Vec2(0.8f, 0.2f));
   EXPECT_EQ(view().treatStep, 0);
-  EXPECT_EQ(view().panelBusy, 0);
-  for (bool opened : view().categoryOpened) EXPECT_FALSE(opened);
+  EXPECT_FALSE(view().panel.busy());
+  for (const auto& category : view().panel.categories()) EXPECT_FALSE(category.opened);
 }
 
 TEST_F(MarshmallowTreat, ItemsWaitOffThePanelAtTheirSlotsHeight) {
