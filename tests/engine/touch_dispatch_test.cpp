@@ -209,8 +209,8 @@ TEST_F(TouchDispatchTest, TwoFingersReachTheirOwnClaims) {
   for (auto [node, name] : {std::pair{left, "left"}, std::pair{right, "right"}}) {
     auto listener = touches.listen(*node, name);
     auto noted = listener->onBegan;
-    listener->onBegan = [node, noted](const eng::Touch& t) {
-      return node->getBoundingBox().containsPoint(t.location) && noted(t);
+    listener->onBegan = [box = node, noted](const eng::Touch& t) {
+      return box->getBoundingBox().containsPoint(t.location) && noted(t);
     };
   }
   down(200, 400, 0);

@@ -2,6 +2,7 @@
 // button at most once at a time, freezing the activity below it, and its
 // Yes, No and More buttons.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,34 @@ TEST_F(ExitPopup, TheBackKeyOpensItAtZ100AndFreezesTheActivity) {
   const auto ops = audioOpsSince(0);
   EXPECT_NE(std::find(ops.begin(), ops.end(), "pauseAllEffects"), ops.end());
   EXPECT_NE(std::find(ops.begin(), ops.end(), "pauseMusic"), ops.end());
+}
+
+// The five buttons in the order they are added, each where the popup's
+// table puts it (the panel and Yes with their offsets after scaling).
+TEST_F(ExitPopup, ItsFiveButtonsSitInTheirPlacesInOrderAtZ1002) {
+  keyRelease();
+  ASSERT_NE(popup(), nullptr);
+  struct Placed {
+    const char* image;
+    eng::Vec2 at;
+  };
+  const Placed expected[] = {{"exit_popup_bg.png", {512, 384}},
+                             {"exit_popup_panel.png", {512, 73.000122f}},
+                             {"YES.png", kYes},
+                             {"NO.png", kNo},
+                             {"MORE.png", kMore}};
+  const auto& children = popup()->getChildren();
+  ASSERT_EQ(children.size(), std::size(expected));
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    SCOPED_TRACE(expected[i].image);
+    const eng::Node& button = *children[i];
+    EXPECT_STREQ(button.kind(), "button");
+    EXPECT_EQ(button.assetName(), expected[i].image);
+    EXPECT_NEAR(button.getPositionX(), expected[i].at.x, 1e-3);
+    EXPECT_NEAR(button.getPositionY(), expected[i].at.y, 1e-3);
+    EXPECT_EQ(button.getLocalZOrder(), 1002);
+    EXPECT_EQ(button.getScaleX(), 1);
+  }
 }
 
 TEST_F(ExitPopup, TheHomeButtonOpensItAtZ1000WithGlobalZ1000) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 class Interlude : public test::GameFixture {
  protected:
   void SetUp() override {

@@ -1,13 +1,15 @@
 // The application shell: native start-up, the launch sequence, background
 // and foreground, and the banner fit every activity applies to itself.
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/game_application.h"
-#include "game/game_entry.h"
 #include "app/game_state.h"
 #include "engine/core/log.h"
+#include "game/game_entry.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/test_activity.h"
 
@@ -43,6 +45,17 @@ TEST_F(Launch, PreloadsTheEffectsInTheirOrderAfterStartingTheMusic) {
   EXPECT_TRUE(firstOf("playMusic")->loop);
   EXPECT_FLOAT_EQ(audio().musicVolume(), 0.5f);
   EXPECT_FLOAT_EQ(audio().effectsVolume(), 1.0f);
+}
+
+// The whole list against the one kept beside the tests, so that a name
+// misspelt or two names swapped anywhere in the 137 is caught.
+TEST_F(Launch, PreloadsExactlyTheListedEffectsInThatOrder) {
+  std::ifstream in(std::string(PINECAMP_TEST_DATA) + "/preloaded_effects.txt");
+  std::vector<std::string> expected;
+  for (std::string name; std::getline(in, name);) expected.push_back(name);
+  ASSERT_EQ(expected.size(), 137u);
+  launch();
+  EXPECT_EQ(audio().preloaded(), expected);
 }
 
 TEST_F(Launch, RunsTheSplashFirstAtSixtyFramesWithoutStatistics) {

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr eng::Vec2 kHome{66.733757f, 677.616028f};
 constexpr eng::Vec2 kMore{176.733757f, 677.616028f};
 constexpr eng::Vec2 kPictures[] = {{163.154785f, 423.600342f},

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 class Splash : public test::GameFixture {
  protected:
   void SetUp() override {

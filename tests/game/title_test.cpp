@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr eng::Vec2 kPlay{453.098145f, 265.195709f};
 constexpr eng::Vec2 kMore{453.098145f, 95};
 
