@@ -8,7 +8,7 @@
 #include "cli/engine_setup.h"
 #include "cli/options.h"
 #include "cli/scenario_runner.h"
-#include "engine/backends/sdl/sdl_runtime.h"
+#include "engine/backends/sdl_loader/sdl_loader.h"
 #include "game/game_entry.h"
 #include "host/desktop_host.h"
 
@@ -20,10 +20,10 @@ int runWindowed(const Options& options, std::ostream& err) {
   desktop::DesktopHost host(options.host);
   host.settings().announceRewarded = true;
   bridge::setHost(&host);
-  eng::sdl::installFontMeasurer();
+  eng::sdl_loader::installFontMeasurer();
   eng::Application& app = game::nativeStartup();
   std::string error;
-  const int status = eng::sdl::runWindow(
+  const int status = eng::sdl_loader::runWindow(
       app, {options.window, options.fullscreen, options.quitAfter}, &host, &error);
   game::nativeShutdown();
   bridge::setHost(nullptr);

@@ -10,7 +10,7 @@
 #include "cli/engine_setup.h"
 #include "cli/scenario_script.h"
 #include "engine/audio/recording_audio.h"
-#include "engine/backends/sdl/sdl_runtime.h"
+#include "engine/backends/sdl_loader/sdl_loader.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/view.h"
 #include "game/game_entry.h"
@@ -128,7 +128,8 @@ class Runner {
     return {};
   }
   std::string operator()(const command::Shot& c) {
-    if (eng::sdl::writeFramePng(eng::Director::instance().windowSize(), c.file, &host_)) return {};
+    if (eng::sdl_loader::writeFramePng(eng::Director::instance().windowSize(), c.file, &host_))
+      return {};
     return "could not write the shot " + c.file;
   }
 
