@@ -9,11 +9,12 @@
 namespace eng {
 namespace {
 std::uint64_t nextArrival = 1;
-}
+}  // namespace
 
 Node::Node() = default;
 
 Node::~Node() {
+  if (!children_.empty()) ++detaches_;
   for (auto& child : children_) child->parent_ = nullptr;
 }
 
@@ -38,6 +39,7 @@ void Node::removeChild(Node* child) {
   std::shared_ptr<Node> keep = std::move(*it);
   children_.erase(it);
   keep->parent_ = nullptr;
+  ++detaches_;
 }
 
 void Node::removeFromParent() {
@@ -48,6 +50,7 @@ void Node::removeAllChildren() {
   auto old = std::move(children_);
   children_.clear();
   for (auto& child : old) child->parent_ = nullptr;
+  if (!old.empty()) ++detaches_;
 }
 
 const std::vector<std::shared_ptr<Node>>& Node::getChildren() const {

@@ -49,6 +49,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void removeFromParent();
   void removeAllChildren();
   Node* getParent() const { return parent_; }
+  // How many times any node has left its parent, in the whole process: while
+  // it stays the same, every node still has the ancestors it had.
+  static std::uint64_t detachCount() { return detaches_; }
   // Children in drawing order: by local z-order, then by order of arrival.
   const std::vector<std::shared_ptr<Node>>& getChildren() const;
 
@@ -165,6 +168,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void sortChildren() const;
 
   Node* parent_ = nullptr;
+  static inline std::uint64_t detaches_ = 0;
   mutable std::vector<std::shared_ptr<Node>> children_;
   mutable bool childrenDirty_ = false;
   std::uint64_t arrival_ = 0;

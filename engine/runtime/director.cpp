@@ -25,6 +25,14 @@ bool inTree(const Node& node, const Node& root) {
   return false;
 }
 
+// Copies the parent's own pointers: cheaper than shared_from_this per node.
+void collectChildren(const Node& node, std::vector<std::shared_ptr<Node>>& out) {
+  for (const auto& child : node.getChildren()) {
+    out.push_back(child);
+    collectChildren(*child, out);
+  }
+}
+
 }  // namespace
 
 Director& Director::instance() {
@@ -163,7 +171,7 @@ void Director::release(std::shared_ptr<Scene> scene) {
 
 void Director::collectTree(Node& root, std::vector<std::shared_ptr<Node>>& out) const {
   out.push_back(root.shared_from_this());
-  for (const auto& child : root.getChildren()) collectTree(*child, out);
+  collectChildren(root, out);
 }
 
 // --- clock --------------------------------------------------------------------
@@ -205,7 +213,11 @@ void Director::advanceScene(Scene& scene, double dt) {
   std::vector<std::shared_ptr<Node>> nodes = std::move(treeScratch_);
   nodes.clear();
   collectTree(scene, nodes);
-  auto live = [&](const Node& node) { return running_.get() == &scene && inTree(node, scene); };
+  // Until some node leaves its parent, every node collected is still in the tree.
+  const std::uint64_t detaches = Node::detachCount();
+  auto live = [&](const Node& node) {
+    return running_.get() == &scene && (Node::detachCount() == detaches || inTree(node, scene));
+  };
   for (const auto& node : nodes) {
     if (live(*node)) node->advanceActions(dt);
   }
