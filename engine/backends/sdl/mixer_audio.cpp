@@ -53,7 +53,9 @@ class MixerAudio : public Audio {
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
       log::warn(std::string("no sound: ") + Mix_GetError());
       Mix_Quit();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      // The audio subsystem stays up until the process ends: shutting it
+      // down waits for ALSA's hot-plug thread (about 0.1 s), which would hold
+      // back the first frame.
       return;
     }
     device_ = true;

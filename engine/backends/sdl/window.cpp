@@ -173,11 +173,17 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   requestContext(app.contextAttributes());
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* sdlWindow =
-      SDL_CreateWindow("Pinecamp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       std::max(1, static_cast<int>(options.size.width)),
-                       std::max(1, static_cast<int>(options.size.height)), flags);
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  auto createWindow = [&options](Uint32 windowFlags) {
+    return SDL_CreateWindow("Pinecamp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            std::max(1, static_cast<int>(options.size.width)),
+                            std::max(1, static_cast<int>(options.size.height)), windowFlags);
+  };
+  // Made for GL from the start: the GL renderer would otherwise make the
+  // window again, which costs the launch a window mapping.
+  SDL_Window* sdlWindow = createWindow(flags | SDL_WINDOW_OPENGL);
+  if (!sdlWindow) sdlWindow = createWindow(flags);
   SDL_Renderer* sdlRenderer =
       sdlWindow
           ? SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
