@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/campfire/campfire_view.h"
+#include "activities/caravan_clean/caravan_clean_view.h"
 #include "activities/kayak/flappy_girl_view.h"
 
 namespace game {
@@ -16,7 +17,7 @@ std::array<ActivityRoute, kActivityCount> routes{{
     /* 2 hair styling, Hair_Styling_View: */ {},
     /* 3 dress-up, Dressup: */ {},
     /* 4 camp fire: */ {CampFire_View::kClassName, &CampFire_View::createScene},
-    /* 5 caravan cleaning, Caravan_Clean_View: */ {},
+    /* 5 caravan cleaning: */ {Caravan_Clean_View::kClassName, &Caravan_Clean_View::createScene},
 }};
 
 // The interlude opens activities 2 to 5 only.

@@ -1,0 +1,594 @@
+// The caravan cleaning scene: what it holds, how it is built, its scheduled
+// steps and the hand-over from each phase to the next.
+#include "activities/caravan_clean/caravan_clean_view.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "activities/caravan_clean/caravan_clean_tables.h"
+#include "activities/common/hand_on.h"
+#include "activities/common/praise_sound.h"
+#include "app/banner_fit.h"
+#include "bridge/quabbitone.h"
+#include "engine/actions/actions.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+namespace {
+
+using eng::Vec2;
+using namespace caravan_clean;
+
+// --- the rows, in the order they are added --------------------------------
+constexpr char kBackground[] = "Camp_House_Clean_Bg.png";
+constexpr Vec2 kBackgroundPos{512, 384};
+constexpr char kCarpet[] = "Carpet.png";
+constexpr Vec2 kCarpetPos{505.01f, 55.54f};
+constexpr char kSpotPattern[] = "Camp_House_Dirt_0%d.png";
+constexpr char kSofa[] = "Sofa.png";
+constexpr Vec2 kSofaPos{551.94f, 353.05f};
+constexpr char kTable[] = "Table_Carvan.png";
+constexpr Vec2 kTablePos{512, 106.46f};
+constexpr char kBagBack[] = "Bag_Up_Part.png";
+constexpr char kClothPattern[] = "Item_1%d.png";
+constexpr char kBagFront[] = "Bag_Down_Part.png";
+constexpr char kToyBoxBack[] = "Toy_Box_Back.png";
+constexpr char kToyPattern[] = "Item_00%d.png";
+constexpr char kToyBoxFront[] = "Toy_Box_Front.png";
+constexpr float kToyBoxScale = 1.3f;
+constexpr char kDustbinBack[] = "Dust_Up_Part.png";
+constexpr char kFoodPattern[] = "Item_0%d.png";
+constexpr char kDustbinFront[] = "Dust_Bin.png";
+constexpr double kDustbinEntry = 1;
+constexpr double kFoodPulseDelay = 1;
+constexpr char kSprayMist[] = "SPRAY.plist";
+constexpr Vec2 kSprayMistPos{109.66f, 214.28f};
+constexpr float kSprayMistRotation = 10;
+constexpr char kToolPattern[] = "Mop_Use_0%d.png";
+constexpr int kScrubberPicture = 1;
+constexpr int kVacuumPicture = 2;
+constexpr int kSprayFrameAPicture = 3;
+constexpr int kSprayFrameBPicture = 4;
+constexpr int kTowelPicture = 5;
+constexpr char kHintHand[] = "Pointer_01.png";
+constexpr char kArrow[] = "Arrow.png";
+constexpr float kArrowPulseUp = 1.1f;
+constexpr double kArrowPulseStep = 0.5;
+constexpr char kProgressFrame[] = "Progress_Bar_02514.png";
+constexpr Vec2 kFrameWaiting{-200, 384.95f};
+constexpr char kFill[] = "Progress_Bar_0151.png";
+constexpr Vec2 kFillPos{59, 384.95f};
+constexpr Vec2 kFillMidpoint{1, 0};
+constexpr Vec2 kFillChangeRate{0, 1};
+constexpr Vec2 kZoneStart{1500, 84.49f};
+constexpr char kCelebration[] = "Tozzle_Fullscreen.plist";
+constexpr Vec2 kCelebrationPos{512, 384};
+constexpr float kCelebrationGlobalZ = 1;
+
+struct ZoneRow {
+  const char* image;
+  float sx, sy;
+  float rotation;
+};
+constexpr std::array<ZoneRow, 4> kZones{{
+    {"Icon-40.png", 1.2f, 0.425f, 25},
+    {"Icon-40.png", 1.125f, 0.425f, 32},
+    {"Icon-40.png", 0.6f, 0.35f, 0},
+    {"Icon-80.png", 0.4f, 0.4f, 0},
+}};
+
+// --- the opening ----------------------------------------------------------
+constexpr char kFixSuccess[] = "fix_success.mp3";
+constexpr Vec2 kDustbinHint{122.64f, 162.36f};
+constexpr double kOpeningHintWait = 1;
+constexpr double kToolComeAtBuild = 0.01;
+
+// --- the scheduled steps --------------------------------------------------
+constexpr char kToolComeSound[] = "tool_aayu.mp3";
+constexpr char kToolBackSound[] = "Pachhu_gayu.mp3";
+constexpr char kDustbinSound[] = "metaldrop.mp3";
+constexpr char kTouchwoodSound[] = "button_touch_Wood.mp3";
+constexpr float kItemPulseUp = 1.1f;
+constexpr float kItemPulseRest = 1.0f;
+constexpr double kItemPulseStep = 0.5;
+constexpr char kBurst[] = "Gen_Par.plist";
+constexpr float kBurstScale = 0.5f;
+constexpr int kBurstZ = 500;
+constexpr Vec2 kDustbinBurstPos{97.35f, 205.20f};
+constexpr Vec2 kToyboxBurstPos{127.10f, 204.00f};
+constexpr Vec2 kClothbagBurstPos{134.31f, 134.40f};
+constexpr char kBurstSound[] = "particles_sound.mp3";
+constexpr double kSqueezeBeat = 0.5;
+constexpr int kToysWaiting = 5;
+constexpr int kClothesWaiting = 10;
+constexpr int kToolsWaiting = 15;
+
+// --- the hand-overs -------------------------------------------------------
+constexpr double kSlideTime = 1;
+constexpr double kLeaveAfter = 2;
+constexpr double kArriveAfter = 3;
+constexpr double kNextStepAfter = 4;
+constexpr double kArrowsAfter = 4;
+constexpr double kCelebrationShown = 1;
+constexpr double kHintWait = 3;
+constexpr double kHintGlide = 1;
+
+// End of the food phase.
+constexpr char kFoodEndSound[] = "great_job_02.mp3";
+constexpr int kFoodHandingOver = 100;
+constexpr Vec2 kItemsGone{-500, 100.47f};
+constexpr Vec2 kToyHintStart{678.73f, 372.02f};
+constexpr Vec2 kToyBoxHint{134.62f, 172.35f};
+// End of the toy phase.
+constexpr char kToyEndSound[] = "well_done_02.mp3";
+constexpr int kToysHandingOver = 200;
+constexpr Vec2 kBagBackShown{135.62f, 177.34f};
+constexpr Vec2 kBagFrontShown{132.63f, 100.47f};
+constexpr Vec2 kClothHintStart{552.93f, 350.06f};
+constexpr Vec2 kBagHint{143.61f, 92.48f};
+// End of the clothes phase.
+constexpr std::array<const char*, 2> kClothesEndSounds{kFixSuccess, "tada_01.mp3"};
+constexpr Vec2 kClothesGone{-300, 100.47f};
+constexpr Vec2 kTableGone{512, -400};
+constexpr Vec2 kFrameShown{59, 384.95f};
+// End of a tool phase.
+constexpr float kBarRested = 99;
+constexpr int kToolFinished = 19;
+constexpr double kFrameAway = 2;
+struct ToolPhaseEnd {
+  std::array<const char*, 3> sounds;  // played after every effect is stopped
+  Vec2 fillGone;
+  bool frameReturns;
+};
+constexpr std::array<ToolPhaseEnd, 4> kToolPhaseEnds{{
+    {{"amezing123.mp3", kFixSuccess, nullptr}, {-200, 414.95f}, true},
+    {{kFixSuccess, "fantastic123.mp3", nullptr}, {-200, 414.95f}, true},
+    {{kFixSuccess, "perfect123.mp3", nullptr}, {-200, 384}, true},
+    {{kFixSuccess, "well_done123.mp3", "cheer.mp3"}, {-200, 384}, false},
+}};
+constexpr std::uint8_t kSprayedRest = 205;
+constexpr Vec2 kSpotParked{2000, 2000};
+constexpr Vec2 kZoneParked{2000, 2000};
+constexpr double kZoneParkTime = 1;
+constexpr double kHandOnAfter = 3;
+
+std::string numbered(const char* pattern, int n) {
+  char name[48];
+  std::snprintf(name, sizeof name, pattern, n);
+  return name;
+}
+
+using eng::act::Interval;
+
+Interval slideIn(Vec2 to) {
+  return eng::act::easeBackOut(eng::act::moveTo(kSlideTime, to));
+}
+Interval slideOut(Vec2 to) {
+  return eng::act::easeBackIn(eng::act::moveTo(kSlideTime, to));
+}
+Interval after(double seconds, Interval action) {
+  return eng::act::sequence({eng::act::delay(seconds), std::move(action)});
+}
+
+// Three passes of the hint hand from `home` to `target` and back: show,
+// shrink, glide, a short rest, grow back, hide, return.
+constexpr std::array<double, 3> kHintGlides{2, 2, 3};
+constexpr float kHintPressed = 0.8f;
+constexpr double kHintPress = 0.2;
+constexpr double kHintRest = 0.1;
+constexpr double kHintRelease = 0.1;
+constexpr double kHintReturn = 0.5;
+Interval hintPasses(Vec2 home, Vec2 target) {
+  std::vector<Interval> passes;
+  for (double glide : kHintGlides) {
+    passes.push_back(eng::act::sequence({
+        eng::act::show(),
+        eng::act::scaleTo(kHintPress, kHintPressed),
+        eng::act::moveTo(glide, target),
+        eng::act::delay(kHintRest),
+        eng::act::scaleTo(kHintRelease, 1),
+        eng::act::hide(),
+        eng::act::moveTo(kHintReturn, home),
+    }));
+  }
+  return eng::act::sequence(std::move(passes));
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> Caravan_Clean_View::createScene() {
+  return game::createScene<Caravan_Clean_View>();
+}
+
+bool Caravan_Clean_View::init() {
+  if (!ActivityLayer::init()) return false;
+  viewScale(this);
+  bridge::Quabbitone::removeQuabbitoneRewardListener();
+  eng::Director::instance().audio().preloadEffect(kFixSuccess);
+  readWinSize();
+  enableBackKey();
+
+  buildRoom();
+  buildTidying();
+  buildTools();
+  buildOverlays();
+
+  hintHand->runAction(eng::act::sequence({
+      eng::act::delay(kOpeningHintWait),
+      hintPasses(designPosition(kHintStart), designPosition(kDustbinHint)),
+  }));
+  scheduleOnce("ToolCome_Sound", kToolComeAtBuild, [this] { ToolCome_Sound(); });
+
+  registerTouchListener();
+  addBackKeyListener();
+  return true;
+}
+
+unsigned Caravan_Clean_View::playEffect(const char* file, bool loop) {
+  return eng::Director::instance().audio().playEffect(file, loop);
+}
+
+void Caravan_Clean_View::buildRoom() {
+  addSprite(kBackground, kBackgroundPos);
+  addSprite(kCarpet, kCarpetPos);
+  for (std::size_t i = 0; i < spots.size(); ++i)
+    spots[i] = addSprite(numbered(kSpotPattern, static_cast<int>(i) + 1), kSpots[i].position, 0,
+                         kSpots[i].scale);
+  addSprite(kSofa, kSofaPos);
+  table = addSprite(kTable, kTablePos);
+}
+
+void Caravan_Clean_View::buildTidying() {
+  bagBack = addSprite(kBagBack, kBagBackWaiting);
+  for (std::size_t i = 0; i < clothes.size(); ++i)
+    clothes[i] = addSprite(numbered(kClothPattern, static_cast<int>(i) + 1), kClothHomes[i]);
+  bagFront = addSprite(kBagFront, kBagFrontWaiting);
+
+  toyBoxBack = addSprite(kToyBoxBack, kToyBoxBackWaiting, 0, kToyBoxScale);
+  for (std::size_t i = 0; i < toys.size(); ++i)
+    toys[i] = addSprite(numbered(kToyPattern, static_cast<int>(i) + 1), kToyHomes[i]);
+  toyBoxFront = addSprite(kToyBoxFront, kToyBoxFrontWaiting, 0, kToyBoxScale);
+
+  dustbinBack = addSprite(kDustbinBack, kDustbinBackWaiting);
+  dustbinBack->runAction(
+      eng::act::easeBackOut(eng::act::moveTo(kDustbinEntry, designPosition(kDustbinBackShown))));
+  for (std::size_t i = 0; i < foods.size(); ++i) {
+    eng::Sprite* food = addSprite(numbered(kFoodPattern, static_cast<int>(i) + 1), kFoodHomes[i]);
+    food->runAction(eng::act::sequence({
+        eng::act::delay(kFoodPulseDelay),
+        eng::act::call([this, food] { Food_Scale(food); }),
+    }));
+    foods[i] = food;
+  }
+  dustbinFront = addSprite(kDustbinFront, kDustbinFrontWaiting);
+  dustbinFront->runAction(
+      eng::act::easeBackOut(eng::act::moveTo(kDustbinEntry, designPosition(kDustbinFrontShown))));
+}
+
+void Caravan_Clean_View::buildTools() {
+  sprayMist = addChild(eng::ParticleSystem::create(kSprayMist));
+  sprayMist->setPosition(designPosition(kSprayMistPos));
+  applyDesignScale(*sprayMist);
+  sprayMist->setVisible(false);
+  sprayMist->setRotation(kSprayMistRotation);
+
+  const auto addTool = [this](int picture, const ToolRow& row) {
+    return addSprite(numbered(kToolPattern, picture), row.waiting, 0, row.scale);
+  };
+  tools[Scrubber] = addTool(kScrubberPicture, kTools[Scrubber]);
+  tools[Vacuum] = addTool(kVacuumPicture, kTools[Vacuum]);
+  tools[Spray] = addTool(kSprayFrameAPicture, kTools[Spray]);
+  sprayFrameB = addTool(kSprayFrameBPicture, kTools[Spray]);
+  sprayFrameB->setVisible(false);
+  tools[Towel] = addTool(kTowelPicture, kTools[Towel]);
+}
+
+void Caravan_Clean_View::buildOverlays() {
+  hintHand = addSprite(kHintHand, kHintStart);
+
+  for (std::size_t i = 0; i < arrows.size(); ++i) {
+    eng::Sprite* arrow = addSprite(kArrow, kArrows[i].position);
+    arrow->setRotation(kArrows[i].rotation);
+    arrow->setVisible(false);
+    if (kArrows[i].tool == Scrubber || kArrows[i].tool == Vacuum)
+      arrow->runAction(pulseForever(kArrowPulseUp, 1, kArrowPulseStep));
+    arrows[i] = arrow;
+  }
+
+  progressFrame = addSprite(kProgressFrame, kFrameWaiting);
+  for (auto& fill : fills) {
+    fill = addChild(eng::ProgressBar::create(kFill));
+    fill->setPosition(designPosition(kFillPos));
+    applyDesignScale(*fill);
+    fill->setMidpoint(kFillMidpoint);
+    fill->setBarChangeRate(kFillChangeRate);
+    fill->setPercentage(0);
+  }
+
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    eng::Sprite* zone = addSprite(kZones[i].image, kZoneStart);
+    applyDesignScale(*zone, kZones[i].sx, kZones[i].sy);
+    zone->setRotation(kZones[i].rotation);
+    zone->setVisible(false);
+    zones[i] = zone;
+  }
+
+  celebration = addChild(eng::ParticleSystem::create(kCelebration));
+  celebration->setPosition(designPosition(kCelebrationPos));
+  applyDesignScale(*celebration);
+  celebration->setVisible(false);
+  celebration->setGlobalZOrder(kCelebrationGlobalZ);
+
+  addHomeButton();
+}
+
+eng::Sprite* Caravan_Clean_View::arrowFor(int tool, int spotNumber) const {
+  for (std::size_t i = 0; i < arrows.size(); ++i)
+    if (kArrows[i].tool == tool && kArrows[i].spot == spotNumber) return arrows[i];
+  return nullptr;
+}
+
+// --- scheduled steps --------------------------------------------------------
+
+void Caravan_Clean_View::later(const std::string& step, double delay, std::function<void()> fn) {
+  scheduleOnce(step + "#" + std::to_string(++laterCount), delay, std::move(fn));
+}
+
+void Caravan_Clean_View::ToolCome_Sound() {
+  playEffect(kToolComeSound);
+}
+
+void Caravan_Clean_View::ToolBack_Sound() {
+  playEffect(kToolBackSound);
+}
+
+void Caravan_Clean_View::Dustbin_Sound() {
+  playEffect(kDustbinSound);
+}
+
+void Caravan_Clean_View::Touchwood_Sound() {
+  playEffect(kTouchwoodSound);
+}
+
+void Caravan_Clean_View::rendomsound() {
+  playPraiseSound();
+}
+
+void Caravan_Clean_View::Food_Scale(eng::Node* food) {
+  food->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
+}
+
+void Caravan_Clean_View::Toys_Scale(eng::Node* toy) {
+  toy->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
+}
+
+void Caravan_Clean_View::Cloth_Scale(eng::Node* cloth) {
+  cloth->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
+}
+
+void Caravan_Clean_View::Food_ZOrder_0() {
+  for (eng::Sprite* food : foods) food->setLocalZOrder(0);
+}
+
+void Caravan_Clean_View::Toys_ZOrder_0() {
+  for (eng::Sprite* toy : toys) toy->setLocalZOrder(0);
+}
+
+void Caravan_Clean_View::Cloths_ZOrder_0() {
+  for (eng::Sprite* cloth : clothes) cloth->setLocalZOrder(0);
+}
+
+eng::ParticleSystem* Caravan_Clean_View::addBurst(const char* file, Vec2 position, float scale,
+                                                  int z) {
+  auto burst = eng::ParticleSystem::create(file);
+  burst->setPosition(position);
+  applyDesignScale(*burst, scale, scale);
+  burst->setVisible(true);
+  return addChild(std::move(burst), z);
+}
+
+void Caravan_Clean_View::Dustbin_Particle() {
+  dustbinBurst = addBurst(kBurst, designPosition(kDustbinBurstPos), kBurstScale, kBurstZ);
+  playEffect(kBurstSound);
+}
+
+void Caravan_Clean_View::Toybox_Particle() {
+  toyboxBurst = addBurst(kBurst, designPosition(kToyboxBurstPos), kBurstScale, kBurstZ);
+  playEffect(kBurstSound);
+}
+
+void Caravan_Clean_View::Clothbag_Particle() {
+  clothbagBurst = addBurst(kBurst, designPosition(kClothbagBurstPos), kBurstScale, kBurstZ);
+  playEffect(kBurstSound);
+}
+
+void Caravan_Clean_View::Tool3_Animation() {
+  tools[Spray]->runAction(eng::act::repeatForever(eng::act::sequence({
+      eng::act::delay(kSqueezeBeat),
+      eng::act::hide(),
+      eng::act::delay(kSqueezeBeat),
+      eng::act::show(),
+  })));
+  sprayFrameB->runAction(eng::act::repeatForever(eng::act::sequence({
+      eng::act::delay(kSqueezeBeat),
+      eng::act::show(),
+      eng::act::delay(kSqueezeBeat),
+      eng::act::hide(),
+  })));
+}
+
+void Caravan_Clean_View::Var_All5() {
+  slotState.fill(kToysWaiting);
+}
+
+void Caravan_Clean_View::Var_All10() {
+  slotState.fill(kClothesWaiting);
+}
+
+void Caravan_Clean_View::Var_All15() {
+  slotState.fill(kToolsWaiting);
+}
+
+void Caravan_Clean_View::To_WashDressup_View() {
+  handOnTo(kHandOnClassName);
+}
+
+// --- hand-overs --------------------------------------------------------------
+
+void Caravan_Clean_View::celebrate() {
+  celebration->runAction(eng::act::sequence({
+      eng::act::show(),
+      eng::act::delay(kCelebrationShown),
+      eng::act::hide(),
+  }));
+}
+
+void Caravan_Clean_View::foodPhaseEnd() {
+  playEffect(kFoodEndSound);
+  slotState.fill(kFoodHandingOver);
+  scheduleOnce("Var_All5", kNextStepAfter, [this] { Var_All5(); });
+
+  dustbinBack->runAction(after(kLeaveAfter, slideOut(designPosition(kDustbinBackWaiting))));
+  dustbinFront->runAction(after(kLeaveAfter, slideOut(designPosition(kDustbinFrontWaiting))));
+  for (eng::Sprite* food : foods)
+    food->runAction(after(kLeaveAfter, eng::act::moveTo(kSlideTime, designPosition(kItemsGone))));
+  scheduleOnce("ToolBack_Sound", kLeaveAfter, [this] { ToolBack_Sound(); });
+
+  toyBoxBack->runAction(after(kArriveAfter, slideIn(designPosition(kToyBoxBackShown))));
+  toyBoxFront->runAction(after(kArriveAfter, slideIn(designPosition(kToyBoxFrontShown))));
+  scheduleOnce("ToolCome_Sound", kArriveAfter, [this] { ToolCome_Sound(); });
+  for (eng::Sprite* toy : toys)
+    toy->runAction(after(kNextStepAfter, eng::act::call([this, toy] { Toys_Scale(toy); })));
+
+  hintHand->runAction(eng::act::sequence({
+      eng::act::delay(kHintWait),
+      eng::act::moveTo(kHintGlide, designPosition(kToyHintStart)),
+      hintPasses(designPosition(kToyHintStart), designPosition(kToyBoxHint)),
+  }));
+}
+
+void Caravan_Clean_View::toyPhaseEnd() {
+  playEffect(kToyEndSound);
+  for (std::size_t i = 0; i < toys.size(); ++i) slotState[i] = kToysHandingOver;
+  scheduleOnce("Var_All10", kNextStepAfter, [this] { Var_All10(); });
+
+  toyBoxBack->runAction(after(kLeaveAfter, slideOut(designPosition(kToyBoxBackWaiting))));
+  toyBoxFront->runAction(after(kLeaveAfter, slideOut(designPosition(kToyBoxFrontWaiting))));
+  for (eng::Sprite* toy : toys)
+    toy->runAction(after(kLeaveAfter, eng::act::moveTo(kSlideTime, designPosition(kItemsGone))));
+  scheduleOnce("ToolBack_Sound", kLeaveAfter, [this] { ToolBack_Sound(); });
+
+  bagBack->runAction(after(kArriveAfter, slideIn(designPosition(kBagBackShown))));
+  bagFront->runAction(after(kArriveAfter, slideIn(designPosition(kBagFrontShown))));
+  scheduleOnce("ToolCome_Sound", kArriveAfter, [this] { ToolCome_Sound(); });
+  for (eng::Sprite* cloth : clothes)
+    cloth->runAction(after(kNextStepAfter, eng::act::call([this, cloth] { Cloth_Scale(cloth); })));
+
+  hintHand->runAction(eng::act::sequence({
+      eng::act::delay(kHintWait),
+      eng::act::moveTo(kHintGlide, designPosition(kClothHintStart)),
+      hintPasses(designPosition(kClothHintStart), designPosition(kBagHint)),
+  }));
+}
+
+void Caravan_Clean_View::clothesPhaseEnd() {
+  clothesEnded = 1;
+  for (const char* sound : kClothesEndSounds) playEffect(sound);
+  celebrate();
+  scheduleOnce("Var_All15", kNextStepAfter, [this] { Var_All15(); });
+
+  bagBack->runAction(after(kLeaveAfter, slideOut(designPosition(kBagBackWaiting))));
+  bagFront->runAction(after(kLeaveAfter, slideOut(designPosition(kBagFrontWaiting))));
+  for (eng::Sprite* cloth : clothes)
+    cloth->runAction(after(kLeaveAfter, slideOut(designPosition(kClothesGone))));
+  table->runAction(after(kLeaveAfter, slideOut(designPosition(kTableGone))));
+  scheduleOnce("ToolBack_Sound", kLeaveAfter, [this] { ToolBack_Sound(); });
+
+  tools[Scrubber]->runAction(after(kArriveAfter, slideIn(designPosition(kTools[Scrubber].home))));
+  progressFrame->runAction(after(kArriveAfter, slideIn(designPosition(kFrameShown))));
+  scheduleOnce("ToolCome_Sound", kArriveAfter, [this] { ToolCome_Sound(); });
+  showArrowsLater(Scrubber, kArrowsAfter);
+}
+
+void Caravan_Clean_View::toolPhaseEnd(int tool) {
+  const ToolPhaseEnd& end = kToolPhaseEnds[tool];
+  eng::ProgressBar* fill = fills[tool];
+  fill->setPercentage(kBarRested);
+  hideArrows(tool);
+
+  progressFrame->stopAllActions();
+  if (end.frameReturns) {
+    progressFrame->runAction(eng::act::sequence({
+        slideOut(designPosition(kFrameWaiting)),
+        eng::act::delay(kFrameAway),
+        slideIn(designPosition(kFrameShown)),
+    }));
+  } else {
+    progressFrame->runAction(slideOut(designPosition(kFrameWaiting)));
+  }
+  fill->stopAllActions();
+  fill->runAction(slideOut(designPosition(end.fillGone)));
+
+  auto& audio = eng::Director::instance().audio();
+  audio.stopAllEffects();
+  for (const char* sound : end.sounds)
+    if (sound) playEffect(sound);
+  celebrate();
+  slotState[tool] = kToolFinished;
+
+  if (tool == Spray) {
+    tools[Spray]->stopAllActions();
+    sprayFrameB->stopAllActions();
+    unschedule("Tool3_Animation");
+    sprayMist->stopAllActions();
+    sprayMist->setVisible(false);
+  }
+  for (int number : toolSpots(tool)) {
+    if (tool == Spray)
+      spots[number - 1]->setOpacity(kSprayedRest);
+    else
+      parkSpot(spots[number - 1]);
+  }
+
+  const ToolRow& row = kTools[tool];
+  std::vector<eng::Node*> leaving{tools[tool]};
+  if (tool == Spray) leaving.push_back(sprayFrameB);
+  for (eng::Node* node : leaving) {
+    node->runAction(eng::act::sequence({
+        eng::act::moveTo(kSlideTime, designPosition(row.home)),
+        eng::act::delay(kSlideTime),
+        slideOut(designPosition(row.waiting)),
+    }));
+  }
+  zones[tool]->runAction(eng::act::moveTo(kZoneParkTime, designPosition(kZoneParked)));
+  scheduleOnce("ToolBack_Sound", kLeaveAfter, [this] { ToolBack_Sound(); });
+
+  if (tool == Towel) {
+    scheduleOnce("To_WashDressup_View", kHandOnAfter, [this] { To_WashDressup_View(); });
+    return;
+  }
+  const int next = tool + 1;
+  std::vector<eng::Node*> arriving{tools[next]};
+  if (next == Spray) arriving.push_back(sprayFrameB);
+  for (eng::Node* node : arriving)
+    node->runAction(after(kArriveAfter, slideIn(designPosition(kTools[next].home))));
+  scheduleOnce("ToolCome_Sound", kArriveAfter, [this] { ToolCome_Sound(); });
+  showArrowsLater(next, kArrowsAfter);
+}
+
+void Caravan_Clean_View::showArrowsLater(int tool, double delay) {
+  for (std::size_t i = 0; i < arrows.size(); ++i)
+    if (kArrows[i].tool == tool) arrows[i]->runAction(after(delay, eng::act::show()));
+}
+
+void Caravan_Clean_View::hideArrows(int tool) {
+  for (std::size_t i = 0; i < arrows.size(); ++i)
+    if (kArrows[i].tool == tool) arrows[i]->setVisible(false);
+}
+
+void Caravan_Clean_View::parkSpot(eng::Sprite* spot) {
+  spot->setPosition(designPosition(kSpotParked));
+  spot->setOpacity(255);
+}
+
+}  // namespace game
