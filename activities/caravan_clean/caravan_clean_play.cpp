@@ -5,6 +5,7 @@
 
 #include "activities/caravan_clean/caravan_clean_tables.h"
 #include "activities/caravan_clean/caravan_clean_view.h"
+#include "activities/common/glide_home.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -93,7 +94,6 @@ constexpr std::array<Wiping, 4> kWiping{{
     {},
     {{0, 0}, 3.9, 0.25f},
 }};
-constexpr float kWipeStep = 0.415574468085106f;
 constexpr std::uint8_t kStillDirty = 10;  // a spot above this still counts
 constexpr std::uint8_t kWipedBelow = 11;
 constexpr std::uint8_t kWipedRest = 11;
@@ -107,13 +107,14 @@ constexpr Vec2 kMistOffset{15, 77};
 constexpr double kMistBeat = 0.5;
 constexpr std::uint8_t kUnsprayed = 255;
 constexpr std::uint8_t kSprayed = 200;
-constexpr float kSprayStep = 20;
 constexpr float kSprayBurstScale = 0.25f;
-constexpr float kBarFull = 100;
 
 // --- releasing ------------------------------------------------------------------
-constexpr char kReleaseSound[] = "woosh.mp3";
-constexpr double kHomeTime = 1;
+// Food and toys fly home in a straight glide, clothes with back-out easing.
+constexpr HomeGlide kStraightHome{.backOut = false};
+constexpr HomeGlide kClothHome{};
+// A released tool glides home silently (its loop has stopped).
+constexpr HomeGlide kToolHome{.sound = nullptr};
 
 bool meets(const eng::Node* a, const eng::Node* b) {
   return a->getBoundingBox().intersectsRect(b->getBoundingBox());
@@ -127,41 +128,50 @@ bool allAre(const std::array<int, 6>& slots, std::size_t count, int value) {
 
 }  // namespace
 
-bool Caravan_Clean_View::onTouchBegan(Vec2 p, const eng::Touch&) {
+bool Caravan_Clean_View::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
-  takeItems(p);
-  takeTool(p);
+  takeItems(p, touch);
+  takeTool(p, touch);
   return true;
 }
 
-void Caravan_Clean_View::takeItems(Vec2 p) {
-  const auto take = [this, p](eng::Sprite* item, eng::Sprite* front, int& slot, int waiting,
-                              int held, const char* sound) {
-    if (slot != waiting || !item->getBoundingBox().containsPoint(p)) return;
+void Caravan_Clean_View::takeItems(Vec2 p, const eng::Touch& touch) {
+  const auto take = [this, p, &touch](std::size_t k, eng::Sprite* item, eng::Sprite* front,
+                                      int waiting, int held, const char* sound) {
+    if (slotState[k] != waiting || !item->getBoundingBox().containsPoint(p)) return;
     playEffect(sound);
     item->setLocalZOrder(kHeldZ);
     front->setLocalZOrder(kHeldZ);
-    slot = held;
+    slotState[k] = held;
     item->stopAllActions();
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
+    hintHand.stop();
+    itemDrags[k].grab(touch, {{item}});
   };
   for (std::size_t k = 0; k < foods.size(); ++k)
-    take(foods[k], dustbinFront, slotState[k], kFoodWaiting, kFoodHeld, kPickUpSound);
+    take(k, foods[k], dustbinFront, kFoodWaiting, kFoodHeld, kPickUpSound);
   for (std::size_t k = 0; k < toys.size(); ++k)
-    take(toys[k], toyBoxFront, slotState[k], kToyWaiting, kToyHeld, kToyPickUpSounds[k]);
+    take(k, toys[k], toyBoxFront, kToyWaiting, kToyHeld, kToyPickUpSounds[k]);
   for (std::size_t k = 0; k < clothes.size(); ++k)
-    take(clothes[k], bagFront, slotState[k], kClothWaiting, kClothHeld, kPickUpSound);
+    take(k, clothes[k], bagFront, kClothWaiting, kClothHeld, kPickUpSound);
 }
 
-void Caravan_Clean_View::takeTool(Vec2 p) {
+void Caravan_Clean_View::takeTool(Vec2 p, const eng::Touch& touch) {
   auto& audio = eng::Director::instance().audio();
   for (int tool = 0; tool < kToolCount; ++tool) {
-    if (slotState[tool] != kToolWaiting || !tools[tool]->getBoundingBox().containsPoint(p))
+    if (slotState[tool] != kToolWaiting || !handOver.toolArrived() ||
+        !tools[tool]->getBoundingBox().containsPoint(p))
       continue;
     // A tool taken on its way home stops there, so it stays under the finger.
     tools[tool]->stopAllActions();
-    if (tool == Spray) sprayFrameB->stopAllActions();
+    if (tool == Spray) {
+      sprayFrameB->stopAllActions();
+      toolDrags[tool].grab(touch, {{tools[Spray]},
+                                   {sprayFrameB},
+                                   {zones[Spray], kSprayZoneOffset},
+                                   {sprayMist, kMistOffset}});
+    } else {
+      toolDrags[tool].grab(touch, {{tools[tool]}, {zones[tool], kWiping[tool].zoneOffset}});
+    }
     slotState[tool] = kToolInUse;
     if (tool == Spray)
       scheduleOnce("Tool3_Animation", kSqueezeDelay, [this] { Tool3_Animation(); });
@@ -170,25 +180,24 @@ void Caravan_Clean_View::takeTool(Vec2 p) {
   }
 }
 
-void Caravan_Clean_View::onTouchMoved(Vec2 p, const eng::Touch&) {
-  moveFood(p);
-  moveToys(p);
-  moveClothes(p);
-  wipe(Scrubber, p);
+void Caravan_Clean_View::onTouchMoved(Vec2 p, const eng::Touch& touch) {
+  moveFood(p, touch);
+  moveToys(p, touch);
+  moveClothes(p, touch);
+  wipe(Scrubber, p, touch);
   barFullTest(Scrubber);
-  wipe(Vacuum, p);
+  wipe(Vacuum, p, touch);
   barFullTest(Vacuum);
-  spray(p);
+  spray(p, touch);
   barFullTest(Spray);
-  wipe(Towel, p);
+  wipe(Towel, p, touch);
   barFullTest(Towel);
 }
 
-void Caravan_Clean_View::moveFood(Vec2 p) {
+void Caravan_Clean_View::moveFood(Vec2 p, const eng::Touch& touch) {
   for (std::size_t k = 0; k < foods.size(); ++k) {
-    if (slotState[k] != kFoodHeld) continue;
+    if (slotState[k] != kFoodHeld || !itemDrags[k].follow(touch, p)) continue;
     eng::Sprite* food = foods[k];
-    food->setPosition(p);
     if (!meets(food, dustbinFront)) continue;
     playEffect(kFoodDropSound);
     later("Dustbin_Sound", kDropStepsAfter, [this] { Dustbin_Sound(); });
@@ -212,11 +221,10 @@ void Caravan_Clean_View::moveFood(Vec2 p) {
   }
 }
 
-void Caravan_Clean_View::moveToys(Vec2 p) {
+void Caravan_Clean_View::moveToys(Vec2 p, const eng::Touch& touch) {
   for (std::size_t k = 0; k < toys.size(); ++k) {
-    if (slotState[k] != kToyHeld) continue;
+    if (slotState[k] != kToyHeld || !itemDrags[k].follow(touch, p)) continue;
     eng::Sprite* toy = toys[k];
-    toy->setPosition(p);
     if (!meets(toy, toyBoxFront)) continue;
     later("Toybox_Particle", kDropStepsAfter, [this] { Toybox_Particle(); });
     later("Touchwood_Sound", kDropStepsAfter, [this] { Touchwood_Sound(); });
@@ -238,11 +246,10 @@ void Caravan_Clean_View::moveToys(Vec2 p) {
   }
 }
 
-void Caravan_Clean_View::moveClothes(Vec2 p) {
+void Caravan_Clean_View::moveClothes(Vec2 p, const eng::Touch& touch) {
   for (std::size_t k = 0; k < clothes.size(); ++k) {
-    if (slotState[k] != kClothHeld) continue;
+    if (slotState[k] != kClothHeld || !itemDrags[k].follow(touch, p)) continue;
     eng::Sprite* cloth = clothes[k];
-    cloth->setPosition(p);
     if (!meets(cloth, bagBack)) continue;
     later("Clothbag_Particle", kDropStepsAfter, [this] { Clothbag_Particle(); });
     later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
@@ -258,11 +265,9 @@ void Caravan_Clean_View::moveClothes(Vec2 p) {
   }
 }
 
-void Caravan_Clean_View::wipe(int tool, Vec2 p) {
-  if (slotState[tool] != kToolInUse) return;
+void Caravan_Clean_View::wipe(int tool, Vec2 p, const eng::Touch& touch) {
+  if (slotState[tool] != kToolInUse || !toolDrags[tool].follow(touch, p)) return;
   const Wiping& wiping = kWiping[tool];
-  tools[tool]->setPosition(p);
-  zones[tool]->setPosition(p + wiping.zoneOffset);
   for (int number : toolSpots(tool)) {
     eng::Sprite* spot = spots[number - 1];
     if (!meets(zones[tool], spot)) continue;
@@ -270,7 +275,7 @@ void Caravan_Clean_View::wipe(int tool, Vec2 p) {
       eng::Director::instance().audio().resumeEffect(toolSound[tool]);
     if (spot->getOpacity() <= kStillDirty) continue;
     spot->setOpacity(static_cast<std::uint8_t>(spot->getOpacity() - wiping.fade));
-    fills[tool]->setPercentage(fills[tool]->getPercentage() + kWipeStep);
+    bars[tool].count();
     if (spot->getOpacity() >= kWipedBelow) continue;
     // The burst goes where the spot was seen, not where it is parked.
     const Vec2 seen = spot->getPosition();
@@ -283,12 +288,8 @@ void Caravan_Clean_View::wipe(int tool, Vec2 p) {
   }
 }
 
-void Caravan_Clean_View::spray(Vec2 p) {
-  if (slotState[Spray] != kToolInUse) return;
-  tools[Spray]->setPosition(p);
-  sprayFrameB->setPosition(p);
-  zones[Spray]->setPosition(p + kSprayZoneOffset);
-  sprayMist->setPosition(p + kMistOffset);
+void Caravan_Clean_View::spray(Vec2 p, const eng::Touch& touch) {
+  if (slotState[Spray] != kToolInUse || !toolDrags[Spray].follow(touch, p)) return;
   // One show-and-hide cycle at a time, however many move events come.
   if (sprayMist->getNumberOfRunningActions() == 0) {
     sprayMist->runAction(eng::act::repeatForever(eng::act::sequence({
@@ -303,7 +304,7 @@ void Caravan_Clean_View::spray(Vec2 p) {
     if (!meets(zones[Spray], spot) || spot->getOpacity() != kUnsprayed) continue;
     if (eng::Sprite* arrow = arrowFor(Spray, number)) arrow->setVisible(false);
     spot->setOpacity(kSprayed);
-    fills[Spray]->setPercentage(fills[Spray]->getPercentage() + kSprayStep);
+    bars[Spray].count();
     spotBurst = addBurst(kSpotBurst, spot->getPosition(), kSprayBurstScale, kSpotBurstZ);
     playEffect(kBurstSound);
     later("rendomsound", kPraiseAfterSpot, [this] { rendomsound(); });
@@ -311,65 +312,54 @@ void Caravan_Clean_View::spray(Vec2 p) {
 }
 
 void Caravan_Clean_View::barFullTest(int tool) {
-  if (fills[tool]->getPercentage() == kBarFull) toolPhaseEnd(tool);
+  if (bars[tool].isFull()) toolPhaseEnd(tool);
 }
 
-void Caravan_Clean_View::onTouchEnded(Vec2, const eng::Touch&) {
-  releaseItems();
-  releaseTool();
+void Caravan_Clean_View::onTouchEnded(Vec2, const eng::Touch& touch) {
+  releaseItems(touch);
+  releaseTool(touch);
 }
 
-void Caravan_Clean_View::releaseItems() {
+void Caravan_Clean_View::releaseItems(const eng::Touch& touch) {
+  const auto release = [this, &touch](std::size_t k, eng::Sprite* item, int held, int waiting,
+                                      Vec2 home, const HomeGlide& how,
+                                      std::function<void()> atHome) {
+    if (slotState[k] != held || !itemDrags[k].release(touch)) return;
+    slotState[k] = waiting;
+    glideHome(*item, designPosition(home), how, std::move(atHome));
+  };
   for (std::size_t k = 0; k < foods.size(); ++k) {
-    if (slotState[k] != kFoodHeld) continue;
-    playEffect(kReleaseSound);
-    slotState[k] = kFoodWaiting;
     eng::Sprite* food = foods[k];
-    food->runAction(eng::act::sequence({
-        eng::act::moveTo(kHomeTime, designPosition(kFoodHomes[k])),
-        eng::act::call([this, food] {
-          Food_ZOrder_0();
-          Food_Scale(food);
-        }),
-    }));
+    release(k, food, kFoodHeld, kFoodWaiting, kFoodHomes[k], kStraightHome, [this, food] {
+      Food_ZOrder_0();
+      Food_Scale(food);
+    });
   }
   if (allAre(slotState, foods.size(), kFoodInBin)) foodPhaseEnd();
 
   for (std::size_t k = 0; k < toys.size(); ++k) {
-    if (slotState[k] != kToyHeld) continue;
-    playEffect(kReleaseSound);
-    slotState[k] = kToyWaiting;
     eng::Sprite* toy = toys[k];
-    toy->runAction(eng::act::sequence({
-        eng::act::moveTo(kHomeTime, designPosition(kToyHomes[k])),
-        eng::act::call([this, toy] {
-          Toys_ZOrder_0();
-          Toys_Scale(toy);
-        }),
-    }));
+    release(k, toy, kToyHeld, kToyWaiting, kToyHomes[k], kStraightHome, [this, toy] {
+      Toys_ZOrder_0();
+      Toys_Scale(toy);
+    });
   }
   if (allAre(slotState, toys.size(), kToyInBox)) toyPhaseEnd();
 
   for (std::size_t k = 0; k < clothes.size(); ++k) {
-    if (slotState[k] != kClothHeld) continue;
-    playEffect(kReleaseSound);
-    slotState[k] = kClothWaiting;
     eng::Sprite* cloth = clothes[k];
-    cloth->runAction(eng::act::sequence({
-        eng::act::easeBackOut(eng::act::moveTo(kHomeTime, designPosition(kClothHomes[k]))),
-        eng::act::call([this, cloth] {
-          Cloths_ZOrder_0();
-          Cloth_Scale(cloth);
-        }),
-    }));
+    release(k, cloth, kClothHeld, kClothWaiting, kClothHomes[k], kClothHome, [this, cloth] {
+      Cloths_ZOrder_0();
+      Cloth_Scale(cloth);
+    });
   }
   if (allAre(slotState, clothes.size(), kClothInBag) && clothesEnded == 0) clothesPhaseEnd();
 }
 
-void Caravan_Clean_View::releaseTool() {
+void Caravan_Clean_View::releaseTool(const eng::Touch& touch) {
   auto& audio = eng::Director::instance().audio();
   for (int tool = 0; tool < kToolCount; ++tool) {
-    if (slotState[tool] != kToolInUse) continue;
+    if (slotState[tool] != kToolInUse || !toolDrags[tool].release(touch)) continue;
     audio.stopEffect(toolSound[tool]);
     slotState[tool] = kToolWaiting;
     const Vec2 home = designPosition(kTools[tool].home);
@@ -377,11 +367,11 @@ void Caravan_Clean_View::releaseTool() {
       tools[Spray]->stopAllActions();
       sprayFrameB->stopAllActions();
       unschedule("Tool3_Animation");
-      sprayFrameB->runAction(eng::act::easeBackOut(eng::act::moveTo(kHomeTime, home)));
+      glideHome(*sprayFrameB, home, kToolHome);
       sprayMist->stopAllActions();
       sprayMist->setVisible(false);
     }
-    tools[tool]->runAction(eng::act::easeBackOut(eng::act::moveTo(kHomeTime, home)));
+    glideHome(*tools[tool], home, kToolHome);
   }
 }
 

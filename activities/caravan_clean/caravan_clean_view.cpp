@@ -58,8 +58,10 @@ constexpr char kProgressFrame[] = "Progress_Bar_02514.png";
 constexpr Vec2 kFrameWaiting{-200, 384.95f};
 constexpr char kFill[] = "Progress_Bar_0151.png";
 constexpr Vec2 kFillPos{59, 384.95f};
-constexpr Vec2 kFillMidpoint{1, 0};
-constexpr Vec2 kFillChangeRate{0, 1};
+// What one counted move event adds to a bar: a wiped step of a spot, or a
+// sprayed spot.
+constexpr float kWipeStep = 0.415574468085106f;
+constexpr float kSprayStep = 20;
 constexpr Vec2 kZoneStart{1500, 84.49f};
 constexpr char kCelebration[] = "Tozzle_Fullscreen.plist";
 constexpr Vec2 kCelebrationPos{512, 384};
@@ -84,8 +86,6 @@ constexpr double kOpeningHintWait = 1;
 constexpr double kToolComeAtBuild = 0.01;
 
 // --- the scheduled steps --------------------------------------------------
-constexpr char kToolComeSound[] = "tool_aayu.mp3";
-constexpr char kToolBackSound[] = "Pachhu_gayu.mp3";
 constexpr char kDustbinSound[] = "metaldrop.mp3";
 constexpr char kTouchwoodSound[] = "button_touch_Wood.mp3";
 constexpr float kItemPulseUp = 1.1f;
@@ -132,7 +132,8 @@ constexpr Vec2 kClothesGone{-300, 100.47f};
 constexpr Vec2 kTableGone{512, -400};
 constexpr Vec2 kFrameShown{59, 384.95f};
 // End of a tool phase.
-constexpr float kBarRested = 99;
+// A finished bar stays at 99 %, so its full test does not fire again.
+constexpr char kBarStays[] = "";
 constexpr int kToolFinished = 19;
 constexpr double kFrameAway = 2;
 struct ToolPhaseEnd {
@@ -160,38 +161,43 @@ std::string numbered(const char* pattern, int n) {
 
 using eng::act::Interval;
 
-Interval slideIn(Vec2 to) {
-  return eng::act::easeBackOut(eng::act::moveTo(kSlideTime, to));
+// A part of a finished tidying phase slides off 2 s after its end.
+constexpr ToolExit leaving(Vec2 away) {
+  return {.rest = away, .away = away, .glide = 0, .delay = kLeaveAfter};
 }
-Interval slideOut(Vec2 to) {
-  return eng::act::easeBackIn(eng::act::moveTo(kSlideTime, to));
-}
+
 Interval after(double seconds, Interval action) {
   return eng::act::sequence({eng::act::delay(seconds), std::move(action)});
 }
 
-// Three passes of the hint hand from `home` to `target` and back: show,
-// shrink, glide, a short rest, grow back, hide, return.
+// The hint hand's three passes from `home` to `target` and back: show,
+// press, glide, a short rest, let go, hide, return.
 constexpr std::array<double, 3> kHintGlides{2, 2, 3};
 constexpr float kHintPressed = 0.8f;
 constexpr double kHintPress = 0.2;
 constexpr double kHintRest = 0.1;
 constexpr double kHintRelease = 0.1;
 constexpr double kHintReturn = 0.5;
-Interval hintPasses(Vec2 home, Vec2 target) {
-  std::vector<Interval> passes;
+std::vector<HintPass> hintPasses(Vec2 home, Vec2 target) {
+  std::vector<HintPass> passes;
   for (double glide : kHintGlides) {
-    passes.push_back(eng::act::sequence({
-        eng::act::show(),
-        eng::act::scaleTo(kHintPress, kHintPressed),
-        eng::act::moveTo(glide, target),
-        eng::act::delay(kHintRest),
-        eng::act::scaleTo(kHintRelease, 1),
-        eng::act::hide(),
-        eng::act::moveTo(kHintReturn, home),
-    }));
+    passes.push_back({
+        hint::show(),
+        hint::scaleTo(kHintPress, kHintPressed),
+        hint::glide(glide, target),
+        hint::wait(kHintRest),
+        hint::scaleTo(kHintRelease, 1),
+        hint::hide(),
+        hint::glide(kHintReturn, home),
+    });
   }
-  return eng::act::sequence(std::move(passes));
+  return passes;
+}
+// After a tidying phase: a wait, a glide to the next items, then the passes.
+std::vector<HintPass> nextHintPasses(Vec2 start, Vec2 target) {
+  std::vector<HintPass> passes{{hint::glide(kHintGlide, start)}};
+  for (HintPass& pass : hintPasses(start, target)) passes.push_back(std::move(pass));
+  return passes;
 }
 
 }  // namespace
@@ -207,16 +213,14 @@ bool Caravan_Clean_View::init() {
   eng::Director::instance().audio().preloadEffect(kFixSuccess);
   readWinSize();
   enableBackKey();
+  handOver = ToolHandOver(this, DesignScale);
 
   buildRoom();
   buildTidying();
   buildTools();
   buildOverlays();
 
-  hintHand->runAction(eng::act::sequence({
-      eng::act::delay(kOpeningHintWait),
-      hintPasses(designPosition(kHintStart), designPosition(kDustbinHint)),
-  }));
+  hintHand.run(hintPasses(kHintStart, kDustbinHint), kOpeningHintWait);
   scheduleOnce("ToolCome_Sound", kToolComeAtBuild, [this] { ToolCome_Sound(); });
 
   registerTouchListener();
@@ -284,7 +288,7 @@ void Caravan_Clean_View::buildTools() {
 }
 
 void Caravan_Clean_View::buildOverlays() {
-  hintHand = addSprite(kHintHand, kHintStart);
+  hintHand = HintHand(addSprite(kHintHand, kHintStart), DesignScale);
 
   for (std::size_t i = 0; i < arrows.size(); ++i) {
     eng::Sprite* arrow = addSprite(kArrow, kArrows[i].position);
@@ -296,14 +300,9 @@ void Caravan_Clean_View::buildOverlays() {
   }
 
   progressFrame = addSprite(kProgressFrame, kFrameWaiting);
-  for (auto& fill : fills) {
-    fill = addChild(eng::ProgressBar::create(kFill));
-    fill->setPosition(designPosition(kFillPos));
-    applyDesignScale(*fill);
-    fill->setMidpoint(kFillMidpoint);
-    fill->setBarChangeRate(kFillChangeRate);
-    fill->setPercentage(0);
-  }
+  for (int tool = 0; tool < kToolCount; ++tool)
+    bars[tool] = CountedBar(progressFrame, CountedBar::addFill(*this, kFill, kFillPos, DesignScale),
+                            tool == Spray ? kSprayStep : kWipeStep);
 
   for (std::size_t i = 0; i < zones.size(); ++i) {
     eng::Sprite* zone = addSprite(kZones[i].image, kZoneStart);
@@ -448,23 +447,17 @@ void Caravan_Clean_View::foodPhaseEnd() {
   slotState.fill(kFoodHandingOver);
   scheduleOnce("Var_All5", kNextStepAfter, [this] { Var_All5(); });
 
-  dustbinBack->runAction(after(kLeaveAfter, slideOut(designPosition(kDustbinBackWaiting))));
-  dustbinFront->runAction(after(kLeaveAfter, slideOut(designPosition(kDustbinFrontWaiting))));
+  handOver.toolLeaves({dustbinBack}, leaving(kDustbinBackWaiting));
+  handOver.toolLeaves({dustbinFront}, leaving(kDustbinFrontWaiting));
   for (eng::Sprite* food : foods)
     food->runAction(after(kLeaveAfter, eng::act::moveTo(kSlideTime, designPosition(kItemsGone))));
-  scheduleOnce("ToolBack_Sound", kLeaveAfter, [this] { ToolBack_Sound(); });
 
-  toyBoxBack->runAction(after(kArriveAfter, slideIn(designPosition(kToyBoxBackShown))));
-  toyBoxFront->runAction(after(kArriveAfter, slideIn(designPosition(kToyBoxFrontShown))));
-  scheduleOnce("ToolCome_Sound", kArriveAfter, [this] { ToolCome_Sound(); });
+  handOver.toolArrives({toyBoxBack}, {kToyBoxBackShown, kArriveAfter});
+  handOver.toolArrives({toyBoxFront}, {kToyBoxFrontShown, kArriveAfter});
   for (eng::Sprite* toy : toys)
     toy->runAction(after(kNextStepAfter, eng::act::call([this, toy] { Toys_Scale(toy); })));
 
-  hintHand->runAction(eng::act::sequence({
-      eng::act::delay(kHintWait),
-      eng::act::moveTo(kHintGlide, designPosition(kToyHintStart)),
-      hintPasses(designPosition(kToyHintStart), designPosition(kToyBoxHint)),
-  }));
+  hintHand.run(nextHintPasses(kToyHintStart, kToyBoxHint), kHintWait);
 }
 
 void Caravan_Clean_View::toyPhaseEnd() {
@@ -472,23 +465,17 @@ void Caravan_Clean_View::toyPhaseEnd() {
   for (std::size_t i = 0; i < toys.size(); ++i) slotState[i] = kToysHandingOver;
   scheduleOnce("Var_All10", kNextStepAfter, [this] { Var_All10(); });
 
-  toyBoxBack->runAction(after(kLeaveAfter, slideOut(designPosition(kToyBoxBackWaiting))));
-  toyBoxFront->runAction(after(kLeaveAfter, slideOut(designPosition(kToyBoxFrontWaiting))));
+  handOver.toolLeaves({toyBoxBack}, leaving(kToyBoxBackWaiting));
+  handOver.toolLeaves({toyBoxFront}, leaving(kToyBoxFrontWaiting));
   for (eng::Sprite* toy : toys)
     toy->runAction(after(kLeaveAfter, eng::act::moveTo(kSlideTime, designPosition(kItemsGone))));
-  scheduleOnce("ToolBack_Sound", kLeaveAfter, [this] { ToolBack_Sound(); });
 
-  bagBack->runAction(after(kArriveAfter, slideIn(designPosition(kBagBackShown))));
-  bagFront->runAction(after(kArriveAfter, slideIn(designPosition(kBagFrontShown))));
-  scheduleOnce("ToolCome_Sound", kArriveAfter, [this] { ToolCome_Sound(); });
+  handOver.toolArrives({bagBack}, {kBagBackShown, kArriveAfter});
+  handOver.toolArrives({bagFront}, {kBagFrontShown, kArriveAfter});
   for (eng::Sprite* cloth : clothes)
     cloth->runAction(after(kNextStepAfter, eng::act::call([this, cloth] { Cloth_Scale(cloth); })));
 
-  hintHand->runAction(eng::act::sequence({
-      eng::act::delay(kHintWait),
-      eng::act::moveTo(kHintGlide, designPosition(kClothHintStart)),
-      hintPasses(designPosition(kClothHintStart), designPosition(kBagHint)),
-  }));
+  hintHand.run(nextHintPasses(kClothHintStart, kBagHint), kHintWait);
 }
 
 void Caravan_Clean_View::clothesPhaseEnd() {
@@ -497,44 +484,31 @@ void Caravan_Clean_View::clothesPhaseEnd() {
   celebrate();
   scheduleOnce("Var_All15", kNextStepAfter, [this] { Var_All15(); });
 
-  bagBack->runAction(after(kLeaveAfter, slideOut(designPosition(kBagBackWaiting))));
-  bagFront->runAction(after(kLeaveAfter, slideOut(designPosition(kBagFrontWaiting))));
-  for (eng::Sprite* cloth : clothes)
-    cloth->runAction(after(kLeaveAfter, slideOut(designPosition(kClothesGone))));
-  table->runAction(after(kLeaveAfter, slideOut(designPosition(kTableGone))));
-  scheduleOnce("ToolBack_Sound", kLeaveAfter, [this] { ToolBack_Sound(); });
+  handOver.toolLeaves({bagBack}, leaving(kBagBackWaiting));
+  handOver.toolLeaves({bagFront}, leaving(kBagFrontWaiting));
+  handOver.toolLeaves({clothes[0], clothes[1], clothes[2], clothes[3]}, leaving(kClothesGone));
+  handOver.toolLeaves({table}, leaving(kTableGone));
 
-  tools[Scrubber]->runAction(after(kArriveAfter, slideIn(designPosition(kTools[Scrubber].home))));
-  progressFrame->runAction(after(kArriveAfter, slideIn(designPosition(kFrameShown))));
-  scheduleOnce("ToolCome_Sound", kArriveAfter, [this] { ToolCome_Sound(); });
+  handOver.toolArrives({tools[Scrubber]}, {kTools[Scrubber].home, kArriveAfter});
+  handOver.barArrives(bars[Scrubber], kFrameShown, kArriveAfter);
   showArrowsLater(Scrubber, kArrowsAfter);
 }
 
 void Caravan_Clean_View::toolPhaseEnd(int tool) {
   const ToolPhaseEnd& end = kToolPhaseEnds[tool];
-  eng::ProgressBar* fill = fills[tool];
-  fill->setPercentage(kBarRested);
+  CountedBar& bar = bars[tool];
   hideArrows(tool);
-
   progressFrame->stopAllActions();
-  if (end.frameReturns) {
-    progressFrame->runAction(eng::act::sequence({
-        slideOut(designPosition(kFrameWaiting)),
-        eng::act::delay(kFrameAway),
-        slideIn(designPosition(kFrameShown)),
-    }));
-  } else {
-    progressFrame->runAction(slideOut(designPosition(kFrameWaiting)));
-  }
-  fill->stopAllActions();
-  fill->runAction(slideOut(designPosition(end.fillGone)));
+  bar.fill()->stopAllActions();
+  handOver.barLeaves(bar, {.away = kFrameWaiting, .fillAway = end.fillGone}, kBarStays);
+  if (end.frameReturns) handOver.barArrives(bar, kFrameShown, kSlideTime + kFrameAway);
 
-  auto& audio = eng::Director::instance().audio();
-  audio.stopAllEffects();
+  eng::Director::instance().audio().stopAllEffects();
   for (const char* sound : end.sounds)
     if (sound) playEffect(sound);
   celebrate();
   slotState[tool] = kToolFinished;
+  toolDrags[tool].drop();
 
   if (tool == Spray) {
     tools[Spray]->stopAllActions();
@@ -550,29 +524,23 @@ void Caravan_Clean_View::toolPhaseEnd(int tool) {
       parkSpot(spots[number - 1]);
   }
 
-  const ToolRow& row = kTools[tool];
-  std::vector<eng::Node*> leaving{tools[tool]};
-  if (tool == Spray) leaving.push_back(sprayFrameB);
-  for (eng::Node* node : leaving) {
-    node->runAction(eng::act::sequence({
-        eng::act::moveTo(kSlideTime, designPosition(row.home)),
-        eng::act::delay(kSlideTime),
-        slideOut(designPosition(row.waiting)),
-    }));
-  }
+  const ToolExit exit{.rest = kTools[tool].home, .away = kTools[tool].waiting, .wait = kSlideTime};
+  if (tool == Spray)
+    handOver.toolLeaves({tools[Spray], sprayFrameB}, exit);
+  else
+    handOver.toolLeaves({tools[tool]}, exit);
   zones[tool]->runAction(eng::act::moveTo(kZoneParkTime, designPosition(kZoneParked)));
-  scheduleOnce("ToolBack_Sound", kLeaveAfter, [this] { ToolBack_Sound(); });
 
   if (tool == Towel) {
     scheduleOnce("To_WashDressup_View", kHandOnAfter, [this] { To_WashDressup_View(); });
     return;
   }
   const int next = tool + 1;
-  std::vector<eng::Node*> arriving{tools[next]};
-  if (next == Spray) arriving.push_back(sprayFrameB);
-  for (eng::Node* node : arriving)
-    node->runAction(after(kArriveAfter, slideIn(designPosition(kTools[next].home))));
-  scheduleOnce("ToolCome_Sound", kArriveAfter, [this] { ToolCome_Sound(); });
+  const ToolEntry entry{kTools[next].home, kArriveAfter};
+  if (next == Spray)
+    handOver.toolArrives({tools[Spray], sprayFrameB}, entry);
+  else
+    handOver.toolArrives({tools[next]}, entry);
   showArrowsLater(next, kArrowsAfter);
 }
 

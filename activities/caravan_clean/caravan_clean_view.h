@@ -12,6 +12,10 @@
 #include <string>
 
 #include "activities/common/activity_frame.h"
+#include "activities/common/counted_bar.h"
+#include "activities/common/held_drag.h"
+#include "activities/common/hint_hand.h"
+#include "activities/common/tool_hand_over.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/progress_bar.h"
 #include "engine/core/sprite.h"
@@ -86,16 +90,16 @@ class Caravan_Clean_View : public ActivityLayer {
   void parkSpot(eng::Sprite* spot);
 
   // --- play (caravan_clean_play.cpp) ----------------------------------------
-  void takeItems(eng::Vec2 p);
-  void takeTool(eng::Vec2 p);
-  void moveFood(eng::Vec2 p);
-  void moveToys(eng::Vec2 p);
-  void moveClothes(eng::Vec2 p);
-  void wipe(int tool, eng::Vec2 p);
-  void spray(eng::Vec2 p);
+  void takeItems(eng::Vec2 p, const eng::Touch& touch);
+  void takeTool(eng::Vec2 p, const eng::Touch& touch);
+  void moveFood(eng::Vec2 p, const eng::Touch& touch);
+  void moveToys(eng::Vec2 p, const eng::Touch& touch);
+  void moveClothes(eng::Vec2 p, const eng::Touch& touch);
+  void wipe(int tool, eng::Vec2 p, const eng::Touch& touch);
+  void spray(eng::Vec2 p, const eng::Touch& touch);
   void barFullTest(int tool);
-  void releaseItems();
-  void releaseTool();
+  void releaseItems(const eng::Touch& touch);
+  void releaseTool(const eng::Touch& touch);
 
   // A one-shot step that may be pending more than once (two drops within
   // a second each play their sound).
@@ -119,12 +123,18 @@ class Caravan_Clean_View : public ActivityLayer {
   eng::ParticleSystem* sprayMist = nullptr;
   std::array<eng::Sprite*, kToolCount> tools{};
   eng::Sprite* sprayFrameB = nullptr;
-  eng::Sprite* hintHand = nullptr;
+  HintHand hintHand;
   std::array<eng::Sprite*, 17> arrows{};
   eng::Sprite* progressFrame = nullptr;
-  std::array<eng::ProgressBar*, kToolCount> fills{};
+  // P1-P4, one per tool, under the one frame.
+  std::array<CountedBar, kToolCount> bars{};
   std::array<eng::Sprite*, kToolCount> zones{};
   eng::ParticleSystem* celebration = nullptr;
+  ToolHandOver handOver;
+  // The drag of the item in slot i, and of each tool: each follows only the
+  // touch that took it.
+  std::array<HeldDrag, 6> itemDrags{};
+  std::array<HeldDrag, kToolCount> toolDrags{};
   unsigned laterCount = 0;
 };
 

@@ -22,6 +22,7 @@ float CountedBar::count() {
 void CountedBar::finish(eng::Node& scene, const std::string& resetStep, double resetDelay) {
   if (!fill_) return;
   fill_->setPercentage(kFinished);
+  if (resetStep.empty()) return;
   scene.scheduleOnce(resetStep, resetDelay, [fill = fill_] { fill->setPercentage(0); });
 }
 

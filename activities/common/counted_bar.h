@@ -43,7 +43,7 @@ class CountedBar {
   float count();
   bool isFull() const { return percentage() == kFull; }
   // 99 % at once; the step `resetStep` scheduled on `scene` sets 0 % after
-  // `resetDelay` seconds.
+  // `resetDelay` seconds. With an empty `resetStep` the bar stays at 99 %.
   void finish(eng::Node& scene, const std::string& resetStep, double resetDelay = kResetDelay);
 
  private:

@@ -27,9 +27,11 @@ void ToolHandOver::barLeaves(CountedBar& bar, const BarExit& exit, const std::st
   if (scene_) bar.finish(*scene_, resetStep);
   for (eng::Node* part : {bar.frame(), static_cast<eng::Node*>(bar.fill())}) {
     if (!part) continue;
+    const bool ownWay = part == bar.fill() && exit.fillAway;
     part->runAction(eng::act::sequence({
         eng::act::delay(exit.delay),
-        eng::act::easeBackIn(eng::act::moveTo(exit.slide, scaled(exit.away))),
+        eng::act::easeBackIn(
+            eng::act::moveTo(exit.slide, scaled(ownWay ? *exit.fillAway : exit.away))),
     }));
   }
 }

@@ -20,6 +20,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "activities/common/counted_bar.h"
@@ -51,11 +52,12 @@ struct ToolEntry {
 };
 
 // A finished bar's way out: after `delay`, frame and fill slide (back-in) to
-// `away`.
+// `away`, or the fill to `fillAway` where it has a place of its own.
 struct BarExit {
   eng::Vec2 away;
   double delay = 0;
   double slide = 1;
+  std::optional<eng::Vec2> fillAway{};
 };
 
 class ToolHandOver {

@@ -59,6 +59,21 @@ TEST_F(CaravanClean, TwoItemsUnderTheFingerAreBothTakenAndEachDropsOnItsOwn) {
   EXPECT_EQ(allByImage("Gen_Par.plist").size(), 2u);
 }
 
+TEST_F(CaravanClean, AnItemFollowsOnlyTheTouchThatTookIt) {
+  advanceTo(1.5);
+  down(634.80f, 232.25f, 0);
+  down(900, 600, 1);
+  move(kDustbin.x, kDustbin.y, 1);
+  up(kDustbin.x, kDustbin.y, 1);
+  expectAt(food(1), {634.80f, 232.25f});
+  EXPECT_EQ(slots()[0], 1) << "still held";
+  move(700, 400, 0);
+  expectAt(food(1), {700, 400});
+  up(700, 400, 0);
+  EXPECT_EQ(slots()[0], 0);
+  EXPECT_EQ(plays("woosh.mp3"), 1);
+}
+
 TEST_F(CaravanClean, AFoodDropJumpsIntoTheBinWithItsSoundsAndBurstASecondLater) {
   advanceTo(1.5);
   audio().clearLog();

@@ -302,6 +302,22 @@ TEST_F(CaravanTools, AReleasedToolGlidesHomeAndStaysUnderTheFingerWhenTakenOnThe
   expectAt(tool(Tool::Scrubber), {903.36f, 213.28f});
 }
 
+TEST_F(CaravanTools, TheNextToolCannotBeTakenWhileItSlidesIn) {
+  reach(Tool::Scrubber);
+  takeTool(Tool::Scrubber);
+  cleanUntilFull(Tool::Scrubber);
+  up(500, 500);
+  advance(3.5);  // the vacuum cleaner is half way in
+  const eng::Vec2 sliding = tool(Tool::Vacuum)->getPosition();
+  ASSERT_LT(sliding.x, 1024);
+  down(sliding.x, sliding.y);
+  EXPECT_EQ(slots()[Tool::Vacuum], 15);
+  up(sliding.x, sliding.y);
+  advance(0.6);
+  takeTool(Tool::Vacuum);
+  EXPECT_EQ(slots()[Tool::Vacuum], 16);
+}
+
 // --- hand-overs between tools -------------------------------------------------
 
 struct ToolEnd {

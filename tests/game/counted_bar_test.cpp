@@ -78,6 +78,15 @@ TEST_F(CountedBarTest, TheResetIsTheScenesStepAndCanBeCancelled) {
   EXPECT_EQ(bar.percentage(), 99);
 }
 
+TEST_F(CountedBarTest, WithNoResetStepTheFinishedBarStaysAt99) {
+  game::CountedBar bar = makeBar(100);
+  bar.count();
+  bar.finish(*layer, "");
+  EXPECT_FALSE(layer->isScheduled(""));
+  advance(3);
+  EXPECT_EQ(bar.percentage(), 99);
+}
+
 TEST_F(CountedBarTest, ABarWithoutAFillCountsNothing) {
   game::CountedBar none;
   EXPECT_EQ(none.count(), 0);

@@ -120,6 +120,19 @@ TEST_F(ToolHandOverTest, FinishedBarShows99ThenSlidesOutAndReads0TwoSecondsLater
   EXPECT_EQ(bar.percentage(), 0) << "0 % once off-screen";
 }
 
+TEST_F(ToolHandOverTest, AFillWithAWayOfItsOwnLeavesForItsOwnPlace) {
+  game::CountedBar bar = addBar(kBarShown);
+  constexpr Vec2 kFillAway{-200, 414.95f};
+  handOver.barLeaves(bar, {kBarAway, 0, 1, kFillAway}, "");
+  advanceTo(1.1);
+  EXPECT_NEAR(bar.frame()->getPositionX(), kBarAway.x, kNear);
+  EXPECT_NEAR(bar.frame()->getPositionY(), kBarAway.y, kNear);
+  EXPECT_NEAR(bar.fill()->getPositionX(), kFillAway.x, kNear);
+  EXPECT_NEAR(bar.fill()->getPositionY(), kFillAway.y, kNear);
+  advanceTo(3);
+  EXPECT_EQ(bar.percentage(), 99) << "no reset step, no reset";
+}
+
 TEST_F(ToolHandOverTest, NextBarFrameSlidesInAfterItsDelay) {
   game::CountedBar bar = addBar(kBarAway);
   handOver.barArrives(bar, kBarShown, 3);
