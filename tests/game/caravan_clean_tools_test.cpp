@@ -374,14 +374,19 @@ TEST_P(CaravanToolEnd, AFullBarHandsOverToTheNextTool) {
   EXPECT_FALSE(celebration->isVisible());
   advanceTo(ended + 2 - kOneFrame);
   expectAt(tool(e.tool), e.home);
+  if (e.tool == Tool::Towel) {
+    // The scene hands on at 3 s, as the towel is almost out.
+    advanceTo(ended + 3 - kOneFrame);
+    EXPECT_LT(tool(e.tool)->getPositionX(), 0);
+    EXPECT_EQ(plays("tool_aayu.mp3"), 0);
+    ASSERT_EQ(soundTimes("Pachhu_gayu.mp3").size(), 1u);
+    EXPECT_NEAR(soundTimes("Pachhu_gayu.mp3")[0], ended + 2, kOneFrame);
+    return;
+  }
   advanceTo(ended + 3 + kOneFrame);
   expectAt(tool(e.tool), e.gone);
   ASSERT_EQ(soundTimes("Pachhu_gayu.mp3").size(), 1u);
   EXPECT_NEAR(soundTimes("Pachhu_gayu.mp3")[0], ended + 2, kOneFrame);
-  if (e.tool == Tool::Towel) {
-    EXPECT_EQ(plays("tool_aayu.mp3"), 0);
-    return;
-  }
 
   // The next tool comes in, the frame comes back, then the next arrows show.
   ASSERT_EQ(soundTimes("tool_aayu.mp3").size(), 1u);
