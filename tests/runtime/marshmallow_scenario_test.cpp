@@ -1,6 +1,8 @@
-// The marshmallow treat played whole by the scenario runner: the making step
-// by step, the decorating from two categories and the next button to the
-// interlude, with shots of the roasting and of the decorated treat.
+// The marshmallow treat played whole by the scenario runner: on its own (the
+// making step by step, the decorating from two categories and the next
+// button to the interlude, with shots of the roasting and of the decorated
+// treat), and after the camp fire that hands on to it, from the activity
+// select to the interlude.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr char kScript[] = PINECAMP_TEST_DATA "/../scenarios/marshmallow.txt";
+constexpr char kWithCampFire[] = PINECAMP_TEST_DATA "/../scenarios/campfire_marshmallow.txt";
 constexpr const char* kShots[] = {"marshmallow_roasting.png", "marshmallow_decorated.png"};
 
 std::string readFile(const fs::path& path) {
@@ -56,19 +59,24 @@ int plays(const json& dump, const std::string& file) {
 
 class MarshmallowScenario : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The shots go to a scratch directory rather than the working directory.
+  // The treat's own scenario, its shots sent to a scratch directory rather
+  // than the working directory.
+  void playTreat() {
     std::string script = readFile(kScript);
     ASSERT_FALSE(script.empty()) << kScript;
     for (const char* shot : kShots) {
       script = std::regex_replace(script, std::regex(std::string("shot ") + shot),
                                   "shot " + (shotDir / shot).string());
     }
+    play(script, kScript);
+  }
+  void play(const std::string& script, const char* file) {
     cli::Options options;
     options.headless = true;
-    options.script = kScript;
+    options.script = file;
     std::stringstream out;
     ASSERT_EQ(cli::runScenario(script, options, out, err), 0) << err.str();
+    dumps.clear();
     for (std::string line; std::getline(out, line);) dumps.push_back(json::parse(line));
   }
   const test::ScratchDir shotDir{"marshmallow"};
@@ -77,6 +85,7 @@ class MarshmallowScenario : public ::testing::Test {
 };
 
 TEST_F(MarshmallowScenario, MakingDecoratingAndOnToTheInterlude) {
+  playTreat();
   ASSERT_EQ(dumps.size(), 7u);
   const json& entered = dumps[0];
   EXPECT_EQ(entered["scene"], "Marshmallow_View");
@@ -114,6 +123,26 @@ TEST_F(MarshmallowScenario, MakingDecoratingAndOnToTheInterlude) {
   const json& after = dumps[6];
   EXPECT_EQ(after["scene"], "LoadingScreen_Velmor");
   EXPECT_EQ(after["globals"]["level_count"], 5);
+  EXPECT_EQ(plays(after, "button_touch123.mp3"), 1);
+}
+
+TEST_F(MarshmallowScenario, CampFireThenTheTreatFromTheActivitySelectToTheInterlude) {
+  const std::string script = readFile(kWithCampFire);
+  ASSERT_FALSE(script.empty()) << kWithCampFire;
+  play(script, kWithCampFire);
+  ASSERT_EQ(dumps.size(), 4u);
+  EXPECT_EQ(dumps[0]["scene"], "CampFire_View");
+  EXPECT_EQ(dumps[1]["scene"], "Marshmallow_View");
+
+  const json& finished = dumps[2];
+  EXPECT_EQ(finished["scene"], "Marshmallow_View");
+  EXPECT_TRUE(at(finished, "Biscuit_Cake.png", 424.15, 273.18));
+  EXPECT_TRUE(at(finished, "next.png", 303.71, 66.52));
+
+  const json& after = dumps[3];
+  EXPECT_EQ(after["scene"], "LoadingScreen_Velmor");
+  EXPECT_EQ(after["globals"]["level_count"], 5);
+  EXPECT_EQ(plays(after, "cool_01.mp3"), 1) << "ice-cream item 1 was chosen";
   EXPECT_EQ(plays(after, "button_touch123.mp3"), 1);
 }
 
