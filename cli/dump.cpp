@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "game/game_entry.h"
 #include "engine/core/label.h"
 #include "engine/core/progress_bar.h"
 #include "engine/runtime/director.h"
+#include "game/game_entry.h"
 
 namespace cli {
 namespace {
@@ -55,9 +55,9 @@ json dumpSounds(eng::RecordingAudio& audio) {
   return sounds;
 }
 
-json dumpHost(desktop::DesktopHost& host) {
+json dumpHost(const std::vector<desktop::HostCall>& log) {
   json calls = json::array();
-  for (const desktop::HostCall& c : host.takeLog()) {
+  for (const desktop::HostCall& c : log) {
     json args = json::array();
     for (const auto& arg : c.args) std::visit([&](const auto& v) { args.push_back(v); }, arg);
     calls.push_back({{"t", rounded(c.t)}, {"method", c.method}, {"args", std::move(args)}});
@@ -73,7 +73,7 @@ json dumpNodes(eng::Node& root) {
   return nodes;
 }
 
-json makeDump(eng::RecordingAudio& audio, desktop::DesktopHost& host) {
+json makeDump(eng::RecordingAudio& audio, const std::vector<desktop::HostCall>& hostLog) {
   auto& director = eng::Director::instance();
   eng::Scene* scene = director.getRunningScene();
   json globals = json::object();
@@ -96,7 +96,7 @@ json makeDump(eng::RecordingAudio& audio, desktop::DesktopHost& host) {
         {"volume", rounded(audio.musicVolume())}}},
       {"nodes", scene ? dumpNodes(*scene) : json::array()},
       {"sounds", dumpSounds(audio)},
-      {"host", dumpHost(host)},
+      {"host", dumpHost(hostLog)},
   };
 }
 

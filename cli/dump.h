@@ -16,7 +16,9 @@ namespace cli {
 // that order, parent the id of the parent (-1 for the root).
 nlohmann::ordered_json dumpNodes(eng::Node& root);
 
-// Takes the sound and host logs, so the next dump has only what came after.
-nlohmann::ordered_json makeDump(eng::RecordingAudio& audio, desktop::DesktopHost& host);
+// Takes the sound log, so the next dump has only what came after; `hostLog`
+// is what the host saw since the previous dump.
+nlohmann::ordered_json makeDump(eng::RecordingAudio& audio,
+                                const std::vector<desktop::HostCall>& hostLog);
 
 }  // namespace cli

@@ -75,6 +75,17 @@ const std::map<std::string, ValueOption>& valueOptions() {
          o.host.bannerHeight = static_cast<int>(height);
          return "";
        }},
+      {"--host",
+       [](const std::string& v, Options& o) {
+         if (v != "desktop" && v != "jvm") return "expects desktop or jvm";
+         o.hostKind = v == "jvm" ? Options::HostKind::Jvm : Options::HostKind::Desktop;
+         return "";
+       }},
+      {"--host-classpath",
+       [](const std::string& v, Options& o) {
+         o.hostClassPath = v;
+         return "";
+       }},
       {"--quit-after",
        [](const std::string& v, Options& o) {
          return parseSeconds(v, o.quitAfter) ? "" : "expects seconds";
@@ -141,6 +152,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
   if (o.help || o.version) return parsed;
   if (o.headless && o.script.empty()) parsed.error = "--headless needs --script FILE";
   if (!o.headless && !o.out.empty()) parsed.error = "--out needs --script FILE";
+  if (!o.hostClassPath.empty() && o.hostKind != Options::HostKind::Jvm)
+    parsed.error = "--host-classpath needs --host jvm";
   return parsed;
 }
 
@@ -160,6 +173,10 @@ std::string usage() {
          "  --interstitial on|off, --icon on|off, --rewarded on|off\n"
          "                       which ads the simulated service has ready (default on)\n"
          "  --banner N           top-banner height in pixels while shown (default 0)\n"
+         "  --host desktop|jvm   the simulated desktop host (default), or a Java host run\n"
+         "                       in a Java VM inside the program\n"
+         "  --host-classpath CP  where the Java host's classes are (default the example\n"
+         "                       host built with the program)\n"
          "  --quit-after S       close the window after S seconds (ignored headless)\n"
          "  --help, --version\n";
 }

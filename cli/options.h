@@ -26,6 +26,10 @@ struct Options {
   std::string dataDir;
   std::uint32_t seed = eng::Random::kDefaultSeed;
   desktop::HostSettings host;
+  // Which host the bridge talks to: the desktop's simulated one, or a Java
+  // host in a VM started in this process, from classes on `hostClassPath`.
+  enum class HostKind { Desktop, Jvm } hostKind = HostKind::Desktop;
+  std::string hostClassPath;
   double quitAfter = 0;
   bool help = false;
   bool version = false;

@@ -7,24 +7,27 @@
 #include "bridge/host.h"
 #include "cli/engine_setup.h"
 #include "cli/options.h"
+#include "cli/program_host.h"
 #include "cli/scenario_runner.h"
 #include "engine/backends/sdl_loader/sdl_loader.h"
 #include "game/game_entry.h"
-#include "host/desktop_host.h"
 
 namespace cli {
 namespace {
 
 int runWindowed(const Options& options, std::ostream& err) {
   setUpEngine(options);
-  desktop::DesktopHost host(options.host);
-  host.settings().announceRewarded = true;
-  bridge::setHost(&host);
+  std::string error;
+  const auto host = makeProgramHost(options, true, error);
+  if (!host) {
+    err << "pinecamp: " << error << '\n';
+    return 1;
+  }
+  bridge::setHost(&host->bridgeHost());
   eng::sdl_loader::installFontMeasurer();
   eng::Application& app = game::nativeStartup();
-  std::string error;
   const int status = eng::sdl_loader::runWindow(
-      app, {options.window, options.fullscreen, options.quitAfter}, &host, &error);
+      app, {options.window, options.fullscreen, options.quitAfter}, host->overlay(), &error);
   game::nativeShutdown();
   bridge::setHost(nullptr);
   if (status != 0) {

@@ -4,17 +4,16 @@
 
 #include "app/game_state.h"
 #include "bridge/host.h"
-#include "bridge/notifications.h"
 #include "bridge/quabbitone.h"
 #include "cli/dump.h"
 #include "cli/engine_setup.h"
+#include "cli/program_host.h"
 #include "cli/scenario_script.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/backends/sdl_loader/sdl_loader.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/view.h"
 #include "game/game_entry.h"
-#include "host/desktop_host.h"
 
 namespace cli {
 namespace {
@@ -26,16 +25,14 @@ constexpr int kTouchId = 0;
 // nothing.
 class Runner {
  public:
-  Runner(const Options& options, std::ostream& out, ScenarioProbe* probe)
-      : out_(out), probe_(probe) {
+  Runner(const Options& options, ProgramHost& host, std::ostream& out, ScenarioProbe* probe)
+      : out_(out), probe_(probe), host_(host), settings_(options.host) {
     setUpEngine(options);
     auto audio =
         std::make_unique<eng::RecordingAudio>([] { return eng::Director::instance().time(); });
     audio_ = audio.get();
     eng::Director::instance().setAudio(std::move(audio));
-    host_.settings() = options.host;
-    host_.settings().announceRewarded = false;
-    bridge::setHost(&host_);
+    bridge::setHost(&host_.bridgeHost());
     // Every scenario starts like a fresh process, even when run one after another.
     game::resetGameState();
     bridge::Quabbitone::removeQuabbitoneRewardListener();
@@ -48,11 +45,13 @@ class Runner {
   }
 
   std::string operator()(const command::HostReady& c) {
-    host_.settings().*c.ad = c.on;
+    settings_.*c.ad = c.on;
+    host_.configure(settings_);
     return {};
   }
   std::string operator()(const command::HostBanner& c) {
-    host_.settings().bannerHeight = c.height;
+    settings_.bannerHeight = c.height;
+    host_.configure(settings_);
     return {};
   }
   std::string operator()(const command::HostAnswer& c) {
@@ -61,9 +60,9 @@ class Runner {
   }
   std::string operator()(const command::HostNotify& c) {
     using Kind = command::HostNotify::Kind;
-    if (c.kind == Kind::Loaded) bridge::QuabbitoneOnRewardADLoaded();
-    if (c.kind == Kind::Failed) bridge::QuabbitoneOnRewardAdFailedToLoad();
-    if (c.kind == Kind::Earned) bridge::QuabbitoneOnUserEarnedReward();
+    host_.notify(c.kind == Kind::Loaded   ? Notification::Loaded
+                 : c.kind == Kind::Failed ? Notification::Failed
+                                          : Notification::Earned);
     return {};
   }
   std::string operator()(const command::SetStore& c) {
@@ -123,12 +122,13 @@ class Runner {
     return {};
   }
   std::string operator()(const command::Dump&) {
-    out_ << makeDump(*audio_, host_).dump() << '\n';
+    out_ << makeDump(*audio_, host_.takeLog()).dump() << '\n';
     out_.flush();
     return {};
   }
   std::string operator()(const command::Shot& c) {
-    if (eng::sdl_loader::writeFramePng(eng::Director::instance().windowSize(), c.file, &host_))
+    if (eng::sdl_loader::writeFramePng(eng::Director::instance().windowSize(), c.file,
+                                       host_.overlay()))
       return {};
     return "could not write the shot " + c.file;
   }
@@ -142,7 +142,7 @@ class Runner {
   void frame() {
     if (probe_) probe_->beforeFrame();
     eng::Director::instance().tick(kFrame);
-    host_.advance(kFrame);
+    if (eng::Overlay* overlay = host_.overlay()) overlay->advance(kFrame);
     if (probe_) probe_->afterFrame();
   }
   // Design point -> window pixels by the view, as a device would deliver it.
@@ -156,7 +156,8 @@ class Runner {
 
   std::ostream& out_;
   ScenarioProbe* probe_;
-  desktop::DesktopHost host_;
+  ProgramHost& host_;
+  desktop::HostSettings settings_;
   eng::RecordingAudio* audio_ = nullptr;
   eng::Application* app_ = nullptr;
   bool launched_ = false;
@@ -172,7 +173,13 @@ int runScenario(const std::string& scriptText, const Options& options, std::ostr
     err << file << ":" << script.errorLine << ": " << script.error << '\n';
     return 1;
   }
-  Runner runner(options, out, probe);
+  std::string hostError;
+  const auto host = makeProgramHost(options, false, hostError);
+  if (!host) {
+    err << "pinecamp: " << hostError << '\n';
+    return 1;
+  }
+  Runner runner(options, *host, out, probe);
   for (std::size_t i = 0; i < script.commands.size(); ++i) {
     const Command& command = script.commands[i];
     if (const std::string error = std::visit(runner, command.action); !error.empty()) {
