@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libtinyxml2-dev fonts-dejavu-core
   xvfb xauth xdotool
+  openjdk-17-jdk-headless
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,10 @@
 // Runs a scenario headless: no window and no sound device (recording audio),
-// 1/60 s frames, the desktop host as the host, the view the size of
-// --window. The desktop host advances with the frames, so its timed cards
-// behave as in a window; its parental gate only opens for a held pointer on
-// the overlay, which no command is, so a scenario can never get past it.
+// 1/60 s frames, the host --host names (the desktop host by default), the
+// view the size of --window. The desktop host advances with the frames, so
+// its timed cards behave as in a window; its parental gate only opens for a
+// held pointer on the overlay, which no command is, so a scenario can never
+// get past it. Against the Java host, `host` commands reach the example Java
+// host and dumps list the calls it recorded.
 //
 // `scene CLASS` runs the launch configuration first when `launch` has not run,
 // then replaces the running scene plainly and applies that with one frame of

@@ -28,11 +28,34 @@ TEST(Options, DefaultsAreAWindowOfTheDesignSizeWithEveryAdReady) {
 
 TEST(Options, EveryOptionReadsItsValue) {
   const auto dir = std::filesystem::temp_directory_path().string();
-  const auto parsed = parseOptions(
-      {"--window",   "800x600",    "--fullscreen",   "--headless", "--script",     "a.txt",
-       "--out",      "b.jsonl",    "--assets",       dir,          "--data-dir",   "/tmp/pc",
-       "--seed",     "4294967295", "--interstitial", "off",        "--icon",       "off",
-       "--rewarded", "off",        "--banner",       "90",         "--quit-after", "2.5"});
+  const auto parsed = parseOptions({"--window",
+                                    "800x600",
+                                    "--fullscreen",
+                                    "--headless",
+                                    "--script",
+                                    "a.txt",
+                                    "--out",
+                                    "b.jsonl",
+                                    "--assets",
+                                    dir,
+                                    "--data-dir",
+                                    "/tmp/pc",
+                                    "--seed",
+                                    "4294967295",
+                                    "--interstitial",
+                                    "off",
+                                    "--icon",
+                                    "off",
+                                    "--rewarded",
+                                    "off",
+                                    "--banner",
+                                    "90",
+                                    "--quit-after",
+                                    "2.5",
+                                    "--host",
+                                    "jvm",
+                                    "--host-classpath",
+                                    "/opt/host.jar"});
   ASSERT_EQ(parsed.error, "");
   const cli::Options& o = parsed.options;
   EXPECT_EQ(o.window, eng::Size(800, 600));
@@ -46,6 +69,8 @@ TEST(Options, EveryOptionReadsItsValue) {
   EXPECT_FALSE(o.host.interstitial || o.host.icon || o.host.rewarded);
   EXPECT_EQ(o.host.bannerHeight, 90);
   EXPECT_DOUBLE_EQ(o.quitAfter, 2.5);
+  EXPECT_EQ(o.hostKind, cli::Options::HostKind::Jvm);
+  EXPECT_EQ(o.hostClassPath, "/opt/host.jar");
 }
 
 TEST(Options, AScriptMeansHeadless) {
@@ -85,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--quit-after", "-2"}, "--quit-after -2: expects seconds"},
         BadCase{{"--assets", "/no/such/dir"}, "--assets /no/such/dir: is not a directory"},
         BadCase{{"--headless"}, "--headless needs --script FILE"},
-        BadCase{{"--out", "x.jsonl"}, "--out needs --script FILE"}));
+        BadCase{{"--out", "x.jsonl"}, "--out needs --script FILE"},
+        BadCase{{"--host", "android"}, "--host android: expects desktop or jvm"},
+        BadCase{{"--host-classpath", "/opt"}, "--host-classpath needs --host jvm"}));
 
 struct ProgramRun {
   int code;
