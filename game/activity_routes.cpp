@@ -5,6 +5,7 @@
 
 #include "activities/campfire/campfire_view.h"
 #include "activities/caravan_clean/caravan_clean_view.h"
+#include "activities/hair/hair_styling_view.h"
 #include "activities/kayak/flappy_girl_view.h"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace {
 // an activity fills its slot with its class name and its scene factory.
 std::array<ActivityRoute, kActivityCount> routes{{
     /* 1 kayak race: */ {Flappy_Girl_View::kClassName, &Flappy_Girl_View::createScene},
-    /* 2 hair styling, Hair_Styling_View: */ {},
+    /* 2 hair styling: */ {Hair_Styling_View::kClassName, &Hair_Styling_View::createScene},
     /* 3 dress-up, Dressup: */ {},
     /* 4 camp fire: */ {CampFire_View::kClassName, &CampFire_View::createScene},
     /* 5 caravan cleaning: */ {Caravan_Clean_View::kClassName, &Caravan_Clean_View::createScene},

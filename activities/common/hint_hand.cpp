@@ -41,9 +41,15 @@ eng::act::Interval HintHand::passAction(std::span<const HintStep> pass) const {
   return eng::act::sequence(std::move(steps));
 }
 
+void HintHand::settle() {
+  hand_->stopAllActions();
+  if (parkedAt_) hand_->setPosition(*parkedAt_);
+  parkedAt_.reset();
+}
+
 void HintHand::run(const std::vector<HintPass>& passes, double firstDelay) {
   if (!hand_) return;
-  hand_->stopAllActions();
+  settle();
   std::vector<eng::act::Interval> all{eng::act::delay(firstDelay)};
   for (const HintPass& pass : passes) all.push_back(passAction(pass));
   hand_->runAction(eng::act::sequence(std::move(all)));
@@ -51,7 +57,7 @@ void HintHand::run(const std::vector<HintPass>& passes, double firstDelay) {
 
 void HintHand::loop(std::span<const HintStep> pass, double firstDelay) {
   if (!hand_) return;
-  hand_->stopAllActions();
+  settle();
   auto forever = eng::act::repeatForever(passAction(pass));
   if (firstDelay <= 0) {
     hand_->runAction(std::move(forever));
@@ -66,11 +72,14 @@ void HintHand::stop() {
   if (!hand_) return;
   hand_->stopAllActions();
   hand_->setVisible(false);
+  parkedAt_.reset();
 }
 
 void HintHand::park(eng::Vec2 at, double seconds) {
   stop();
-  if (hand_) hand_->runAction(eng::act::moveTo(seconds, scaled(at)));
+  if (!hand_) return;
+  parkedAt_ = scaled(at);
+  hand_->runAction(eng::act::moveTo(seconds, *parkedAt_));
 }
 
 }  // namespace game

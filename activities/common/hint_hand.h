@@ -3,7 +3,8 @@
 // point, hide, wait, scale) and runs passes on a schedule: a list of passes
 // once after a first delay, or one pass for ever. Starting passes replaces
 // whatever the hand was doing; stop() hides it, park() also moves it, hidden,
-// to where its next passes begin. A step may also turn the hand (to point
+// to where its next passes begin (passes started before the park is over
+// begin from the park's end). A step may also turn the hand (to point
 // down at a target, say).
 //
 //   HintHand hand(addSprite("Pointer_01.png", kHandStart), DesignScale);
@@ -15,6 +16,7 @@
 // glide) is a different entry in the list given to run().
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -77,15 +79,18 @@ class HintHand {
   // Stops the hand's actions and hides it where it is.
   void stop();
   // Stops and hides the hand, then moves it, hidden, to design point `at`
-  // over `seconds`.
+  // over `seconds`. Passes started before it gets there start from `at`.
   void park(eng::Vec2 at, double seconds);
 
  private:
   eng::act::Interval passAction(std::span<const HintStep> pass) const;
+  // Stops the hand's actions; a park under way ends at its point.
+  void settle();
   eng::Vec2 scaled(eng::Vec2 p) const { return {p.x * designScale_.x, p.y * designScale_.y}; }
 
   eng::Node* hand_ = nullptr;
   eng::Vec2 designScale_{1, 1};
+  std::optional<eng::Vec2> parkedAt_;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ void ToolHandOver::soundAt(const char* step, const char* file, double delay) {
   scene_->scheduleOnce(step, delay, [file] { eng::Director::instance().audio().playEffect(file); });
 }
 
-void ToolHandOver::toolLeaves(std::initializer_list<eng::Node*> parts, const ToolExit& exit) {
+void ToolHandOver::toolLeaves(const std::vector<eng::Node*>& parts, const ToolExit& exit) {
   for (eng::Node* part : parts) {
     std::vector<eng::act::Interval> way{eng::act::delay(exit.delay)};
     if (exit.glide > 0) way.push_back(eng::act::moveTo(exit.glide, scaled(exit.rest)));
@@ -36,8 +36,8 @@ void ToolHandOver::barLeaves(CountedBar& bar, const BarExit& exit, const std::st
   }
 }
 
-void ToolHandOver::toolArrives(std::initializer_list<eng::Node*> parts, const ToolEntry& entry) {
-  if (parts.size() == 0) return;
+void ToolHandOver::toolArrives(const std::vector<eng::Node*>& parts, const ToolEntry& entry) {
+  if (parts.empty()) return;
   *arrived_ = false;
   for (eng::Node* part : parts) {
     part->runAction(eng::act::sequence({

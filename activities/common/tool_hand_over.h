@@ -18,10 +18,10 @@
 // its own path (a particle travelling with the tool) is one more call.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "activities/common/counted_bar.h"
 #include "engine/core/node.h"
@@ -35,8 +35,8 @@ inline constexpr const char* kToolBackSound = "Pachhu_gayu.mp3";
 // a plain glide to `rest` (none when `glide` is 0), a wait, then a back-in
 // slide to `away`. `ToolBack_Sound` plays as the slide begins.
 struct ToolExit {
-  eng::Vec2 rest;
-  eng::Vec2 away;
+  eng::Vec2 rest{};
+  eng::Vec2 away{};
   double glide = 1;
   double wait = 0;
   double slide = 1;
@@ -46,7 +46,7 @@ struct ToolExit {
 // The next tool's way in: after `delay`, a back-out slide to `rest`.
 // `ToolCome_Sound` plays as it sets off.
 struct ToolEntry {
-  eng::Vec2 rest;
+  eng::Vec2 rest{};
   double delay = 2;
   double slide = 1;
 };
@@ -54,7 +54,7 @@ struct ToolEntry {
 // A finished bar's way out: after `delay`, frame and fill slide (back-in) to
 // `away`, or the fill to `fillAway` where it has a place of its own.
 struct BarExit {
-  eng::Vec2 away;
+  eng::Vec2 away{};
   double delay = 0;
   double slide = 1;
   std::optional<eng::Vec2> fillAway{};
@@ -67,12 +67,12 @@ class ToolHandOver {
   ToolHandOver(eng::Node* scene, eng::Vec2 designScale)
       : scene_(scene), designScale_(designScale) {}
 
-  void toolLeaves(std::initializer_list<eng::Node*> parts, const ToolExit& exit);
+  void toolLeaves(const std::vector<eng::Node*>& parts, const ToolExit& exit);
   // finish() on the bar (99 % now, `resetStep` sets 0 % two seconds later),
   // then its frame and fill slide out.
   void barLeaves(CountedBar& bar, const BarExit& exit, const std::string& resetStep);
   // From now until the parts have slid in, toolArrived() is false.
-  void toolArrives(std::initializer_list<eng::Node*> parts, const ToolEntry& entry);
+  void toolArrives(const std::vector<eng::Node*>& parts, const ToolEntry& entry);
   // The bar's frame slides (back-out) to `shown` after `delay` seconds.
   void barArrives(const CountedBar& bar, eng::Vec2 shown, double delay, double slide = 1);
 

@@ -146,6 +146,26 @@ TEST_F(HintHandTest, StopHidesWhereItIsAndParkMovesItHidden) {
   EXPECT_EQ(sprite->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(HintHandTest, PassesStartedDuringAParkBeginWhereTheParkWasGoing) {
+  constexpr Vec2 kParked{879.40f, 197.31f};
+  sprite->setPosition(kTarget);
+  hand.park(kParked, 1);
+  advance(0.2);
+  hand.run({{game::hint::wait(0.5), game::hint::show()}}, 1);
+  advance(0.1);
+  expectAt(kParked, false, "the park ends at its point at once");
+  advance(1.5);
+  expectAt(kParked, true, "and the passes show it there");
+
+  hand.park(kTarget, 1);
+  advance(0.2);
+  hand.stop();
+  const Vec2 stoppedAt = sprite->getPosition();
+  hand.run({{game::hint::show()}});
+  advance(0.1);
+  expectAt(stoppedAt, true, "a stopped park is over: nothing to finish");
+}
+
 TEST_F(HintHandTest, PointsAndScalesFollowTheDesignScale) {
   constexpr Vec2 kDesignScale{2, 0.5f};
   hand = game::HintHand(sprite, kDesignScale);
