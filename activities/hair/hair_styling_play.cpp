@@ -195,12 +195,13 @@ void Hair_Styling_View::pickUpLeaf(Vec2 p, const eng::Touch& touch) {
   // A pulse still to come from an earlier release would start on the held leaf.
   unschedule("LeafScale_" + std::to_string(r.leaf + 1));
   leaf->stopAllActions();
-  const Vec2 at = leaf->getPosition();
+  // The shake is relative, so that it adds nothing to a leaf the finger
+  // moves meanwhile.
   const float shake = kShake * DesignScale.x;
   leaf->runAction(eng::act::sequence({
-      eng::act::moveTo(kShakeTime, {at.x + shake, at.y}),
-      eng::act::moveTo(2 * kShakeTime, {at.x - 2 * shake, at.y}),
-      eng::act::moveTo(kShakeTime, {at.x + shake, at.y}),
+      eng::act::moveBy(kShakeTime, {shake, 0}),
+      eng::act::moveBy(2 * kShakeTime, {-2 * shake, 0}),
+      eng::act::moveBy(kShakeTime, {shake, 0}),
   }));
   ++leafStep;
   drag.grab(touch, {{leaf}});
@@ -448,6 +449,7 @@ void Hair_Styling_View::onTouchEnded(Vec2, const eng::Touch& touch) {
 
 void Hair_Styling_View::releaseLeaf(int order) {
   const int leaf = kLeafRows[order].leaf;
+  leaves[leaf]->stopAllActions();  // a shake still under way would shift its place
   glideHome(*leaves[leaf], designPosition(kLeafPlaces[leaf]));
   leafStep = order * kLeafStepsPerLeaf;
   renewPulse(*this, "LeafScale_" + std::to_string(leaf + 1), [this, leaf] { LeafScale(leaf + 1); });

@@ -3,30 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "cli/options.h"
-#include "cli/scenario_runner.h"
+#include "tests/runtime/run_script.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
+using test::effectPlays;
 
-constexpr char kScript[] = PINECAMP_TEST_DATA "/../scenarios/kayak_race.txt";
 constexpr char kShotName[] = "kayak_half_fuel.png";
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The fuel bar's percentage in a dump.
 double fuelPercent(const json& dump) {
@@ -38,38 +26,19 @@ double fuelPercent(const json& dump) {
   return -1;
 }
 
-int plays(const json& dump, const std::string& file) {
-  int n = 0;
-  for (const json& call : dump["sounds"]) {
-    if (call["op"] == "playEffect" && call["file"] == file) ++n;
-  }
-  return n;
-}
-
 class KayakScenario : public ::testing::Test {
  protected:
   void SetUp() override {
     // The shot goes to a scratch directory rather than the working directory.
-    std::string script = readFile(kScript);
-    ASSERT_FALSE(script.empty()) << kScript;
-    const std::string shot = std::string("shot ") + kShotName;
-    const auto at = script.find(shot);
-    ASSERT_NE(at, std::string::npos);
-    script.replace(at, shot.size(), "shot " + (shotDir / kShotName).string());
-
-    cli::Options options;
-    options.headless = true;
-    options.script = kScript;
-    std::stringstream out;
-    ASSERT_EQ(cli::runScenario(script, options, out, err), 0) << err.str();
-    for (std::string line; std::getline(out, line);) dumps.push_back(json::parse(line));
+    run = test::runScenarioFile("kayak_race.txt", shotDir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
   }
   const test::ScratchDir shotDir{"kayak"};
-  std::stringstream err;
-  std::vector<json> dumps;
+  test::ScriptRun run;
 };
 
 TEST_F(KayakScenario, WholeRaceFromTheActivitySelectToTheInterlude) {
+  const auto& dumps = run.dumps;
   ASSERT_EQ(dumps.size(), 4u);
   const json& entered = dumps[0];
   const json& halfway = dumps[1];
@@ -81,20 +50,20 @@ TEST_F(KayakScenario, WholeRaceFromTheActivitySelectToTheInterlude) {
 
   EXPECT_EQ(halfway["scene"], "Flappy_Girl_View");
   EXPECT_EQ(fuelPercent(halfway), 50);
-  EXPECT_EQ(plays(halfway, "140.mp3"), 20);
-  EXPECT_EQ(plays(halfway, "no.mp3"), 0) << "the steering dodged every log";
+  EXPECT_EQ(effectPlays(halfway, "140.mp3"), 20);
+  EXPECT_EQ(effectPlays(halfway, "no.mp3"), 0) << "the steering dodged every log";
   EXPECT_TRUE(fs::exists(shotDir / kShotName));
   EXPECT_GT(fs::file_size(shotDir / kShotName), 0u);
 
   EXPECT_EQ(won["scene"], "Flappy_Girl_View");
   EXPECT_EQ(fuelPercent(won), 100);
-  EXPECT_EQ(plays(won, "140.mp3"), 20);
-  EXPECT_EQ(plays(won, "cheer.mp3"), 1);
+  EXPECT_EQ(effectPlays(won, "140.mp3"), 20);
+  EXPECT_EQ(effectPlays(won, "cheer.mp3"), 1);
 
   EXPECT_EQ(after["scene"], "LoadingScreen_Velmor");
   EXPECT_EQ(after["transition"], false);
   EXPECT_EQ(after["globals"]["level_count"], 2);
-  EXPECT_EQ(plays(after, "button_touch123.mp3"), 1);
+  EXPECT_EQ(effectPlays(after, "button_touch123.mp3"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/runtime/run_script.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "cli/scenario_runner.h"
@@ -17,6 +18,28 @@ ScriptRun runScript(const std::string& script, cli::Options options) {
     run.dumps.push_back(nlohmann::ordered_json::parse(line));
   run.errors = err.str();
   return run;
+}
+
+ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& shotDir) {
+  const std::filesystem::path path =
+      std::filesystem::path(PINECAMP_TEST_DATA) / ".." / "scenarios" / name;
+  std::ifstream in(path);
+  if (!in) return {1, {}, "cannot read " + path.string()};
+  std::string script;
+  for (std::string line; std::getline(in, line);) {
+    constexpr std::string_view kShot = "shot ";
+    if (line.starts_with(kShot))
+      line = std::string(kShot) + (shotDir / line.substr(kShot.size())).string();
+    script += line + '\n';
+  }
+  return runScript(script);
+}
+
+int effectPlays(const nlohmann::ordered_json& dump, const std::string& file) {
+  int n = 0;
+  for (const auto& call : dump.at("sounds"))
+    if (call.at("op") == "playEffect" && call.at("file") == file) ++n;
+  return n;
 }
 
 std::string oneLine(const std::string& script) {

@@ -20,6 +20,13 @@ struct ScriptRun {
 // The script is named "test.txt" in error messages.
 ScriptRun runScript(const std::string& script, cli::Options options = {});
 
+// Runs tests/scenarios/`name` as the program would, each `shot FILE` going
+// into `shotDir`; errors of a missing file come back as a non-zero exit code.
+ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& shotDir);
+
+// How often a dump's sounds play the effect `file`.
+int effectPlays(const nlohmann::ordered_json& dump, const std::string& file);
+
 // A script on one line ("launch | wait 2"), for the names of test cases.
 std::string oneLine(const std::string& script);
 
