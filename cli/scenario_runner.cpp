@@ -95,7 +95,10 @@ class Runner {
     return {};
   }
   std::string operator()(const command::Touch& c) {
-    touch(c.event, c.at);
+    for (int i = 0; i < c.times; ++i) {
+      if (i > 0) frame();
+      touch(c.event, c.at);
+    }
     return {};
   }
   std::string operator()(const command::Drag& c) {

@@ -97,6 +97,18 @@ std::string touchCommand(eng::TouchEvent event, const std::string& name, const W
   return "";
 }
 
+std::string moveCommand(const Words& a, Action& out) {
+  command::Touch touch{eng::TouchEvent::Moved, {}};
+  long long times = 1;
+  if ((a.size() != 2 && a.size() != 3) || !parsePoint(a[0], a[1], touch.at) ||
+      (a.size() == 3 && !parseInt(a[2], 1, LLONG_MAX, times)))
+    return "usage: move X Y [N] (N moves, at least 1)";
+  if (times > kMaxDragMoves) return "move: at most " + std::to_string(kMaxDragMoves) + " moves";
+  touch.times = static_cast<int>(times);
+  out = touch;
+  return "";
+}
+
 // A command that takes no arguments.
 template <class T>
 Parser bare(const std::string& name) {
@@ -145,8 +157,7 @@ std::map<std::string, Parser> parsers(const std::vector<std::string>& sceneClass
        }},
       {"down", [](const Words& a,
                   Action& out) { return touchCommand(eng::TouchEvent::Began, "down", a, out); }},
-      {"move", [](const Words& a,
-                  Action& out) { return touchCommand(eng::TouchEvent::Moved, "move", a, out); }},
+      {"move", moveCommand},
       {"up", [](const Words& a,
                 Action& out) { return touchCommand(eng::TouchEvent::Ended, "up", a, out); }},
       {"drag",

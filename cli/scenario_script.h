@@ -56,10 +56,12 @@ struct Scene {
 struct Frames {
   long long count = 0;
 };
-// down|move|up X Y at a design point
+// down|move|up X Y at a design point; move X Y N: N moves there, one
+// frame between them (a tool rubbed on one spot)
 struct Touch {
   eng::TouchEvent event = eng::TouchEvent::Began;
   eng::Vec2 at;
+  int times = 1;
 };
 // drag X1 Y1 X2 Y2 N
 struct Drag {

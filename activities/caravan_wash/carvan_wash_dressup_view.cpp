@@ -1,15 +1,14 @@
-// The caravan wash scene: what it holds, how it is built, its steps and the
-// opening. Rows are added in table order at z-order 0, so later rows draw on
-// top; objects of later phases wait off-screen and slide in when their
-// phase comes.
+// The caravan wash scene: what it holds, how it is built, its steps, the
+// opening and the hand-overs between the washing phases. Rows are added in
+// table order at z-order 0, so later rows draw on top; objects of later
+// phases wait off-screen and slide in when their phase comes.
 #include "activities/caravan_wash/carvan_wash_dressup_view.h"
 
-#include <cstdio>
-#include <string>
-
+#include "activities/caravan_wash/wash_tools.h"
+#include "activities/common/glide_home.h"
+#include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
 #include "app/banner_fit.h"
-#include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -65,55 +64,39 @@ constexpr std::array<Vec2, 7> kDirt{{
 constexpr char kFoam[] = "foam-ld.plist";
 constexpr Vec2 kFoamParked{2000, 2000};
 
-struct ToolRow {
-  Vec2 start;   // off-screen, until its phase comes
-  Vec2 anchor;  // the engine default is the centre
-};
-constexpr char kToolPattern[] = "Soap_Use_0%d.png";
-constexpr std::array<ToolRow, 4> kTools{{
-    {{-200, 146.39f}, {0.5f, 0.5f}},
-    {{1300, 148.39f}, {0.1f, 0.95f}},
-    {{-200, 141.40f}, {0.5f, 0.5f}},
-    {{1300, 129.42f}, {0.5f, 0.5f}},
-}};
 constexpr char kWaterA[] = "Water-1.png";
 constexpr char kWaterB[] = "Water-2.png";
-constexpr Vec2 kWaterPos{591.87f, 143.40f};
 constexpr float kWaterRotation = 28;
 constexpr double kWaterBeat = 0.5;
-constexpr std::array<const char*, 4> kZones{"Icon-80.png", "Icon-29.png", "Icon-50.png",
-                                            "Icon-50.png"};
-constexpr Vec2 kZoneWaiting{1300, 155.38f};
 constexpr char kBarFrame[] = "Progress_Bar_02514.png";
 constexpr char kBarFill[] = "Progress_Bar_0151.png";
 constexpr Vec2 kBarFrameWaiting{-200, 384};
 constexpr Vec2 kBarFillPos{59, 384};
 constexpr char kHintHand[] = "Pointer_01.png";
-constexpr Vec2 kHintHand1Home{189.53f, 128.42f};
-constexpr float kHintHand1Rotation = -35;
-constexpr Vec2 kHintHand2Home{881.39f, 110.45f};
-constexpr float kHintHand2Rotation = 35;
 
 // --- the opening ---------------------------------------------------------------
-constexpr Vec2 kSoapHome{161.58f, 146.39f};
 constexpr double kSlide = 1;
-constexpr double kToolComeSoundDelay = 0.01;
+constexpr double kOpeningHintDelay = 1;
+constexpr unsigned kHintPasses = 3;
 constexpr Vec2 kBarFrameShown{59, 384};
 
 // --- the steps -----------------------------------------------------------------
-constexpr char kToolComeSound[] = "tool_aayu.mp3";
-constexpr char kToolBackSound[] = "Pachhu_gayu.mp3";
-constexpr char kWooshSound[] = "woosh.mp3";
-constexpr char kChangeSound[] = "fix_success.mp3";
 constexpr char kGeneralParticle[] = "Gen_Par.plist";
 constexpr Vec2 kGeneralParticlePos{512, 384};
 constexpr int kGeneralParticleZ = 5000;
 
-std::string numbered(const char* pattern, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
+// --- the hand-over between phases ----------------------------------------------
+constexpr char kPhaseDone[] = "fix_success.mp3";
+constexpr double kGeneralParticleDelay = 0.01;
+constexpr double kPraiseDelay = 1;
+constexpr float kBarDone = 100;
+constexpr double kBarResetDelay = 1;
+constexpr Vec2 kBarFrameAway{-200, 384};
+constexpr double kToolRestWait = 1;
+constexpr double kNextToolDelay = 3;
+constexpr double kNextHintDelay = 4;
+// The hint hand that shows the next tool (1 or 2), none after the last.
+constexpr std::array<int, 4> kNextHint{2, 1, 2, 0};
 
 void playEffect(const char* file) {
   eng::Director::instance().audio().playEffect(file);
@@ -125,12 +108,6 @@ std::shared_ptr<eng::Scene> Carvan_Wash_Dressup_View::createScene() {
   return game::createScene<Carvan_Wash_Dressup_View>();
 }
 
-Carvan_Wash_Dressup_View::~Carvan_Wash_Dressup_View() {
-  // A scene that goes away never hears of a reward again.
-  if (bridge::quabbitoneRewardListener == this)
-    bridge::Quabbitone::removeQuabbitoneRewardListener();
-}
-
 bool Carvan_Wash_Dressup_View::init() {
   if (!ActivityLayer::init()) return false;
   viewScale(this);
@@ -140,7 +117,9 @@ bool Carvan_Wash_Dressup_View::init() {
   buildCaravan();
   buildWashing();
   buildBars();
+  buildPanel();
   addHomeButton();
+  buildVideoOffer();
 
   startOpening();
   registerTouchListener();
@@ -157,11 +136,11 @@ eng::ParticleSystem* Carvan_Wash_Dressup_View::addParticles(const char* file, Ve
 void Carvan_Wash_Dressup_View::buildCaravan() {
   background = addSprite(kBackground, kBackgroundPos);
   for (std::size_t i = 0; i < kShadows.size(); ++i)
-    addSprite(numbered(kShadowPattern, static_cast<int>(i) + 1), kShadows[i]);
+    addSprite(numberedImage(kShadowPattern, static_cast<int>(i) + 1), kShadows[i]);
 
   const auto addStyles = [this](auto& styles, const char* pattern, Vec2 p, int shown) {
     for (int n = 1; n <= kStyleCount; ++n) {
-      styles[n - 1] = addSprite(numbered(pattern, n), p);
+      styles[n - 1] = addSprite(numberedImage(pattern, n), p);
       styles[n - 1]->setVisible(n == shown);
     }
   };
@@ -182,18 +161,29 @@ void Carvan_Wash_Dressup_View::buildWashing() {
     drops[i]->setOpacity(0);
   }
   for (std::size_t i = 0; i < kDirt.size(); ++i)
-    dirt[i] = addSprite(numbered(kDirtPattern, static_cast<int>(i) + 1), kDirt[i]);
+    dirt[i] = addSprite(numberedImage(kDirtPattern, static_cast<int>(i) + 1), kDirt[i]);
   foam = addParticles(kFoam, kFoamParked);
 
-  for (std::size_t i = 0; i < kTools.size(); ++i) {
-    tools[i] = addSprite(numbered(kToolPattern, static_cast<int>(i) + 1), kTools[i].start);
-    tools[i]->setAnchorPoint(kTools[i].anchor);
+  for (std::size_t i = 0; i < wash::kTools.size(); ++i) {
+    tools[i] = addSprite(wash::kTools[i].image, wash::kTools[i].away);
+    tools[i]->setAnchorPoint(wash::kTools[i].anchor);
   }
-  waterA = addSprite(kWaterA, kWaterPos);
-  waterB = addSprite(kWaterB, kWaterPos);
-  for (auto [water, firstShown] : {std::pair{waterA, true}, std::pair{waterB, false}}) {
+  waterA = addSprite(kWaterA, wash::kWaterPos);
+  waterB = addSprite(kWaterB, wash::kWaterPos);
+  for (eng::Sprite* water : {waterA, waterB}) {
     water->setOpacity(0);
     water->setRotation(kWaterRotation);
+  }
+  startWaterBeat();
+  for (std::size_t i = 0; i < wash::kTools.size(); ++i) {
+    zones[i] = addSprite(wash::kTools[i].zone, wash::kZoneWaiting);
+    zones[i]->setVisible(false);
+  }
+}
+
+// The two water frames take turns every half second, for ever.
+void Carvan_Wash_Dressup_View::startWaterBeat() {
+  for (auto [water, firstShown] : {std::pair{waterA, true}, std::pair{waterB, false}}) {
     water->runAction(eng::act::repeatForever(eng::act::sequence({
         firstShown ? eng::act::show() : eng::act::hide(),
         eng::act::delay(kWaterBeat),
@@ -201,52 +191,77 @@ void Carvan_Wash_Dressup_View::buildWashing() {
         eng::act::delay(kWaterBeat),
     })));
   }
-  for (std::size_t i = 0; i < kZones.size(); ++i) {
-    zones[i] = addSprite(kZones[i], kZoneWaiting);
-    zones[i]->setVisible(false);
-  }
 }
 
 void Carvan_Wash_Dressup_View::buildBars() {
-  for (std::size_t i = 0; i < barFrames.size(); ++i) {
-    barFrames[i] = addSprite(kBarFrame, kBarFrameWaiting);
-    barFills[i] = addChild(eng::ProgressBar::create(kBarFill));
-    barFills[i]->setPosition(designPosition(kBarFillPos));
-    applyDesignScale(*barFills[i]);
-    barFills[i]->setMidpoint({1, 0});
-    barFills[i]->setBarChangeRate({0, 1});
-    barFills[i]->setPercentage(0);
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    eng::Sprite* frame = addSprite(kBarFrame, kBarFrameWaiting);
+    bars[i] = CountedBar(frame, CountedBar::addFill(*this, kBarFill, kBarFillPos, DesignScale),
+                         wash::kTools[i].barStep);
   }
-  hintHand1 = addSprite(kHintHand, kHintHand1Home);
-  hintHand1->setVisible(false);
-  hintHand1->setRotation(kHintHand1Rotation);
-  hintHand2 = addSprite(kHintHand, kHintHand2Home);
-  hintHand2->setVisible(false);
-  hintHand2->setRotation(kHintHand2Rotation);
+  for (std::size_t i = 0; i < hintHands.size(); ++i) {
+    eng::Sprite* hand = addSprite(kHintHand, wash::kHints[i].home);
+    hand->setVisible(false);
+    hand->setRotation(wash::kHints[i].rotation);
+    hintHands[i] = HintHand(hand, DesignScale);
+  }
+  handOver = ToolHandOver(this, DesignScale);
+  drags.fill(HeldDrag(DesignScale));
 }
 
 void Carvan_Wash_Dressup_View::startOpening() {
-  tools[Soap]->runAction(
-      eng::act::easeBackOut(eng::act::moveTo(kSlide, designPosition(kSoapHome))));
-  scheduleOnce("ToolCome_Sound", kToolComeSoundDelay, [this] { ToolCome_Sound(); });
-  barFrames[Soap]->runAction(
-      eng::act::easeBackOut(eng::act::moveTo(kSlide, designPosition(kBarFrameShown))));
+  handOver.toolArrives({tools[Soap]}, {wash::kTools[Soap].home, 0, kSlide});
+  const wash::HintRow& hint = wash::kHints[0];
+  hintHands[0].run(hint::repeat(hint::glidePass(hint.target, hint.home), kHintPasses),
+                   kOpeningHintDelay);
+  handOver.barArrives(bars[Soap], kBarFrameShown, 0, kSlide);
 }
 
-void Carvan_Wash_Dressup_View::ToolCome_Sound() {
-  playEffect(kToolComeSound);
+// --- the hand-overs ------------------------------------------------------------
+
+void Carvan_Wash_Dressup_View::endPhase(int tool) {
+  const wash::ToolRow& row = wash::kTools[static_cast<std::size_t>(tool)];
+  auto& audio = eng::Director::instance().audio();
+  if (tool == Soap) audio.stopAllEffects();
+  playEffect(kPhaseDone);
+  scheduleOnce("General_Particle", kGeneralParticleDelay, [this] { General_Particle(); });
+  scheduleOnce("rendomsound", kPraiseDelay, [this] { rendomsound(); });
+  audio.stopEffect(toolSound[static_cast<std::size_t>(tool)]);
+  toolState[static_cast<std::size_t>(tool)] = kFinished;
+  drags[static_cast<std::size_t>(tool)].drop();
+  zones[static_cast<std::size_t>(tool)]->setPosition(designPosition(wash::kParked));
+  if (tool == Soap) {
+    foam->stopAllActions();
+    foam->setVisible(false);
+    foam->setPosition(designPosition(wash::kParked));
+  }
+  if (tool == Shower) waterBack();
+
+  handOver.barLeaves(bars[static_cast<std::size_t>(tool)],
+                     {.away = kBarFrameAway, .finishedAt = kBarDone, .resetDelay = kBarResetDelay},
+                     "Tool1_Progressbar_End");
+  tools[static_cast<std::size_t>(tool)]->stopAllActions();
+  handOver.toolLeaves({tools[static_cast<std::size_t>(tool)]},
+                      {.rest = row.home, .away = row.away, .wait = kToolRestWait});
+
+  const int next = tool + 1;
+  if (next == kToolCount) {
+    panelArrives();
+    return;
+  }
+  handOver.toolArrives({tools[static_cast<std::size_t>(next)]},
+                       {wash::kTools[static_cast<std::size_t>(next)].home, kNextToolDelay});
+  handOver.barArrives(bars[static_cast<std::size_t>(next)], kBarFrameShown, kNextToolDelay);
+  const int hand = kNextHint[static_cast<std::size_t>(tool)];
+  const wash::HintRow& hint = wash::kHints[static_cast<std::size_t>(hand - 1)];
+  hintHands[static_cast<std::size_t>(hand - 1)].run(
+      hint::repeat(hint::glidePass(hint.target, hint.home), kHintPasses), kNextHintDelay);
 }
 
-void Carvan_Wash_Dressup_View::ToolBack_Sound() {
-  playEffect(kToolBackSound);
-}
+// --- the steps -----------------------------------------------------------------
 
 void Carvan_Wash_Dressup_View::Woosh_Sound() {
   playEffect(kWooshSound);
-}
-
-void Carvan_Wash_Dressup_View::Change_Sound() {
-  playEffect(kChangeSound);
 }
 
 void Carvan_Wash_Dressup_View::rendomsound() {
@@ -255,18 +270,6 @@ void Carvan_Wash_Dressup_View::rendomsound() {
 
 void Carvan_Wash_Dressup_View::General_Particle() {
   generalParticle = addParticles(kGeneralParticle, kGeneralParticlePos, kGeneralParticleZ);
-}
-
-void Carvan_Wash_Dressup_View::Tool1_Progressbar_End() {
-  for (eng::ProgressBar* fill : barFills) fill->setPercentage(0);
-}
-
-void Carvan_Wash_Dressup_View::Touch_Method() {
-  panelLock.fill(0);
-}
-
-void Carvan_Wash_Dressup_View::onUserEarnedReward() {
-  bridge::Quabbitone::removeQuabbitoneRewardListener();
 }
 
 }  // namespace game

@@ -12,34 +12,33 @@
 #include <memory>
 
 #include "activities/common/activity_frame.h"
-#include "bridge/reward_listener.h"
+#include "activities/common/counted_bar.h"
+#include "activities/common/held_drag.h"
+#include "activities/common/hint_hand.h"
+#include "activities/common/item_panel.h"
+#include "activities/common/scene_reward_listener.h"
+#include "activities/common/tool_hand_over.h"
+#include "activities/common/video_offer.h"
 #include "engine/core/particle_system.h"
-#include "engine/core/progress_bar.h"
 #include "engine/core/sprite.h"
 
 namespace game {
 
-class Carvan_Wash_Dressup_View : public ActivityLayer, public bridge::QuabbitoneRewardListener {
+class Carvan_Wash_Dressup_View : public ActivityLayer, public SceneRewardListener {
  public:
   static constexpr const char* kClassName = "Carvan_Wash_Dressup_View";
   static std::shared_ptr<eng::Scene> createScene();
-  ~Carvan_Wash_Dressup_View() override;
   bool init() override;
 
-  // --- the steps ----------------------------------------------------------
-  void ToolCome_Sound();
-  void ToolBack_Sound();
+  // --- the steps (the tool hand-over runs `ToolCome_Sound`, `ToolBack_Sound`
+  // and `Tool1_Progressbar_End`; the panel `Touch_Method`, `Change_Sound`
+  // and `out_object`) -------------------------------------------------------
   void Woosh_Sound();
-  void Change_Sound();
   void rendomsound();
   void General_Particle();
-  void Tool1_Progressbar_End();
-  void Touch_Method();
 
-  // --- the reward listener: only the reward itself does anything ----------
-  void onRewardAdLoaded() override {}
-  void onRewardAdFailedToLoad() override {}
-  void onUserEarnedReward() override;
+  // The reward unlocks the category opened last, for good.
+  void onUserEarnedReward() override { panel.onUserEarnedReward(); }
 
   // The washing tools in the order of their phases.
   enum Tool { Soap, Shower, Towel, SecondTowel, kToolCount };
@@ -51,12 +50,17 @@ class Carvan_Wash_Dressup_View : public ActivityLayer, public bridge::Quabbitone
   std::array<int, kToolCount> toolState{};
   int soapCount = 0;
   std::array<unsigned, kToolCount> toolSound{};
-  std::array<bool, 3> categoryOpened{};
-  std::array<int, 4> panelLock{};
-  int lastCategory = 0;
-  int clickedTag = 0;
   // The most recent General_Particle burst; earlier ones stay in the scene.
   eng::ParticleSystem* generalParticle = nullptr;
+  // The decorating panel (its busy window `panelLock`, `lastCategory` and
+  // the categories' opened flags) and the video offer (`clickedTag`).
+  ItemPanel panel;
+  VideoOffer videoOffer;
+
+ protected:
+  bool onTouchBegan(eng::Vec2 p, const eng::Touch& touch) override;
+  void onTouchMoved(eng::Vec2 p, const eng::Touch& touch) override;
+  void onTouchEnded(eng::Vec2 p, const eng::Touch& touch) override;
 
  private:
   static constexpr int kDirtCount = 7;
@@ -66,8 +70,24 @@ class Carvan_Wash_Dressup_View : public ActivityLayer, public bridge::Quabbitone
   void buildCaravan();
   void buildWashing();
   void buildBars();
+  void buildPanel();
+  void buildVideoOffer();
   void startOpening();
   eng::ParticleSystem* addParticles(const char* file, eng::Vec2 p, int z = 0);
+  void startWaterBeat();
+
+  // --- the play -----------------------------------------------------------
+  void pickUp(int tool, const eng::Touch& touch);
+  void scrub();
+  void wipe(int tool);
+  void release(int tool);
+  // The held tool's loop sound starts the first time its zone meets its target.
+  void resumeToolSound(int tool);
+  void waterBack();
+
+  // --- the hand-overs -----------------------------------------------------
+  void endPhase(int tool);
+  void panelArrives();
 
   eng::Sprite* background = nullptr;
   std::array<eng::Sprite*, kStyleCount> tyreStyles{};
@@ -83,10 +103,14 @@ class Carvan_Wash_Dressup_View : public ActivityLayer, public bridge::Quabbitone
   eng::Sprite* waterA = nullptr;
   eng::Sprite* waterB = nullptr;
   std::array<eng::Sprite*, kToolCount> zones{};
-  std::array<eng::Sprite*, kToolCount> barFrames{};
-  std::array<eng::ProgressBar*, kToolCount> barFills{};
-  eng::Sprite* hintHand1 = nullptr;
-  eng::Sprite* hintHand2 = nullptr;
+  std::array<CountedBar, kToolCount> bars{};
+  std::array<HintHand, 2> hintHands{};
+  std::array<eng::Sprite*, 3> categoryButtons{};
+  eng::Sprite* decoratingPanel = nullptr;
+
+  std::array<HeldDrag, kToolCount> drags{};
+  std::array<bool, kToolCount> toolSoundOn{};
+  ToolHandOver handOver;
 };
 
 }  // namespace game

@@ -19,9 +19,10 @@ float CountedBar::count() {
   return fill_->getPercentage();
 }
 
-void CountedBar::finish(eng::Node& scene, const std::string& resetStep, double resetDelay) {
+void CountedBar::finish(eng::Node& scene, const std::string& resetStep, double resetDelay,
+                        float finishedAt) {
   if (!fill_) return;
-  fill_->setPercentage(kFinished);
+  fill_->setPercentage(finishedAt);
   if (resetStep.empty()) return;
   scene.scheduleOnce(resetStep, resetDelay, [fill = fill_] { fill->setPercentage(0); });
 }

@@ -42,9 +42,12 @@ class CountedBar {
   // One counted event: adds the step; returns the new percentage.
   float count();
   bool isFull() const { return percentage() == kFull; }
-  // 99 % at once; the step `resetStep` scheduled on `scene` sets 0 % after
-  // `resetDelay` seconds. With an empty `resetStep` the bar stays at 99 %.
-  void finish(eng::Node& scene, const std::string& resetStep, double resetDelay = kResetDelay);
+  // `finishedAt` (99 %) at once; the step `resetStep` scheduled on `scene`
+  // sets 0 % after `resetDelay` seconds. With an empty `resetStep` the bar
+  // stays where it is. A scene whose bar does not test for full again may
+  // finish it at 100 %.
+  void finish(eng::Node& scene, const std::string& resetStep, double resetDelay = kResetDelay,
+              float finishedAt = kFinished);
 
  private:
   eng::Node* frame_ = nullptr;

@@ -24,7 +24,7 @@ void ToolHandOver::toolLeaves(const std::vector<eng::Node*>& parts, const ToolEx
 }
 
 void ToolHandOver::barLeaves(CountedBar& bar, const BarExit& exit, const std::string& resetStep) {
-  if (scene_) bar.finish(*scene_, resetStep);
+  if (scene_) bar.finish(*scene_, resetStep, exit.resetDelay, exit.finishedAt);
   for (eng::Node* part : {bar.frame(), static_cast<eng::Node*>(bar.fill())}) {
     if (!part) continue;
     const bool ownWay = part == bar.fill() && exit.fillAway;

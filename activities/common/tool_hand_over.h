@@ -52,12 +52,15 @@ struct ToolEntry {
 };
 
 // A finished bar's way out: after `delay`, frame and fill slide (back-in) to
-// `away`, or the fill to `fillAway` where it has a place of its own.
+// `away`, or the fill to `fillAway` where it has a place of its own. The bar
+// shows `finishedAt` at once and 0 % `resetDelay` seconds later.
 struct BarExit {
   eng::Vec2 away{};
   double delay = 0;
   double slide = 1;
   std::optional<eng::Vec2> fillAway{};
+  float finishedAt = CountedBar::kFinished;
+  double resetDelay = CountedBar::kResetDelay;
 };
 
 class ToolHandOver {
@@ -68,8 +71,8 @@ class ToolHandOver {
       : scene_(scene), designScale_(designScale) {}
 
   void toolLeaves(const std::vector<eng::Node*>& parts, const ToolExit& exit);
-  // finish() on the bar (99 % now, `resetStep` sets 0 % two seconds later),
-  // then its frame and fill slide out.
+  // finish() on the bar (99 % now, `resetStep` sets 0 % two seconds later,
+  // unless the exit says otherwise), then its frame and fill slide out.
   void barLeaves(CountedBar& bar, const BarExit& exit, const std::string& resetStep);
   // From now until the parts have slid in, toolArrived() is false.
   void toolArrives(const std::vector<eng::Node*>& parts, const ToolEntry& entry);

@@ -30,6 +30,20 @@ inline constexpr int kEventsPerWipe = 192;
 // From a phase's end to the moment the next tool has slid in.
 inline constexpr double kHandOverTime = 4.1;
 
+// The decorating panel: category buttons body, tyre, roof; the columns of
+// the items; where shown items stand and hidden ones wait.
+inline constexpr eng::Vec2 kCategoryButton[] = {
+    {82.71f, 526.77f}, {82.71f, 395.98f}, {82.71f, 269.19f}};
+inline constexpr float kColumn[] = {306.34f, 410.17f, 512, 614.83f, 717.66f};
+inline constexpr float kItemShownY = 68.52f;
+inline constexpr float kItemWaitingY = -500;
+inline constexpr eng::Vec2 kNextButton{819.50f, 67.52f};
+inline constexpr eng::Vec2 kBackButton{203.51f, 67.52f};
+inline constexpr eng::Vec2 kWatchButton{512, 240.27f};
+inline constexpr eng::Vec2 kCloseButton{733.03f, 516.51f};
+// Long enough for a category's five items to have slid in one after the other.
+inline constexpr double kPageIn = 1.9;
+
 class CaravanWash : public GameFixture {
  protected:
   void SetUp() override {
@@ -58,6 +72,25 @@ class CaravanWash : public GameFixture {
   eng::Node* hintHand(int i) { return findByImage("Pointer_01.png", i - 1); }
   eng::Node* foam() { return findByImage("foam-ld.plist"); }
   eng::Node* waterA() { return findByImage("Water-1.png"); }
+
+  // Item k (1..10) of category c (0 body, 1 tyre, 2 roof), and its badge.
+  eng::Node* item(int c, int k) {
+    static const char* const kPatterns[] = {"Panel_Caravan_Button_0", "Panel_Tyre_Button_0",
+                                            "Panel_Roof_Button_0"};
+    return findByImage(kPatterns[c] + std::to_string(k) + ".png");
+  }
+  eng::Node* badge(int c, int k) { return item(c, k)->getChildren().front().get(); }
+  eng::Node* popup() { return findByImage("FV_BG_Trans_vumex.png")->getParent(); }
+  void tapItemSlot(int k) { tap(kColumn[(k - 1) % 5], kItemShownY); }
+  void openCategory(int c) {
+    tap(kCategoryButton[c].x, kCategoryButton[c].y);
+    advance(kPageIn);
+  }
+  // Plays the whole washing and waits for the panel to come in.
+  void washAll() {
+    washUpTo(3);
+    advance(0.1);
+  }
 
   // Runs frames until the game time has reached `t`.
   void advanceTo(double t) {

@@ -19,6 +19,8 @@ struct Row {
   bool visible = true;
   std::uint8_t opacity = 255;
   float rotation = 0;
+  eng::Vec2 scale{1, 1};
+  int z = 0;
 };
 
 std::string nth(const char* pattern, int n) {
@@ -66,7 +68,25 @@ std::vector<Row> washRows() {
   }
   rows.push_back({"Pointer_01.png", "sprite", {189.53f, 128.42f}, false, 255, -35});
   rows.push_back({"Pointer_01.png", "sprite", {881.39f, 110.45f}, false, 255, 35});
+  const float buttonsY[] = {526.77f, 395.98f, 269.19f};
+  for (int n = 1; n <= 3; ++n)
+    rows.push_back({nth("Body_Button_0%d.png", n), "sprite", {-500, buttonsY[n - 1]}});
+  rows.push_back({"Panel.png", "sprite", {512, -500}});
+  for (int n = 0; n < 3; ++n) rows.push_back({"Back_Button.png", "sprite", {203.51f, -500}});
+  for (int n = 0; n < 3; ++n) rows.push_back({"Next_Button.png", "sprite", {819.50f, -500}});
+  const char* items[] = {"Panel_Caravan_Button_0%d.png", "Panel_Tyre_Button_0%d.png",
+                         "Panel_Roof_Button_0%d.png"};
+  for (int c = 0; c < 3; ++c) {
+    for (int k = 1; k <= 10; ++k) {
+      const eng::Vec2 scale = c == 2 ? eng::Vec2{0.8f, 0.9f} : eng::Vec2{1, 1};
+      rows.push_back(
+          {nth(items[c], k), "sprite", {kColumn[(k - 1) % 5], -500}, true, 255, 0, scale});
+    }
+  }
+  const float flyX[] = {303.34f, 407.17f, 509.01f, 610.84f, 713.67f};
+  for (float x : flyX) rows.push_back({"Move_Particle.plist", "particle", {x, 101.47f}, false});
   rows.push_back({"Level_Screen_Button.png", "sprite", {66.73f, 677.62f}});
+  rows.push_back({"", "node", {2000, 2000}, true, 255, 0, {1, 1}, 1000});
   return rows;
 }
 
@@ -74,7 +94,7 @@ TEST_F(CaravanWash, BuiltSceneHoldsEveryRowInDrawingOrder) {
   // Before the first frame: nothing has moved and the water frames' beat has not begun.
   const std::vector<Row> rows = washRows();
   const auto& children = view().getChildren();
-  ASSERT_GE(children.size(), rows.size());
+  ASSERT_EQ(children.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const eng::Node& node = *children[i];
     const Row& row = rows[i];
@@ -86,15 +106,62 @@ TEST_F(CaravanWash, BuiltSceneHoldsEveryRowInDrawingOrder) {
     EXPECT_EQ(node.isVisible(), row.visible);
     EXPECT_EQ(node.getOpacity(), row.opacity);
     EXPECT_FLOAT_EQ(node.getRotation(), row.rotation);
-    EXPECT_EQ(node.getLocalZOrder(), 0);
+    EXPECT_FLOAT_EQ(node.getScaleX(), row.scale.x);
+    EXPECT_FLOAT_EQ(node.getScaleY(), row.scale.y);
+    EXPECT_EQ(node.getLocalZOrder(), row.z);
   }
+  for (eng::Node* fly : allByImage("Move_Particle.plist"))
+    EXPECT_FLOAT_EQ(fly->getGlobalZOrder(), 1);
+}
+
+TEST_F(CaravanWash, EveryItemCarriesABadgeAtItsCentreHiddenWhileNoVideoHasLoaded) {
+  for (int c = 0; c < 3; ++c) {
+    for (int k = 1; k <= 10; ++k) {
+      SCOPED_TRACE(std::to_string(c) + " " + std::to_string(k));
+      const eng::Node* b = badge(c, k);
+      EXPECT_EQ(b->assetName(), "Video_Button.png");
+      EXPECT_FLOAT_EQ(b->getPositionX(), item(c, k)->getContentSize().width / 2);
+      EXPECT_FLOAT_EQ(b->getPositionY(), item(c, k)->getContentSize().height / 2);
+      EXPECT_FALSE(b->isVisible()) << "LockManage is 0";
+    }
+  }
+}
+
+class CaravanWashWithVideo : public CaravanWash {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    game::LockManage = 1;
+    run(View::createScene());
+  }
+};
+
+TEST_F(CaravanWashWithVideo, StylesThreeToTenOfEveryCategoryWearABadge) {
+  for (int c = 0; c < 3; ++c)
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(badge(c, k)->isVisible(), k >= 3) << c << " " << k;
+}
+
+TEST_F(CaravanWash, VideoOfferWaitsOffScreenWithItsFourChildren) {
+  const auto& children = popup()->getChildren();
+  ASSERT_EQ(children.size(), 4u);
+  const char* images[] = {"FV_BG_Trans_vumex.png", "watch_ad_popup_vumex.png", "watch_ad_vumex.png",
+                          "close_button_vumex.png"};
+  const eng::Vec2 places[] = {{512, 384}, {512, 384}, kWatchButton, kCloseButton};
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    EXPECT_EQ(children[i]->assetName(), images[i]);
+    EXPECT_NEAR(children[i]->getPositionX(), places[i].x, 0.01f);
+    EXPECT_NEAR(children[i]->getPositionY(), places[i].y, 0.01f);
+  }
+  EXPECT_EQ(children[3]->getTag(), 2);
+  EXPECT_EQ(children[2]->getTag(), 1);
+  EXPECT_FLOAT_EQ(children[3]->getScaleX(), 0.8f);
 }
 
 TEST_F(CaravanWash, StartsWithEveryCounterAtZeroAndEveryBarEmpty) {
   EXPECT_EQ(view().toolState, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_EQ(view().soapCount, 0);
-  EXPECT_EQ(view().panelLock, (std::array<int, 4>{0, 0, 0, 0}));
-  EXPECT_EQ(view().lastCategory, 0);
+  EXPECT_EQ(view().panel.panelLock, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(view().panel.lastCategory, 0);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(fill(i)->getPercentage(), 0);
   // Fills grow from the bottom up.
   EXPECT_EQ(fill(0)->getMidpoint(), eng::Vec2(1, 0));

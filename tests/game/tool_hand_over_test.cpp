@@ -133,6 +133,17 @@ TEST_F(ToolHandOverTest, AFillWithAWayOfItsOwnLeavesForItsOwnPlace) {
   EXPECT_EQ(bar.percentage(), 99) << "no reset step, no reset";
 }
 
+TEST_F(ToolHandOverTest, ABarCanLeaveFullAndReadZeroSooner) {
+  game::CountedBar bar = addBar(kBarShown);
+  handOver.barLeaves(bar, {.away = kBarAway, .finishedAt = 100, .resetDelay = 1},
+                     "Tool1_Progressbar_End");
+  EXPECT_EQ(bar.percentage(), 100) << "at once";
+  advanceTo(0.95);
+  EXPECT_EQ(bar.percentage(), 100);
+  advanceTo(1.05);
+  EXPECT_EQ(bar.percentage(), 0);
+}
+
 TEST_F(ToolHandOverTest, NextBarFrameSlidesInAfterItsDelay) {
   game::CountedBar bar = addBar(kBarAway);
   handOver.barArrives(bar, kBarShown, 3);

@@ -125,6 +125,14 @@ TEST(ScenarioTouch, DragPutsOneFrameBetweenItsEvents) {
   EXPECT_EQ(count(hostCalls(d), "moreApps"), 1) << "one touch down";
 }
 
+TEST(ScenarioTouch, RepeatedMovePutsOneFrameBetweenItsMoves) {
+  const std::string at = std::to_string(kKayakX) + " " + std::to_string(kKayakY);
+  const auto run = runScript("scene Level_Screen\ndump\nmove " + at + " 4\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_DOUBLE_EQ(run.dumps.at(1)["t"], 0.05) << "four moves, three frames between them";
+  EXPECT_EQ(run.dumps.at(1)["scene"], "Level_Screen") << "moves only, no touch down";
+}
+
 TEST(ScenarioKey, KeyReleasesTheBackKey) {
   // The back key on the activity select goes back to the title.
   const auto run = runScript("scene Level_Screen\nkey\nframes 1\ndump\n");

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"frames 1.5\n", "test.txt:1: usage: frames N\n"},
         ErrorCase{"down 10\n", "test.txt:1: usage: down X Y\n"},
         ErrorCase{"up 10 y\n", "test.txt:1: usage: up X Y\n"},
-        ErrorCase{"move 1 2 3\n", "test.txt:1: usage: move X Y\n"},
+        ErrorCase{"move 1 2 3 4\n", "test.txt:1: usage: move X Y [N] (N moves, at least 1)\n"},
         ErrorCase{"drag 1 2 3 4 0\n",
                   "test.txt:1: usage: drag X1 Y1 X2 Y2 N (N moves, at least 1)\n"},
         // Limits well beyond any test's needs.
@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"frames 36001\n", "test.txt:1: frames: at most 36000\n"},
         ErrorCase{"frames 1000000000\n", "test.txt:1: frames: at most 36000\n"},
         ErrorCase{"drag 1 2 3 4 3601\n", "test.txt:1: drag: at most 3600 moves\n"},
+        ErrorCase{"move 1 2 0\n", "test.txt:1: usage: move X Y [N] (N moves, at least 1)\n"},
+        ErrorCase{"move 1 2 3601\n", "test.txt:1: move: at most 3600 moves\n"},
         ErrorCase{"store bad\xff true\n", "test.txt:1: store: the key is not valid UTF-8\n"},
         ErrorCase{"key now\n", "test.txt:1: key takes no arguments\n"},
         ErrorCase{"dump all\n", "test.txt:1: dump takes no arguments\n"},
