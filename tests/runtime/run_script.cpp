@@ -20,7 +20,8 @@ ScriptRun runScript(const std::string& script, cli::Options options) {
   return run;
 }
 
-ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& shotDir) {
+ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& shotDir,
+                          cli::Options options) {
   const std::filesystem::path path =
       std::filesystem::path(PINECAMP_TEST_DATA) / ".." / "scenarios" / name;
   std::ifstream in(path);
@@ -32,7 +33,7 @@ ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& 
       line = std::string(kShot) + (shotDir / line.substr(kShot.size())).string();
     script += line + '\n';
   }
-  return runScript(script);
+  return runScript(script, std::move(options));
 }
 
 int effectPlays(const nlohmann::ordered_json& dump, const std::string& file) {

@@ -22,7 +22,8 @@ ScriptRun runScript(const std::string& script, cli::Options options = {});
 
 // Runs tests/scenarios/`name` as the program would, each `shot FILE` going
 // into `shotDir`; errors of a missing file come back as a non-zero exit code.
-ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& shotDir);
+ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& shotDir,
+                          cli::Options options = {});
 
 // How often a dump's sounds play the effect `file`.
 int effectPlays(const nlohmann::ordered_json& dump, const std::string& file);
