@@ -118,7 +118,7 @@ TEST_F(CaravanWash, ChoosingAStyleClicksAtOnceAndChangesTheCaravanASecondLater) 
   EXPECT_TRUE(tyreStyle(8)->isVisible());
 }
 
-class CaravanUnlock : public CaravanWash {
+class CaravanWashUnlock : public CaravanWash {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
@@ -134,7 +134,7 @@ class CaravanUnlock : public CaravanWash {
   }
 };
 
-TEST_F(CaravanUnlock, ALockedStyleOpensTheOfferAndChangesNothing) {
+TEST_F(CaravanWashUnlock, ALockedStyleOpensTheOfferAndChangesNothing) {
   EXPECT_TRUE(badge(kRoof, 3)->isVisible());
   tapItemSlot(3);
   EXPECT_EQ(findByImage("FV_BG_Trans_vumex.png")->getOpacity(), 0) << "the backdrop starts clear";
@@ -146,7 +146,7 @@ TEST_F(CaravanUnlock, ALockedStyleOpensTheOfferAndChangesNothing) {
   EXPECT_EQ(plays("button_touch.mp3"), 0);
 }
 
-TEST_F(CaravanUnlock, WatchFreesTheRoofForGoodAtOnce) {
+TEST_F(CaravanWashUnlock, WatchFreesTheRoofForGoodAtOnce) {
   openOffer();
   const std::size_t before = hostCalls().size();
   tap(kWatchButton.x, kWatchButton.y);
@@ -164,7 +164,7 @@ TEST_F(CaravanUnlock, WatchFreesTheRoofForGoodAtOnce) {
   EXPECT_FALSE(badge(kRoof, 3)->isVisible()) << "and stays free";
 }
 
-TEST_F(CaravanUnlock, CloseKeepsTheLockAndTheSceneAnswersAgain) {
+TEST_F(CaravanWashUnlock, CloseKeepsTheLockAndTheSceneAnswersAgain) {
   openOffer();
   tap(kCloseButton.x, kCloseButton.y);
   advance(0.4);
@@ -177,7 +177,7 @@ TEST_F(CaravanUnlock, CloseKeepsTheLockAndTheSceneAnswersAgain) {
   EXPECT_TRUE(roofStyle(2)->isVisible()) << "the closed offer takes no more touches";
 }
 
-TEST_F(CaravanUnlock, TwoPressesOnTheOfferWithinASecondActOnce) {
+TEST_F(CaravanWashUnlock, TwoPressesOnTheOfferWithinASecondActOnce) {
   openOffer();
   tap(kCloseButton.x, kCloseButton.y);
   tap(kWatchButton.x, kWatchButton.y);
@@ -185,7 +185,7 @@ TEST_F(CaravanUnlock, TwoPressesOnTheOfferWithinASecondActOnce) {
   EXPECT_FALSE(shadeKey());
 }
 
-TEST_F(CaravanUnlock, ALateRewardWithNoListenerChangesNothing) {
+TEST_F(CaravanWashUnlock, ALateRewardWithNoListenerChangesNothing) {
   bridge::QuabbitoneOnUserEarnedReward();
   EXPECT_FALSE(shadeKey());
   EXPECT_TRUE(badge(kRoof, 3)->isVisible());

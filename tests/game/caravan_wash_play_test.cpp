@@ -143,9 +143,9 @@ struct WipeCase {
   int dropsAfter;
 };
 
-class CaravanWipe : public CaravanWash, public ::testing::WithParamInterface<WipeCase> {};
+class CaravanWashWipe : public CaravanWash, public ::testing::WithParamInterface<WipeCase> {};
 
-TEST_P(CaravanWipe, EndsOnTheEventPast95PercentWithTheDropsWhereTheyBelong) {
+TEST_P(CaravanWashWipe, EndsOnTheEventPast95PercentWithTheDropsWhereTheyBelong) {
   const WipeCase c = GetParam();
   washUpTo(c.tool - 1);
   holdAndMove(c.tool, kOverBody[c.tool], kEventsPerWipe - 1);
@@ -164,7 +164,7 @@ std::string toolName(const ::testing::TestParamInfo<WipeCase>& info) {
   return kNames[info.param.tool];
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, CaravanWipe,
+INSTANTIATE_TEST_SUITE_P(Tools, CaravanWashWipe,
                          ::testing::Values(WipeCase{1, 191}, WipeCase{2, 0}, WipeCase{3, 0}),
                          toolName);
 
