@@ -90,6 +90,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
        [](const std::string& v, Options& o) {
          return parseSeconds(v, o.quitAfter) ? "" : "expects seconds";
        }},
+      {"--time-scale",
+       [](const std::string& v, Options& o) {
+         const bool good = parseSeconds(v, o.timeScale) && o.timeScale > 0 && o.timeScale <= 16;
+         return good ? "" : "expects a number above 0 and at most 16";
+       }},
   };
   return options;
 }
@@ -178,6 +183,7 @@ std::string usage() {
          "  --host-classpath CP  where the Java host's classes are (default the example\n"
          "                       host built with the program)\n"
          "  --quit-after S       close the window after S seconds (ignored headless)\n"
+         "  --time-scale X       run the window's game and host X times as fast (default 1)\n"
          "  --help, --version\n";
 }
 

@@ -31,6 +31,8 @@ struct Options {
   enum class HostKind { Desktop, Jvm } hostKind = HostKind::Desktop;
   std::string hostClassPath;
   double quitAfter = 0;
+  // Game seconds per real second in a window (smoke tests run it faster).
+  double timeScale = 1;
   bool help = false;
   bool version = false;
 };

@@ -27,7 +27,8 @@ int runWindowed(const Options& options, std::ostream& err) {
   eng::sdl_loader::installFontMeasurer();
   eng::Application& app = game::nativeStartup();
   const int status = eng::sdl_loader::runWindow(
-      app, {options.window, options.fullscreen, options.quitAfter}, host->overlay(), &error);
+      app, {options.window, options.fullscreen, options.quitAfter, options.timeScale},
+      host->overlay(), &error);
   game::nativeShutdown();
   bridge::setHost(nullptr);
   if (status != 0) {

@@ -130,7 +130,11 @@ void DesktopHost::askFor(Shown shown) {
   const bool waiting = std::any_of(cards_.begin(), cards_.end(), [&](const Shown& s) {
     return s.card == shown.card && s.page == shown.page;
   });
-  if (!waiting) cards_.push_back(shown);
+  if (waiting) return;
+  cards_.push_back(shown);
+  if (shown.card == Card::ParentalGate)
+    eng::log::debug("host",
+                    std::string("a grown-up is asked for before ") + pageMethod(shown.page));
 }
 
 void DesktopHost::closeCard() {

@@ -55,7 +55,9 @@ TEST(Options, EveryOptionReadsItsValue) {
                                     "--host",
                                     "jvm",
                                     "--host-classpath",
-                                    "/opt/host.jar"});
+                                    "/opt/host.jar",
+                                    "--time-scale",
+                                    "4"});
   ASSERT_EQ(parsed.error, "");
   const cli::Options& o = parsed.options;
   EXPECT_EQ(o.window, eng::Size(800, 600));
@@ -71,6 +73,7 @@ TEST(Options, EveryOptionReadsItsValue) {
   EXPECT_DOUBLE_EQ(o.quitAfter, 2.5);
   EXPECT_EQ(o.hostKind, cli::Options::HostKind::Jvm);
   EXPECT_EQ(o.hostClassPath, "/opt/host.jar");
+  EXPECT_DOUBLE_EQ(o.timeScale, 4);
 }
 
 TEST(Options, AScriptMeansHeadless) {
@@ -108,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--icon", "yes"}, "--icon yes: expects on or off"},
         BadCase{{"--banner", "tall"}, "--banner tall: expects a height in pixels"},
         BadCase{{"--quit-after", "-2"}, "--quit-after -2: expects seconds"},
+        BadCase{{"--time-scale", "0"}, "--time-scale 0: expects a number above 0 and at most 16"},
         BadCase{{"--assets", "/no/such/dir"}, "--assets /no/such/dir: is not a directory"},
         BadCase{{"--headless"}, "--headless needs --script FILE"},
         BadCase{{"--out", "x.jsonl"}, "--out needs --script FILE"},

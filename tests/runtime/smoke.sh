@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Smoke test of the window mode: starts pinecamp in a window under Xvfb,
-# clicks into it through SDL's input path, and checks that it closes cleanly
-# after --quit-after. Then checks that without a display the window mode says
-# so in one line and fails. Exit code 77 (skipped) when Xvfb is missing.
+# clicks into it through SDL's input path, and checks that it closes cleanly,
+# by the back key and after --quit-after. Then checks that without a display
+# the window mode says so in one line and fails. It waits for what it needs
+# (the window mapped, a line of the program's log), never for a fixed time.
+# Exit code 77 (skipped) when Xvfb is missing.
 set -u
 bin=${1:?usage: smoke.sh PATH/TO/pinecamp}
 for tool in xvfb-run xdotool; do
@@ -13,25 +15,38 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
-# 1. A window under Xvfb: it opens at the asked size, takes a click, and ends
-#    by itself with exit code 0.
-timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# Helpers inside Xvfb: until_true S CHECK waits up to S seconds for CHECK (a
+# command) to succeed; window_of waits for the window and prints its id.
+until_true='
+  until_true() {
+    local deadline=$((SECONDS + $1))
+    until "$2"; do
+      [ $SECONDS -lt $deadline ] || return 1
+      sleep 0.05
+    done
+  }
+  window_of() {
+    timeout 20 xdotool search --sync --name "^Pinecamp$" 2>/dev/null | head -n 1
+  }
+'
+
+# 1. A window under Xvfb: it opens at the asked size, takes a click, and the
+#    back key on the splash ends it with exit code 0; on its own, it closes
+#    after --quit-after with exit code 0.
+timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$until_true"'
   bin=$1 work=$2
-  "$bin" --window 800x600 --quit-after 4 --data-dir "$work/data" 2>"$work/window.err" &
+  "$bin" --window 800x600 --quit-after 30 --data-dir "$work/data" 2>"$work/window.err" &
   pid=$!
-  wid=
-  for _ in $(seq 100); do
-    wid=$(xdotool search --name "^Pinecamp$" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
+  wid=$(window_of)
   if [ -z "$wid" ]; then
     echo "no window titled Pinecamp appeared"; kill "$pid"; exit 1
   fi
   geometry=$(xdotool getwindowgeometry "$wid" | grep -o "[0-9]*x[0-9]*$")
   [ "$geometry" = "800x600" ] || { echo "window is $geometry, not 800x600"; kill "$pid"; exit 1; }
-  xdotool mousemove --window "$wid" 400 300 mousedown 1 sleep 0.2 mouseup 1
-  wait "$pid"
+  xdotool mousemove --window "$wid" 400 300 mousedown 1 mouseup 1
+  xdotool key --window "$wid" Escape
+  wait "$pid" || exit 1
+  "$bin" --quit-after 0.5 --data-dir "$work/data" 2>>"$work/window.err"
 ' smoke "$bin" "$work"
 status=$?
 if [ $status -ne 0 ]; then
@@ -40,26 +55,30 @@ if [ $status -ne 0 ]; then
   exit 1
 fi
 
-# 2. A grown-up's way to the page of more apps, by mouse: the splash runs fast
-#    with an interstitial ready, the title's More button asks for the parental
-#    gate, holding its button for three seconds opens the page, and Escape on
-#    the title closes the app before --quit-after would.
-timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  bin=$1 work=$2
-  "$bin" --interstitial on --quit-after 60 --data-dir "$work/data" 2>"$work/gate.err" &
+# 2. A grown-up's way to the page of more apps, by mouse, the game four times
+#    as fast: the splash runs fast with an interstitial ready and, ending,
+#    stores its first-run flag; the title's More button (clicked once the
+#    buttons have risen: the Play button rises through the same spot) asks for
+#    the parental gate; holding the gate's button opens the page; and Escape
+#    on the title closes the app before --quit-after would.
+timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$until_true"'
+  bin=$1 work=$2 log=$2/gate.err
+  "$bin" --interstitial on --time-scale 4 --quit-after 60 --data-dir "$work/gate" 2>"$log" &
   pid=$!
-  wid=
-  for _ in $(seq 100); do
-    wid=$(xdotool search --name "^Pinecamp$" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
+  wid=$(window_of)
   [ -n "$wid" ] || { echo "no window titled Pinecamp appeared"; kill "$pid"; exit 1; }
-  sleep 18                                   # splash, then the title with its buttons up
-  xdotool mousemove --window "$wid" 453 673 click 1   # More, at design (453, 95)
-  sleep 0.5
-  xdotool mousemove --window "$wid" 512 454 mousedown 1 sleep 3.5 mouseup 1   # the hold button
-  sleep 0.5
+  title() { grep -qs FirstTimeRateUs "$work"/gate/*; }
+  more() {   # More, at design (453, 95)
+    xdotool mousemove --window "$wid" 453 673 click 1
+    grep -q "a grown-up is asked for before moreApps" "$log"
+  }
+  opened() { grep -q "a grown-up opened moreApps" "$log"; }
+  until_true 40 title || { echo "the splash never ended"; kill "$pid"; exit 1; }
+  sleep 1.5   # the buttons rise for 3 s of game time
+  until_true 20 more || { echo "More never asked for a grown-up"; kill "$pid"; exit 1; }
+  xdotool mousemove --window "$wid" 512 454 mousedown 1   # the hold button
+  until_true 20 opened || { echo "holding the button opened nothing"; kill "$pid"; exit 1; }
+  xdotool mouseup 1
   xdotool key --window "$wid" Escape
   wait "$pid"
 ' smoke "$bin" "$work"

@@ -214,7 +214,7 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
     Uint64 last = start;
     while (status == 0 && !director.hasEnded() && window.pumpEvents(life)) {
       const Uint64 now = SDL_GetPerformanceCounter();
-      const double dt = std::min((now - last) / frequency, kMaxFrameSeconds);
+      const double dt = std::min((now - last) / frequency * options.timeScale, kMaxFrameSeconds);
       last = now;
       if (options.quitAfter > 0 && (now - start) / frequency >= options.quitAfter) break;
       director.tick(dt);
