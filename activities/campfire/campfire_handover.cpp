@@ -68,9 +68,10 @@ constexpr double kFireInstructionDelay = 1.5;
 constexpr double kGreatJobDelay = 1;
 // After 1 s, away over 1 s with `ToolBack_Sound`, straight from the finger.
 constexpr ToolExit kRubbingStickExit{{}, {-500, 251.22f}, 0, 0, 1, 1};
-constexpr double kFireBarLeaveWait = 1.5;
-constexpr double kFireBarLeaveTime = 1;
-constexpr Vec2 kFireBarGone{-500, 368};
+// After 1.5 s, frame and fill away over 1 s; the bar stays full, with no
+// reset step.
+constexpr BarExit kFireBarExit{
+    .away = {-500, 368}, .delay = 1.5, .slide = 1, .finishedAt = CountedBar::kFull};
 constexpr double kFirstWooshDelay = 2;
 constexpr double kSecondWooshDelay = 2.5;
 struct Walk {
@@ -150,12 +151,7 @@ void CampFire_View::stonesDone() {
 void CampFire_View::fireLit() {
   scheduleSound("GreatJob_Sound", kGreatJobDelay);
   handOver.toolLeaves({rubbingStick}, kRubbingStickExit);
-  for (eng::Node* bar : {fireBar.frame(), static_cast<eng::Node*>(fireBar.fill())}) {
-    bar->runAction(eng::act::sequence({
-        eng::act::delay(kFireBarLeaveWait),
-        eng::act::easeBackIn(eng::act::moveTo(kFireBarLeaveTime, designPosition(kFireBarGone))),
-    }));
-  }
+  handOver.barLeaves(fireBar, kFireBarExit, "");
   // The woosh is due twice, half a second apart: two keys, or the second
   // would replace the first.
   scheduleSound("Woosh_Sound", kFirstWooshDelay);

@@ -93,6 +93,7 @@ TEST_F(FireLit, TheStickAndTheBarLeaveAndTheFriendsWalkUp) {
   EXPECT_TRUE(at(rubbingStick(), {-500, 251.22f}));
   EXPECT_TRUE(at(fireBarFrame(), {-500, 368}));
   EXPECT_TRUE(at(fireBar(), {-500, 368}));
+  EXPECT_EQ(fireBar()->getPercentage(), 100) << "it leaves full";
 }
 
 TEST_F(FireLit, TheCelebrationShowsForOneSecondFromThreeAndAHalf) {
