@@ -399,12 +399,7 @@ void Marshmallow_View::roastingSequence() {
     steps.push_back(act::fadeOut(stage.fadeOut));
     roastStages[r]->runAction(act::sequence(std::move(steps)));
   }
-  flash->runAction(act::sequence({
-      act::delay(kRoastFlashAt),
-      act::fadeIn(kFlashFade),
-      act::delay(kFlashStay),
-      act::fadeOut(kFlashFade),
-  }));
+  flashAfter(kRoastFlashAt);
 
   // The change of dressing at the end happens under the flash.
   scheduleOnce("FireSound_Stop", kRoastDone, [this] { FireSound_Stop(); });
@@ -442,12 +437,7 @@ void Marshmallow_View::finishingSequence() {
   treatStep = 13;
   hintHand.park(kAside, kHintAside);
 
-  flash->runAction(act::sequence({
-      act::delay(kFinishFlashAt),
-      act::fadeIn(kFlashFade),
-      act::delay(kFlashStay),
-      act::fadeOut(kFlashFade),
-  }));
+  flashAfter(kFinishFlashAt);
   finishedTreat->runAction(
       act::sequence({act::delay(kDressAt), act::moveTo(kTreatMove, designPosition(kTreatShown))}));
   cookiePlate1->runAction(act::sequence({
@@ -470,6 +460,15 @@ void Marshmallow_View::finishingSequence() {
   }
   nextButton->runAction(
       act::sequence({act::delay(kNextAt), act::moveBy(kNextMove, designPosition(kNextIntoView))}));
+}
+
+void Marshmallow_View::flashAfter(double wait) {
+  flash->runAction(act::sequence({
+      act::delay(wait),
+      act::fadeIn(kFlashFade),
+      act::delay(kFlashStay),
+      act::fadeOut(kFlashFade),
+  }));
 }
 
 // --- the hint hand -------------------------------------------------------------------

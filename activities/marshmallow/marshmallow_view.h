@@ -98,6 +98,8 @@ class Marshmallow_View : public ActivityLayer {
   void onCookieTop();
   void roastingSequence();
   void finishingSequence();
+  // The flash overlay fades in over 1 s after `wait`, stays 1 s, fades out.
+  void flashAfter(double wait);
   void hintLoop(eng::Vec2 start, eng::Vec2 to, double wait, unsigned times);
   void hintFromSide(eng::Vec2 start);
   void hintPointDown();
