@@ -93,7 +93,7 @@ bool CampFire_View::init() {
 }
 
 void CampFire_View::buildSprites() {
-  background = addSprite(kBackground, kBackgroundAt);
+  addSprite(kBackground, kBackgroundAt);
   pilePatch = addSprite(kPilePatch, kPilePatchAt);
   for (int i = 0; i < 4; ++i) {
     characters[i] = addSprite(indexed(kCharacterPattern, i + 1), kMadeAt, 0, kCharacterScale);

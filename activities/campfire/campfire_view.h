@@ -101,7 +101,6 @@ class CampFire_View : public ActivityLayer {
   void scheduleSoundAs(const std::string& key, const char* step, double delay);
   eng::ParticleSystem* addParticles(const std::string& file, eng::Vec2 p, float globalZ);
 
-  eng::Sprite* background = nullptr;
   eng::Sprite* pilePatch = nullptr;
   std::array<eng::Sprite*, 4> characters{};
   std::array<eng::Sprite*, kPieces> sticks{};
