@@ -49,7 +49,7 @@ constexpr double kArrangeSticksDelay = 2;
 constexpr char kPhaseDoneSound[] = "success_level_pop_up.mp3";
 constexpr char kCleaningSparkleEffect[] = "clean1.plist";
 // To the rest point in 0.5 s, then away over 1 s with `ToolBack_Sound`.
-constexpr ToolExit kRakeExit{kRakeRest, kRakeWaiting, 0.5, 0, 1};
+constexpr ToolExit kRakeExit{.rest = kRakeRest, .away = kRakeWaiting, .glide = 0.5, .slide = 1};
 constexpr double kLayingOpensDelay = 1.5;
 
 // --- end of phase 3 ---------------------------------------------------------
@@ -67,7 +67,7 @@ constexpr double kFireInstructionDelay = 1.5;
 // --- the fire-lit timeline ----------------------------------------------------
 constexpr double kGreatJobDelay = 1;
 // After 1 s, away over 1 s with `ToolBack_Sound`, straight from the finger.
-constexpr ToolExit kRubbingStickExit{{}, {-500, 251.22f}, 0, 0, 1, 1};
+constexpr ToolExit kRubbingStickExit{.away = {-500, 251.22f}, .glide = 0, .slide = 1, .delay = 1};
 // After 1.5 s, frame and fill away over 1 s; the bar stays full, with no
 // reset step.
 constexpr BarExit kFireBarExit{

@@ -205,7 +205,7 @@ void CampFire_View::StickZorder(int n) {
 
 // The rake slides in, back-out, with its `ToolCome_Sound`.
 void CampFire_View::Rake_Come() {
-  handOver.toolArrives({rake}, {kRakeRest, 0, kRakeComeTime});
+  handOver.toolArrives({rake}, {.rest = kRakeRest, .delay = 0, .slide = kRakeComeTime});
 }
 
 void CampFire_View::Sticksoncampfiretouch_Method() {
