@@ -239,7 +239,8 @@ void Hair_Styling_View::buildScene() {
   showerWater = addParticles(kShowerWater, kShowerWaterAt);
   showerWater->setVisible(false);
   for (std::size_t i = 0; i < leaves.size(); ++i) {
-    leaves[i] = addSprite(formatted(kLeafPattern, static_cast<int>(i) + 1), kLeafAt[i]);
+    leaves[i] = addSprite(formatted(kLeafPattern, static_cast<int>(i) + 1), kLoopStart);
+    leaves[i]->setPosition(designPosition(kLeafAt[i]));
   }
   applyDesignScale(*leaves[kBigLeaf], kBigLeafScale, kBigLeafScale);
   binZone = addZone(kZone, kBinZone.at, kBinZone.fx, kBinZone.fy);
