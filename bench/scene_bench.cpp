@@ -1,9 +1,9 @@
 #include "bench/scene_bench.h"
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +22,14 @@ namespace bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+
+// The main thread's CPU time in microseconds: a frame's own cost, without the
+// time the thread waited for a processor on a busy machine.
+double cpuMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 // Every figure is the median of this many plays.
 constexpr int kRepetitions = 15;
@@ -62,10 +69,10 @@ class FrameTimer : public cli::ScenarioProbe {
     const auto& director = eng::Director::instance();
     running_ = director.getRunningScene();
     outgoing_ = director.outgoingScene();
-    start_ = Clock::now();
+    start_ = cpuMicroseconds();
   }
   void afterFrame() override {
-    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start_).count();
+    const double us = cpuMicroseconds() - start_;
     const auto& director = eng::Director::instance();
     if (!running_ || director.getRunningScene() != running_ ||
         director.outgoingScene() != outgoing_)
@@ -78,7 +85,7 @@ class FrameTimer : public cli::ScenarioProbe {
  private:
   const eng::Scene* running_ = nullptr;
   const eng::Scene* outgoing_ = nullptr;
-  Clock::time_point start_;
+  double start_ = 0;
   std::map<std::string, double> worst_;
 };
 
@@ -95,15 +102,14 @@ class BuildTimer : public cli::ScenarioProbe {
     auto& director = eng::Director::instance();
     director.replaceScene(eng::Scene::create());
     director.tick(0);
-    const auto start = Clock::now();
+    const double start = cpuMicroseconds();
     director.replaceScene(game::createSceneByName(sceneClass_));
     director.tick(0);
-    const auto built = Clock::now();
+    const double built = cpuMicroseconds();
     director.replaceScene(eng::Scene::create());
     director.tick(0);
-    const auto released = Clock::now();
-    buildUs_ = std::chrono::duration<double, std::micro>(built - start).count();
-    releaseUs_ = std::chrono::duration<double, std::micro>(released - built).count();
+    buildUs_ = built - start;
+    releaseUs_ = cpuMicroseconds() - built;
     done_ = true;
   }
   bool afterCommand() override { return !done_; }
@@ -127,6 +133,8 @@ std::string play(const Scenario& scenario, cli::ScenarioProbe& probe) {
   cli::Options options;
   options.headless = true;
   options.script = scenario.file.string();
+  // The game's particle effects as continuous emitters, not the default burst.
+  options.assets = PINECAMP_BENCH_DATA;
   std::ostream discard(nullptr);
   std::ostringstream err;
   eng::log::setSink([](eng::log::Level, std::string_view, std::string_view) {});
