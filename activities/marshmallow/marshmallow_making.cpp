@@ -25,6 +25,8 @@ constexpr Vec2 kHintAtTable{349.27f, 280.17f};
 constexpr Vec2 kHintAtFork{462.08f, 576.68f};
 
 // --- step 1: the marshmallow to the table spot -------------------------------
+// Where the toasting fork rests once it has come in.
+constexpr Vec2 kForkHome{887.38f, 254.21f};
 constexpr std::array<const char*, 3> kTableSounds{"142.mp3", "nice_01.mp3", "open_the_popup.mp3"};
 constexpr double kHop = 1;
 constexpr float kTableHopHeight = 30;
@@ -64,6 +66,8 @@ constexpr Vec2 kChocolateOnCookie{532.97f, 304.13f};
 constexpr Vec2 kWrappedBarGone{-500, 565.70f};
 
 // --- step 9: the roasted marshmallow onto the chocolate -------------------------
+// Where it rests once the roasting is over, and goes back to.
+constexpr Vec2 kRoastedHome{880.41f, 294.15f};
 constexpr std::array<const char*, 2> kMarshmallowSounds{"perfect_01.mp3", "142.mp3"};
 constexpr Vec2 kMarshmallowOnStack{532.97f, 324.13f};
 constexpr Vec2 kTopCookieWaits{239.45f, 501.81f};

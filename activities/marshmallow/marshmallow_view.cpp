@@ -51,6 +51,13 @@ constexpr double kNextPulseStep = 0.5;
 
 // --- rows 132-146 ----------------------------------------------------------
 constexpr char kTrail[] = "Move_Particle.plist";
+constexpr std::array<Vec2, ItemPanel::kPageSize> kSlotTrails{{
+    {892.38f, 552.72f},
+    {892.38f, 457.88f},
+    {892.38f, 343.07f},
+    {892.38f, 243.23f},
+    {892.38f, 162.36f},
+}};
 constexpr float kOverEverything = 1;
 constexpr char kCookiePattern[] = "Cookie_01%d.png";
 constexpr Vec2 kCookieBottomWaiting{-500, 294.15f};

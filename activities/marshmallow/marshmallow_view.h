@@ -28,20 +28,8 @@ namespace marshmallow {
 inline constexpr eng::Vec2 kOnPlate{815.50f, 217.27f};
 // The table spot, where the marshmallow lies on the small table.
 inline constexpr eng::Vec2 kTableSpot{338.29f, 302.14f};
-// Where the toasting fork rests once it has come in.
-inline constexpr eng::Vec2 kForkHome{887.38f, 254.21f};
 // Where roast stage R1 waits for the marshmallow.
 inline constexpr eng::Vec2 kRoastStageHome{468.07f, 576.68f};
-// Where the roasted marshmallow rests once the roasting is over.
-inline constexpr eng::Vec2 kRoastedHome{880.41f, 294.15f};
-// The slot trails' own points, one per slot of a page, top to bottom.
-inline constexpr std::array<eng::Vec2, ItemPanel::kPageSize> kSlotTrails{{
-    {892.38f, 552.72f},
-    {892.38f, 457.88f},
-    {892.38f, 343.07f},
-    {892.38f, 243.23f},
-    {892.38f, 162.36f},
-}};
 }  // namespace marshmallow
 
 class Marshmallow_View : public ActivityLayer {
