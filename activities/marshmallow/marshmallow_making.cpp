@@ -430,7 +430,6 @@ void Marshmallow_View::roastingSequence() {
 void Marshmallow_View::finishingSequence() {
   play(kFinishSound);
   for (eng::Sprite* piece : {cookieTop, cookieBottom, chocolatePiece, roastedMarshmallow}) {
-    piece->stopAllActions();
     piece->runAction(act::sequence({
         act::fadeOut(kStackFade),
         act::moveTo(kStackAway, designPosition(kAside)),

@@ -121,6 +121,33 @@ TEST_F(MarshmallowTreat, ObjectTakenOnItsWayBackStaysWithTheFinger) {
   EXPECT_TRUE(loose()->isVisible()) << "the return's hide is gone with it";
 }
 
+TEST_F(MarshmallowTreat, ForkTakenWhileTheFirstStageFadesInLetsItFadeOn) {
+  playTo(2);
+  dragTo(kTableSpot, kDropZoneAtFork);
+  ASSERT_EQ(view().treatStep, 4);
+  advance(0.6);  // R1 has begun to fade in
+  down(kForkGrip.x, kForkGrip.y);
+  move(700, 200);
+  advance(1.0);
+  EXPECT_EQ(roastStage(1)->getOpacity(), 255);
+  // Let go, then taken again on its way back: R1 stays at the fork's tip.
+  up(700, 200);
+  advance(0.3);
+  const eng::Vec2 p = at(fork());
+  down(p.x, p.y);
+  move(650, 150);
+  advance(0.8);
+  EXPECT_TRUE(isAt(roastStage(1), eng::Vec2{650, 150} + kTipOffset));
+}
+
+TEST_F(MarshmallowTreat, WrappedBarPulsesOnceAfterAChocolateLetGo) {
+  playTo(6);
+  down(kChocolateShown.x, kChocolateShown.y);
+  move(kNowhere.x, kNowhere.y);
+  up(kNowhere.x, kNowhere.y);
+  EXPECT_EQ(wrappedBar()->getNumberOfRunningActions(), 1);
+}
+
 TEST_F(MarshmallowTreat, SecondFingerDoesNotMoveTheHeldObject) {
   advanceTo(1.1);
   down(kOnPlate.x, kOnPlate.y, 0);
