@@ -152,7 +152,7 @@ TEST_F(HairStyling, TheHintHandShowsTheTowelSevenTimesAfterTheLeaves) {
     if (hintHand()->isVisible() && !was) ++shows;
     was = hintHand()->isVisible();
   }
-  EXPECT_EQ(shows, 6) << "seven passes from 3 s, one before the towel had arrived";
+  EXPECT_EQ(shows, 6) << "seven passes from 3 s; the first one began before this count";
   EXPECT_NEAR(hintHand()->getPositionX(), 879.40f, 0.01f);
 }
 
