@@ -148,6 +148,15 @@ TEST_F(MarshmallowTreat, WrappedBarPulsesOnceAfterAChocolateLetGo) {
   EXPECT_EQ(wrappedBar()->getNumberOfRunningActions(), 1);
 }
 
+TEST_F(MarshmallowTreat, PlateLeavesForItsPlaceEvenWhenTheMarshmallowWasQuickerThanItsSlide) {
+  advance(0.3);
+  const eng::Vec2 p = at(plate());
+  dragTo(p, kTableSpot, 4);
+  ASSERT_EQ(view().treatStep, 2);
+  advance(1.5);
+  EXPECT_TRUE(isAt(plate(), {1500, 217.27f}));
+}
+
 TEST_F(MarshmallowTreat, SecondFingerDoesNotMoveTheHeldObject) {
   advanceTo(1.1);
   down(kOnPlate.x, kOnPlate.y, 0);
