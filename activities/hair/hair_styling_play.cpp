@@ -109,8 +109,9 @@ constexpr double kParticleHomeTime = 1;
 // --- the move sections --------------------------------------------------------
 constexpr std::uint8_t kDirtLeft = 9;
 constexpr std::uint8_t kWetFull = 250;
-constexpr float kBubbleFloor = 0.1f;
-constexpr int kShrinkTenths = 10;  // bubble scales are counted in tenths
+// Bubble scales are counted in tenths; a rinsed bubble keeps 0.1.
+constexpr long kTenths = 10;
+constexpr long kFloorTenths = 1;
 constexpr float kDryingFades = 75;
 constexpr double kDryingFadeTime = 4;
 
@@ -381,9 +382,9 @@ void Hair_Styling_View::rinse() {
     if (!bubble->getBoundingBox().intersectsRect(zone)) continue;
     // Counted in whole tenths, so that nine steps from 1 end at the floor
     // of 0.1 whatever the rounding of the scale.
-    const long tenths = std::lround(bubble->getScaleX() / DesignScale.x * kShrinkTenths);
-    if (tenths < 2 * kBubbleFloor * kShrinkTenths) continue;
-    const float scale = static_cast<float>(tenths - 1) / kShrinkTenths;
+    const long tenths = std::lround(bubble->getScaleX() / DesignScale.x * kTenths);
+    if (tenths <= kFloorTenths) continue;
+    const float scale = static_cast<float>(tenths - 1) / kTenths;
     applyDesignScale(*bubble, scale, scale);
     bars[kShower].count();
   }
