@@ -59,6 +59,15 @@ void TextureCache::beginFrame() {
     assetDir_ = images.assetDir();
     clearsSeen_ = images.clearCount();
   }
+  if (++frame_ % kIdleFrames != 0) return;
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (it->second.lastFrame + kIdleFrames >= frame_) {
+      ++it;
+      continue;
+    }
+    destroy(it->second.texture);
+    it = images_.erase(it);
+  }
 }
 
 Texture TextureCache::fromSurface(SDL_Surface* surface) {
@@ -85,8 +94,9 @@ Texture TextureCache::load(const std::string& name) {
 
 const Texture& TextureCache::image(const std::string& name) {
   auto found = images_.find(name);
-  if (found != images_.end()) return found->second;
-  return images_.emplace(name, load(name)).first->second;
+  if (found == images_.end()) found = images_.emplace(name, Held{load(name)}).first;
+  found->second.lastFrame = frame_;
+  return found->second.texture;
 }
 
 const Texture& TextureCache::text(const std::string& fontFile, int points, const std::string& text,
@@ -114,7 +124,7 @@ const Texture& TextureCache::softDot() {
 }
 
 void TextureCache::dropImages() {
-  for (auto& [name, texture] : images_) destroy(texture);
+  for (auto& [name, held] : images_) destroy(held.texture);
   images_.clear();
   fontFiles_.clear();
 }

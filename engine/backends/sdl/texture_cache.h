@@ -1,7 +1,9 @@
 // Textures of one SDL renderer: images by name (decoded from the asset
 // directory, or their placeholder), rendered text, and the soft dot drawn
 // for particles without a texture. Images are dropped when the engine's
-// image cache is emptied or its asset directory changes; text is kept up
+// image cache is emptied or its asset directory changes, and when they have
+// not been drawn for kIdleFrames frames, looked for once every kIdleFrames
+// frames (the scenes left behind let go of their pictures); text is kept up
 // to a bound.
 #pragma once
 
@@ -24,12 +26,16 @@ struct Texture {
 
 class TextureCache {
  public:
+  // About two seconds of frames.
+  static constexpr std::uint64_t kIdleFrames = 120;
+
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // Hooks into the current director's image cache; call once per frame.
+  // Hooks into the current director's image cache and lets go of the images
+  // no frame has drawn for a while; call once per frame.
   void beginFrame();
   // The picture of image `name`: its file when it decodes, else its placeholder.
   const Texture& image(const std::string& name);
@@ -40,8 +46,13 @@ class TextureCache {
   // The font file a font name resolves to, looked up once per asset directory.
   const std::string& fontFile(const std::string& name);
   void dropImages();
+  std::size_t imageCount() const { return images_.size(); }
 
  private:
+  struct Held {
+    Texture texture;
+    std::uint64_t lastFrame = 0;  // the last frame that asked for it
+  };
   Texture fromSurface(SDL_Surface* surface);
   Texture load(const std::string& name);
   void dropText();
@@ -50,7 +61,8 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::filesystem::path assetDir_;
   std::uint64_t clearsSeen_ = 0;
-  std::map<std::string, Texture> images_;
+  std::uint64_t frame_ = 0;
+  std::map<std::string, Held> images_;
   std::map<TextKey, Texture> texts_;
   std::map<std::string, std::string> fontFiles_;
   Texture dot_;
