@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,16 +43,30 @@ void warnLoadFailure(const std::string& kind, const std::string& file, const std
   log::warnOnce(kind + ":" + file, kind + " " + path + ": " + Mix_GetError() + "; playing silence");
 }
 
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card ALSA prints a screenful of its own errors; the game
+// says it in one warning instead. SDL loads the same library, so its
+// handler is set before SDL opens it.
+void quietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(&ignoreAlsaError);
+}
+
 class MixerAudio : public Audio {
  public:
   MixerAudio() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       log::warn(std::string("no sound: ") + SDL_GetError());
       return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-      log::warn(std::string("no sound: ") + Mix_GetError());
+      log::warn(std::string("no sound device (") + Mix_GetError() + "); the game runs silent");
       Mix_Quit();
       // The audio subsystem stays up until the process ends: shutting it
       // down waits for ALSA's hot-plug thread (about 0.1 s), which would hold
