@@ -100,6 +100,7 @@ void CampFire_View::phaseDoneCheer() {
 void CampFire_View::gatheringDone() {
   stickToPile.fill(3);
   scheduleOnce("Rake_Come", kRakeComeDelay, [this] { Rake_Come(); });
+  scheduleSound("ToolCome_Sound", kRakeComeDelay);
   hintHands[1].run(kRakingHint, kRakingHintWait);
 }
 

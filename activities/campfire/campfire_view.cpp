@@ -203,9 +203,9 @@ void CampFire_View::StickZorder(int n) {
   sticks[n - 1]->setLocalZOrder(0);
 }
 
-// The rake slides in, back-out, with its `ToolCome_Sound`.
 void CampFire_View::Rake_Come() {
-  handOver.toolArrives({rake}, {.rest = kRakeRest, .delay = 0, .slide = kRakeComeTime});
+  rake->runAction(
+      eng::act::easeBackOut(eng::act::moveTo(kRakeComeTime, designPosition(kRakeRest))));
 }
 
 void CampFire_View::Sticksoncampfiretouch_Method() {

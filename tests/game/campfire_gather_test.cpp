@@ -117,10 +117,11 @@ TEST_F(Gathering, ThePhaseEndsWhenTheFingerLiftsNotWhenTheLastStickLands) {
   advanceTo(ended + 1 - kOneFrame);
   EXPECT_FLOAT_EQ(rake()->getPositionX(), -500);
   EXPECT_EQ(plays("tool_aayu.mp3"), 0);
-  advanceTo(ended + 2 + 2 * kOneFrame);
+  advanceTo(ended + 1);
+  ASSERT_EQ(plays("tool_aayu.mp3"), 1) << "at 1 s, not a frame later";
+  advanceTo(ended + 2);
   EXPECT_TRUE(at(rake(), kRakeRest));
-  ASSERT_EQ(plays("tool_aayu.mp3"), 1);
-  EXPECT_NEAR(soundTimes("tool_aayu.mp3")[0] - ended, 1.0, kOneFrame);
+  EXPECT_EQ(plays("tool_aayu.mp3"), 1);
 
   // The raking hand shows after 2 s, rakes three times and stays.
   eng::Node* hand = hintHand(1);
