@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "activities/common/hand_on.h"
 #include "activities/common/praise_sound.h"
 #include "app/game_state.h"
 #include "tests/game/caravan_clean_fixture.h"
@@ -448,7 +447,6 @@ INSTANTIATE_TEST_SUITE_P(Tools, CaravanToolEnd,
 
 TEST_F(CaravanTools, ThreeSecondsAfterTheTowelsBarTheSceneHandsOnToTheCaravanWash) {
   reach(Tool::Towel);
-  const bool washExists = game::createHandOnScene("Carvan_Wash_Dressup_View") != nullptr;
   const int levelBefore = game::level_count;
   takeTool(Tool::Towel);
   cleanUntilFull(Tool::Towel);
@@ -458,19 +456,12 @@ TEST_F(CaravanTools, ThreeSecondsAfterTheTowelsBarTheSceneHandsOnToTheCaravanWas
   advanceTo(ended + 3 - kOneFrame);
   EXPECT_EQ(runningClassName(), "Caravan_Clean_View");
   EXPECT_EQ(findByImage("next.png"), nullptr) << "no next button";
-  const std::size_t warningsBefore = warnings().size();
   advanceTo(ended + 3 + 2 * kOneFrame);
+  EXPECT_EQ(runningClassName(), "Carvan_Wash_Dressup_View");
+  EXPECT_FALSE(director().isInTransition()) << "a plain replacement";
   EXPECT_EQ(game::level_count, levelBefore);
-  if (washExists) {
-    EXPECT_EQ(runningClassName(), "Carvan_Wash_Dressup_View");
-    return;
-  }
-  // Until the caravan wash exists the scene stays, and says so once.
-  EXPECT_EQ(runningClassName(), "Caravan_Clean_View");
-  ASSERT_EQ(warnings().size(), warningsBefore + 1);
-  EXPECT_NE(warnings().back().find("Carvan_Wash_Dressup_View"), std::string::npos);
-  advance(5);
-  EXPECT_EQ(warnings().size(), warningsBefore + 1);
+  for (const std::string& warning : warnings())
+    EXPECT_EQ(warning.find("hand-on"), std::string::npos) << warning;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // A whole camp fire played by the scenario runner, from the activity select
 // to the hand-on to the marshmallow treat five seconds after the lighting.
-// Until the marshmallow treat is in the game the hand-on only says so in the
-// log; the test holds either way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,15 +103,11 @@ TEST_F(CampFireScenario, WholeCampFireFromTheActivitySelectToTheHandOn) {
   EXPECT_NEAR((*c1)["x"].get<double>(), 268.40, 0.01);
   EXPECT_NEAR((*c1)["y"].get<double>(), 421.94, 0.01);
 
-  // At 5 s the hand-on: the marshmallow treat runs, or, while it is not in
-  // the game, the camp fire says once that it has nothing to hand on to.
+  // At 5 s the hand-on: the marshmallow treat runs, by a plain replacement.
   EXPECT_NEAR(afterHandOn["t"].get<double>() - litAt, 5.1, 0.02);
-  if (afterHandOn["scene"] == "Marshmallow_View") {
-    EXPECT_TRUE(handOnWarnings.empty());
-  } else {
-    EXPECT_EQ(afterHandOn["scene"], "CampFire_View");
-    EXPECT_EQ(handOnWarnings, (std::vector<int>{7})) << "once, between the last two dumps";
-  }
+  EXPECT_EQ(afterHandOn["scene"], "Marshmallow_View");
+  EXPECT_EQ(afterHandOn["transition"], false);
+  EXPECT_TRUE(handOnWarnings.empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A whole caravan cleaning played by the scenario runner, from the activity
 // select to the hand-on to the caravan wash, with a shot of the vacuum
-// cleaner at work. It passes whether or not the caravan wash exists yet.
+// cleaner at work.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,18 +121,12 @@ TEST_F(CaravanCleanScenario, WholeCleaningFromTheActivitySelectToTheHandOn) {
   EXPECT_EQ(plays(wiped, "cheer.mp3"), 1);
   EXPECT_EQ(wiped["scene"], "Caravan_Clean_View");
 
-  // The hand-on, or while the caravan wash does not exist, one line saying so.
+  // The hand-on to the caravan wash, a plain replacement.
+  EXPECT_EQ(after["scene"], kWash);
   EXPECT_EQ(after["transition"], false);
   EXPECT_EQ(after["globals"]["level_count"], 0);
-  int handOnWarnings = 0;
   for (const std::string& warning : warnings)
-    if (warning.find(kWash) != std::string::npos) ++handOnWarnings;
-  if (after["scene"] == kWash) {
-    EXPECT_EQ(handOnWarnings, 0);
-  } else {
-    EXPECT_EQ(after["scene"], "Caravan_Clean_View");
-    EXPECT_EQ(handOnWarnings, 1);
-  }
+    EXPECT_EQ(warning.find(kWash), std::string::npos) << warning;
 }
 
 }  // namespace
