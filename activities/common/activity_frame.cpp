@@ -19,6 +19,14 @@ void pauseActivity() {
   director.pause();
 }
 
+// A global z-order belongs to one node, not to its children, so the popup
+// opened from the Home button raises every node it holds: all of it then
+// draws above the scene's effects of global z-order 1 and more.
+void setTreeGlobalZOrder(eng::Node& node, float z) {
+  node.setGlobalZOrder(z);
+  for (const auto& child : node.getChildren()) setTreeGlobalZOrder(*child, z);
+}
+
 }  // namespace
 
 eng::Sprite* ActivityLayer::addHomeButton(eng::Vec2 p) {
@@ -51,7 +59,7 @@ void ActivityLayer::openExitPopup(int z, bool fromHomeButton) {
   auto popup = Exit_PopUp_Ad_View::create();
   if (!popup) return;
   auto* added = addChild(std::move(popup), z);
-  if (fromHomeButton) added->setGlobalZOrder(kPopupGlobalZFromHomeButton);
+  if (fromHomeButton) setTreeGlobalZOrder(*added, kPopupGlobalZFromHomeButton);
 }
 
 }  // namespace game

@@ -96,6 +96,8 @@ TEST_F(ExitPopup, TheHomeButtonOpensItAtZ1000WithGlobalZ1000) {
   ASSERT_EQ(popups().size(), 1u);
   EXPECT_EQ(popup()->getLocalZOrder(), 1000);
   EXPECT_EQ(popup()->getGlobalZOrder(), 1000);
+  for (const auto& button : popup()->getChildren())
+    EXPECT_EQ(button->getGlobalZOrder(), 1000) << button->assetName() << " draws with it";
   EXPECT_TRUE(director().isPaused());
   EXPECT_EQ(game::open_check, 1);
   EXPECT_EQ(clicks(), 1);

@@ -4,6 +4,7 @@
 // runner knows it by name.
 #include <gtest/gtest.h>
 
+#include "engine/core/draw_list.h"
 #include "game/game_entry.h"
 #include "screens/level_screen.h"
 #include "screens/loading_screen_velmor.h"
@@ -67,24 +68,57 @@ TEST_F(HairStyling, BubblesCapeAndLayersStartUnseen) {
   EXPECT_EQ(leaf(5)->getScale(), 2) << "L5 is twice the size";
 }
 
-TEST_F(HairStyling, StarBurstAndCelebrationDrawAboveTheSceneAndTheBackKeyPopup) {
-  for (const char* effect : {"bigstar.plist", "Tozzle_Fullscreen.plist"}) {
-    eng::Node* node = findByImage(effect);
-    ASSERT_NE(node, nullptr) << effect;
-    EXPECT_FALSE(node->isVisible());
-    EXPECT_EQ(node->getGlobalZOrder(), 1) << effect;
+// Where each node comes in the drawing of the running scene, first drawn first.
+class HairDrawOrder : public HairStyling {
+ protected:
+  void SetUp() override {
+    HairStyling::SetUp();
+    for (const char* effect : {"bigstar.plist", "Tozzle_Fullscreen.plist"}) {
+      eng::Node* node = findByImage(effect);
+      ASSERT_NE(node, nullptr) << effect;
+      EXPECT_FALSE(node->isVisible());
+      EXPECT_EQ(node->getGlobalZOrder(), 1) << effect;
+      node->setVisible(true);  // as while they play
+      effects.push_back(node);
+    }
   }
+  std::size_t drawnAt(const eng::Node* node) {
+    const auto list = eng::buildDrawList(*director().getRunningScene());
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i].node == node) return i;
+    ADD_FAILURE() << "not drawn";
+    return 0;
+  }
+  // The popup's background and its four buttons.
+  std::vector<eng::Node*> popupParts() {
+    std::vector<eng::Node*> parts;
+    for (const char* image :
+         {"exit_popup_bg.png", "exit_popup_panel.png", "YES.png", "NO.png", "MORE.png"})
+      parts.push_back(findByImage(image));
+    return parts;
+  }
+  std::vector<eng::Node*> effects;
+};
+
+TEST_F(HairDrawOrder, StarBurstAndCelebrationDrawAboveTheSceneAndTheBackKeyPopup) {
   keyRelease();
-  eng::Node* popup = findByImage("exit_popup_bg.png");
-  ASSERT_NE(popup, nullptr);
-  for (eng::Node* n = popup; n; n = n->getParent()) EXPECT_EQ(n->getGlobalZOrder(), 0);
+  const auto list = eng::buildDrawList(*director().getRunningScene());
+  for (eng::Node* effect : effects) {
+    for (const eng::DrawItem& item : list) {
+      if (item.node->getGlobalZOrder() != 0) continue;
+      EXPECT_LT(drawnAt(item.node), drawnAt(effect)) << item.node->getName();
+    }
+    for (eng::Node* part : popupParts()) EXPECT_GT(drawnAt(effect), drawnAt(part));
+  }
 }
 
-TEST_F(HairStyling, HomeButtonPopupDrawsAboveTheStarBurst) {
+TEST_F(HairDrawOrder, HomeButtonPopupDrawsAboveTheStarBurst) {
   tap(66.73f, 677.62f);
   eng::Node* popupLayer = findByImage("exit_popup_bg.png")->getParent();
   EXPECT_EQ(popupLayer->getGlobalZOrder(), 1000);
   EXPECT_EQ(plays("142.mp3"), 1);
+  for (eng::Node* effect : effects)
+    for (eng::Node* part : popupParts()) EXPECT_LT(drawnAt(effect), drawnAt(part));
 }
 
 class HairRoutes : public GameFixture {};
