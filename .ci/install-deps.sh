@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libtinyxml2-dev fonts-dejavu-core
   xvfb xauth xdotool
   openjdk-17-jdk-headless
+  clang-16 libclang-rt-16-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,133 @@
+#include "tools/monkey/monkey_run.h"
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "cli/options.h"
+#include "cli/scenario_runner.h"
+#include "engine/core/log.h"
+
+namespace monkey {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Counts the commands a scenario ran.
+class Counter : public cli::ScenarioProbe {
+ public:
+  bool afterCommand() override {
+    ++count;
+    return true;
+  }
+  long long count = 0;
+};
+
+// A different, well-mixed seed for each scenario of a run (splitmix64).
+std::uint64_t scenarioSeed(std::uint64_t seed, std::uint64_t index) {
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (index + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+bool writeText(const fs::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+long long RunReport::commands() const {
+  long long n = 0;
+  for (const auto& [name, report] : byClass) n += report.commands;
+  return n;
+}
+
+fs::path runningFile(const RunConfig& config) {
+  return config.reproDir / "monkey-running.txt";
+}
+
+bool runOne(const Scenario& scenario, const std::string& name, std::ostream& log,
+            long long& commandsRun) {
+  cli::Options options;
+  options.headless = true;
+  options.script = name;
+  options.seed = scenario.gameSeed;
+  options.window = scenario.window;
+  std::ostringstream dumps, errors;
+  Counter counter;
+  int code = 1;
+  try {
+    code = cli::runScenario(scenario.text, options, dumps, errors, &counter);
+  } catch (const std::exception& e) {
+    errors << name << ": exception: " << e.what() << '\n';
+  } catch (...) {
+    errors << name << ": an exception that is not a std::exception\n";
+  }
+  commandsRun += counter.count;
+  if (code == 0) return true;
+  log << errors.str();
+  return false;
+}
+
+RunReport runMonkey(const RunConfig& config, std::ostream& log) {
+  RunReport report;
+  if (config.sceneClasses.empty()) return report;
+  std::error_code ec;
+  fs::create_directories(config.reproDir, ec);
+  const fs::path running = runningFile(config);
+  // Warnings are expected from random input; faults are what counts.
+  eng::log::setSink([](eng::log::Level, std::string_view, std::string_view) {});
+  const long long perClass =
+      (config.commands + static_cast<long long>(config.sceneClasses.size()) - 1) /
+      static_cast<long long>(config.sceneClasses.size());
+  for (std::size_t c = 0; c < config.sceneClasses.size(); ++c) {
+    const std::string& sceneClass = config.sceneClasses[c];
+    ClassReport& mine = report.byClass[sceneClass];
+    // A scenario cut short (the app closed) still moves the run on.
+    for (int n = 0; mine.commands < perClass; ++n) {
+      const std::uint64_t seed = scenarioSeed(config.seed, c << 32 | static_cast<unsigned>(n));
+      const Scenario scenario = makeScenario(seed, sceneClass, config.commandsPerScenario);
+      writeText(running, header(scenario) + scenario.text);
+      long long ran = 0;
+      const bool ok = runOne(scenario, running.string(), log, ran);
+      mine.commands += std::max(ran, 1LL);
+      ++mine.scenarios;
+      if (ok) continue;
+      ++mine.faults;
+      const fs::path kept =
+          config.reproDir / ("monkey-fault-" + sceneClass + "-" + std::to_string(config.seed) +
+                             "-" + std::to_string(n) + ".txt");
+      fs::rename(running, kept, ec);
+      report.faultFiles.push_back(kept);
+      log << "fault in " << sceneClass << ": replay with pinecamp_monkey --replay " << kept.string()
+          << '\n';
+    }
+  }
+  fs::remove(running, ec);
+  eng::log::setSink({});
+  return report;
+}
+
+int replay(const fs::path& file, std::ostream& log) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  Scenario scenario;
+  if (!in || !parseHeader(text.str(), scenario)) {
+    log << "pinecamp_monkey: " << file.string() << " is not a monkey reproducer file\n";
+    return 2;
+  }
+  scenario.text = text.str();
+  long long ran = 0;
+  const bool ok = runOne(scenario, file.string(), log, ran);
+  log << file.string() << ": " << ran << " commands ran, " << (ok ? "no fault" : "fault") << '\n';
+  return ok ? 0 : 1;
+}
+
+}  // namespace monkey
