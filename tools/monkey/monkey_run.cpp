@@ -33,6 +33,14 @@ std::uint64_t scenarioSeed(std::uint64_t seed, std::uint64_t index) {
   return z ^ (z >> 31);
 }
 
+// A seed of the class's own, from its name (FNV-1a), so a scene class that
+// lands does not change the scenarios of the others.
+std::uint64_t classSeed(std::uint64_t seed, const std::string& name) {
+  std::uint64_t h = 0xCBF29CE484222325ull ^ seed;
+  for (const unsigned char c : name) h = (h ^ c) * 0x100000001B3ull;
+  return h;
+}
+
 bool writeText(const fs::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text;
@@ -86,12 +94,11 @@ RunReport runMonkey(const RunConfig& config, std::ostream& log) {
   const long long perClass =
       (config.commands + static_cast<long long>(config.sceneClasses.size()) - 1) /
       static_cast<long long>(config.sceneClasses.size());
-  for (std::size_t c = 0; c < config.sceneClasses.size(); ++c) {
-    const std::string& sceneClass = config.sceneClasses[c];
+  for (const std::string& sceneClass : config.sceneClasses) {
     ClassReport& mine = report.byClass[sceneClass];
     // A scenario cut short (the app closed) still moves the run on.
     for (int n = 0; mine.commands < perClass; ++n) {
-      const std::uint64_t seed = scenarioSeed(config.seed, c << 32 | static_cast<unsigned>(n));
+      const std::uint64_t seed = scenarioSeed(classSeed(config.seed, sceneClass), n);
       const Scenario scenario = makeScenario(seed, sceneClass, config.commandsPerScenario);
       writeText(running, header(scenario) + scenario.text);
       long long ran = 0;
