@@ -1,6 +1,7 @@
 // The caravan wash and decorating played whole by the scenario runner: the
 // wash, the roof's style 3 unlocked and chosen, and the exit popup's Yes; then
-// a second run on the same data directory finds the roof still free.
+// a second run on the same data directory finds the roof still free. And the
+// whole fifth activity, from the activity select through the cleaning.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,6 +74,21 @@ TEST_F(CaravanWashScenario, WashesUnlocksARoofAndLeavesThroughTheExitPopup) {
   const ScriptRun again = runScript("scene Carvan_Wash_Dressup_View\ndump\n", options);
   ASSERT_EQ(again.exitCode, 0) << again.errors;
   EXPECT_EQ(again.dumps.at(0)["store"]["ShadeKey"], true);
+}
+
+TEST(CaravanScenario, TheFifthActivityFromTheActivitySelectThroughTheCleaningAndTheWash) {
+  const ScratchDir shots{"caravan_shots"};
+  const ScriptRun run = runScenarioFile("caravan.txt", shots.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 16u);
+  EXPECT_EQ(run.dumps.front()["scene"], "Caravan_Clean_View");
+  EXPECT_EQ(run.dumps[6]["scene"], "Caravan_Clean_View") << "the towel has just finished";
+  EXPECT_EQ(run.dumps[7]["scene"], "Carvan_Wash_Dressup_View") << "handed on 3 s later";
+  const ordered_json& roof = run.dumps[13];
+  EXPECT_EQ((*node(roof, "Roof_Use_03.png"))["visible"], true);
+  EXPECT_EQ(roof["store"]["ShadeKey"], true);
+  EXPECT_EQ(run.dumps.back()["scene"], "Level_Screen");
+  EXPECT_TRUE(std::filesystem::exists(shots / "caravan_roof.png"));
 }
 
 }  // namespace
