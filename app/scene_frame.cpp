@@ -26,6 +26,13 @@ eng::Sprite* SceneLayer::addSprite(const std::string& image, eng::Vec2 p, int z,
   return addChild(std::move(sprite), z);
 }
 
+eng::ParticleSystem* SceneLayer::addParticles(const std::string& file, eng::Vec2 p, int z) {
+  auto particles = eng::ParticleSystem::create(file);
+  particles->setPosition(designPosition(p));
+  applyDesignScale(*particles);
+  return addChild(std::move(particles), z);
+}
+
 void SceneLayer::registerTouchListener() {
   auto listener = std::make_shared<eng::TouchListener>();
   listener->onBegan = [this](const eng::Touch& t) {

@@ -11,6 +11,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/core/layer.h"
+#include "engine/core/particle_system.h"
 #include "engine/core/sprite.h"
 #include "engine/input/touch.h"
 
@@ -37,6 +38,9 @@ class SceneLayer : public eng::Layer {
   // A sprite of `image` at design point p, scaled by DesignScale · factor,
   // added to this layer with local z-order `z`.
   eng::Sprite* addSprite(const std::string& image, eng::Vec2 p, int z = 0, float factor = 1);
+  // A particle effect from `file` at design point p, scaled by DesignScale,
+  // added to this layer with local z-order `z`.
+  eng::ParticleSystem* addParticles(const std::string& file, eng::Vec2 p, int z = 0);
 
   // Registers the one-by-one touch listener on this layer (scene-graph
   // priority, no swallowing) bound to the three touch operations below.

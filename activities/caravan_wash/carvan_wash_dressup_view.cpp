@@ -126,13 +126,6 @@ bool Carvan_Wash_Dressup_View::init() {
   return true;
 }
 
-eng::ParticleSystem* Carvan_Wash_Dressup_View::addParticles(const char* file, Vec2 p, int z) {
-  auto particles = eng::ParticleSystem::create(file);
-  particles->setPosition(designPosition(p));
-  applyDesignScale(*particles);
-  return addChild(std::move(particles), z);
-}
-
 void Carvan_Wash_Dressup_View::buildCaravan() {
   background = addSprite(kBackground, kBackgroundPos);
   for (std::size_t i = 0; i < kShadows.size(); ++i)

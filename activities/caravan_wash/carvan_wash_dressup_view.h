@@ -73,7 +73,6 @@ class Carvan_Wash_Dressup_View : public ActivityLayer, public SceneRewardListene
   void buildPanel();
   void buildVideoOffer();
   void startOpening();
-  eng::ParticleSystem* addParticles(const char* file, eng::Vec2 p, int z = 0);
   void startWaterBeat();
 
   // --- the play -----------------------------------------------------------

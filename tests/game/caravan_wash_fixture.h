@@ -128,14 +128,6 @@ class CaravanWash : public GameFixture {
       advance(kHandOverTime);
     }
   }
-
-  std::vector<double> soundTimes(const std::string& file) {
-    std::vector<double> times;
-    for (const auto& call : audio().log())
-      if (call.op == "playEffect" && call.file == file) times.push_back(call.t);
-    return times;
-  }
-  int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
 };
 
 }  // namespace test

@@ -1,6 +1,7 @@
 // The frame every scene is built on: the two-phase factory, placement by
 // DesignScale, the touch listener that lets touches go on below it, and the
 // activities' pulsing Home button.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,12 +32,14 @@ class Placing_Layer : public game::SceneLayer {
     if (!SceneLayer::init()) return false;
     readWinSize();
     sprite = addSprite("Gen_efault.png", kAt, 3, kFactor);
+    particles = addParticles("Gen_Par.plist", kAt, 2);
     registerTouchListener();
     return true;
   }
   eng::Vec2 designScale() const { return DesignScale; }
 
   eng::Sprite* sprite = nullptr;
+  eng::ParticleSystem* particles = nullptr;
   int touchesBegan = 0;
   std::vector<eng::Vec2> endedAt;
 
@@ -59,7 +62,11 @@ TEST_F(SceneFrame, AFailedBuildGivesNoSceneAndTheRunningSceneStays) {
   frames(1);
   EXPECT_EQ(runningClassName(), "Placing_Layer");
   EXPECT_FALSE(director().isInTransition());
-  EXPECT_EQ(warnings().size(), 2u);
+  EXPECT_EQ(std::count_if(warnings().begin(), warnings().end(),
+                          [](const std::string& w) {
+                            return w.find("could not be built") != std::string::npos;
+                          }),
+            2);
 }
 
 TEST_F(SceneFrame, PlacesAndScalesByTheWindowsShareOfTheDesignSpace) {
@@ -72,6 +79,10 @@ TEST_F(SceneFrame, PlacesAndScalesByTheWindowsShareOfTheDesignSpace) {
   EXPECT_FLOAT_EQ(layer.sprite->getScaleX(), 1.0f);
   EXPECT_FLOAT_EQ(layer.sprite->getScaleY(), 0.5f);
   EXPECT_EQ(layer.sprite->getLocalZOrder(), 3);
+  EXPECT_EQ(layer.particles->getPosition(), (eng::Vec2{200, 200}));
+  EXPECT_FLOAT_EQ(layer.particles->getScaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(layer.particles->getScaleY(), 1.0f);
+  EXPECT_EQ(layer.particles->getLocalZOrder(), 2);
 }
 
 TEST_F(SceneFrame, TheLayersListenerLetsATouchItClaimsGoOnToListenersBelow) {

@@ -101,4 +101,11 @@ double SceneFixture::firstSoundTime(const std::string& op, const std::string& fi
   return -1;
 }
 
+std::vector<double> SceneFixture::soundTimes(const std::string& file) {
+  std::vector<double> times;
+  for (const auto& call : audio().log())
+    if (call.op == "playEffect" && call.file == file) times.push_back(call.t);
+  return times;
+}
+
 }  // namespace test

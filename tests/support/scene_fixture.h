@@ -49,6 +49,9 @@ class SceneFixture : public ::testing::Test {
   eng::RecordingAudio& audio();
   // Game time of the first audio call `op` on `file`, or -1 if none.
   double firstSoundTime(const std::string& op, const std::string& file);
+  // Game times at which the effect `file` was played, and how often.
+  std::vector<double> soundTimes(const std::string& file);
+  int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
   const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
