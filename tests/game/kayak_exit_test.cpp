@@ -72,6 +72,19 @@ TEST_F(KayakExit, HomeButtonStopsTheAmbienceEvenWhileAPopupIsOpen) {
   EXPECT_FALSE(director().isPaused());
 }
 
+TEST_F(KayakExit, TheCelebrationDrawsAboveTheBackKeyPopupAndBelowTheHomeButtonOne) {
+  eng::Node* celebration = findByImage("Tozzle_Fullscreen.plist");
+  celebration->setVisible(true);  // as while it plays
+  keyRelease();
+  for (const auto& part : popups().back()->getChildren())
+    EXPECT_LT(drawnAt(part.get()), drawnAt(celebration)) << "back key: " << part->assetName();
+  tap(kNo.x, kNo.y);
+  tap(kHome.x, kHome.y);
+  ASSERT_EQ(popups().size(), 2u);
+  for (const auto& part : popups().back()->getChildren())
+    EXPECT_GT(drawnAt(part.get()), drawnAt(celebration)) << "Home button: " << part->assetName();
+}
+
 TEST_F(KayakExit, BackKeyOnlyPausesTheAmbienceAndOpensOnePopup) {
   keyRelease();
   EXPECT_EQ(audio().effectState(birds), EffectState::Paused);

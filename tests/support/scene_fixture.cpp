@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 
 namespace test {
@@ -88,6 +89,14 @@ std::vector<eng::Node*> SceneFixture::allByImage(const std::string& name) {
 eng::Node* SceneFixture::findByImage(const std::string& name, int nth) {
   const auto found = allByImage(name);
   return nth >= 0 && nth < static_cast<int>(found.size()) ? found[nth] : nullptr;
+}
+
+int SceneFixture::drawnAt(const eng::Node* node) {
+  const auto list = eng::buildDrawList(*director().getRunningScene());
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].node == node) return static_cast<int>(i);
+  ADD_FAILURE() << node->assetName() << " is not drawn";
+  return -1;
 }
 
 eng::RecordingAudio& SceneFixture::audio() {

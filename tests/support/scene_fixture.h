@@ -45,6 +45,9 @@ class SceneFixture : public ::testing::Test {
   // The `nth` node of the running scene (tree order) showing `name`.
   eng::Node* findByImage(const std::string& name, int nth = 0);
   std::vector<eng::Node*> allByImage(const std::string& name);
+  // Where `node` comes in the drawing of the running scene, first drawn 0;
+  // a test failure and -1 when it is not drawn.
+  int drawnAt(const eng::Node* node);
 
   eng::RecordingAudio& audio();
   // Game time of the first audio call `op` on `file`, or -1 if none.
