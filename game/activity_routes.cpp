@@ -5,6 +5,7 @@
 
 #include "activities/campfire/campfire_view.h"
 #include "activities/caravan_clean/caravan_clean_view.h"
+#include "activities/dressup/dressup.h"
 #include "activities/hair/hair_styling_view.h"
 #include "activities/kayak/flappy_girl_view.h"
 
@@ -16,7 +17,7 @@ namespace {
 std::array<ActivityRoute, kActivityCount> routes{{
     /* 1 kayak race: */ {Flappy_Girl_View::kClassName, &Flappy_Girl_View::createScene},
     /* 2 hair styling: */ {Hair_Styling_View::kClassName, &Hair_Styling_View::createScene},
-    /* 3 dress-up, Dressup: */ {},
+    /* 3 dress-up: */ {Dressup::kClassName, &Dressup::createScene},
     /* 4 camp fire: */ {CampFire_View::kClassName, &CampFire_View::createScene},
     /* 5 caravan cleaning: */ {Caravan_Clean_View::kClassName, &Caravan_Clean_View::createScene},
 }};
