@@ -48,13 +48,6 @@ class DressupFixture : public GameFixture {
       if (style(c, k)->isVisible()) shown = shown ? -1 : k;
     return shown;
   }
-  std::vector<double> playTimes(const std::string& file) {
-    std::vector<double> times;
-    for (const auto& call : audio().log())
-      if (call.op == "playEffect" && call.file == file) times.push_back(call.t);
-    return times;
-  }
-  int plays(const std::string& file) { return static_cast<int>(playTimes(file).size()); }
 };
 
 }  // namespace test

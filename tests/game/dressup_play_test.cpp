@@ -16,11 +16,6 @@ namespace {
 
 using eng::Vec2;
 
-void expectAt(const eng::Node* node, Vec2 p) {
-  EXPECT_NEAR(node->getPositionX(), p.x, 0.01f);
-  EXPECT_NEAR(node->getPositionY(), p.y, 0.01f);
-}
-
 class DressupPlay : public DressupFixture {};
 
 struct CategoryCase {
@@ -42,7 +37,7 @@ TEST_P(DressupCategories, OpenTheirPageOneWithTheirNumberSoundsAndBadges) {
   EXPECT_TRUE(category(c.category).opened);
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 1);
   advance(2);
-  const std::vector<double> wooshes = playTimes("woosh.mp3");
+  const std::vector<double> wooshes = soundTimes("woosh.mp3");
   ASSERT_EQ(wooshes.size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(wooshes[i] - pressed, 0.01 + 0.2 * i, 0.02) << i;
   for (int k = 1; k <= 10; ++k) {
@@ -122,7 +117,7 @@ TEST_F(DressupPlay, ChoosingAStyleShowsItAfterTheSparklesWithFixSuccessAndPraise
   audio().clearLog();
   const double pressed = now();
   tapItem(kDress, 5);
-  EXPECT_EQ(playTimes("button_touch.mp3"), std::vector<double>{pressed});
+  EXPECT_EQ(soundTimes("button_touch.mp3"), std::vector<double>{pressed});
   eng::Node* fly = view().flyParticles[4];
   frames(1);
   EXPECT_TRUE(fly->isVisible());

@@ -145,12 +145,6 @@ class ItemPanelFixture : public GameFixture {
   void tapAt(eng::Vec2 p) { tap(p.x, p.y); }
   void pressCategory(int i) { tapAt(kCategoryButtons[i]); }
   void tapItem(int i, int k) { tapAt(item(i, k)->getPosition()); }
-  int plays(const std::string& file) {
-    int n = 0;
-    for (const auto& call : audio().log())
-      if (call.op == "playEffect" && call.file == file) ++n;
-    return n;
-  }
 };
 
 }  // namespace test

@@ -13,11 +13,6 @@ namespace {
 
 using eng::Vec2;
 
-void expectAt(const eng::Node* node, Vec2 p) {
-  EXPECT_NEAR(node->getPositionX(), p.x, 0.01f);
-  EXPECT_NEAR(node->getPositionY(), p.y, 0.01f);
-}
-
 class ItemPanel : public ItemPanelFixture {
  protected:
   // Items `first`..`first + 4` of category i stand on their slots and the

@@ -117,4 +117,9 @@ std::vector<double> SceneFixture::soundTimes(const std::string& file) {
   return times;
 }
 
+void SceneFixture::expectAt(const eng::Node* node, eng::Vec2 p) {
+  EXPECT_NEAR(node->getPositionX(), p.x, 0.01f);
+  EXPECT_NEAR(node->getPositionY(), p.y, 0.01f);
+}
+
 }  // namespace test

@@ -55,6 +55,8 @@ class SceneFixture : public ::testing::Test {
   // Game times at which the effect `file` was played, and how often.
   std::vector<double> soundTimes(const std::string& file);
   int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
+  // The node stands at p in its parent's space (to 0.01).
+  static void expectAt(const eng::Node* node, eng::Vec2 p);
   const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
