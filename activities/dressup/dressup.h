@@ -61,7 +61,8 @@ class Dressup : public ActivityLayer, public SceneRewardListener {
   void buildCharacter();
   void buildPanel();
   void buildEffects();
-  eng::ParticleSystem* addParticles(const char* file, eng::Vec2 p);
+  // A hidden effect drawn above the whole scene.
+  eng::ParticleSystem* addEffect(const char* file, eng::Vec2 p);
   void finishStep(eng::Vec2 p);
 };
 

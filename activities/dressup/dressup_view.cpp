@@ -302,25 +302,23 @@ void Dressup::buildEffects() {
 
   for (int s = 0; s < kCategories; ++s) {
     const Category c = kSparkles[s].category;
-    sparkles[s] = addParticles(kCategoryRows[c].sparkle, kSparkles[s].at);
+    sparkles[s] = addEffect(kCategoryRows[c].sparkle, kSparkles[s].at);
     for (int i = 0; i < kCategories; ++i)
       if (kPanelOrder[i] == c) panel.category(i).sparkle = sparkles[s];
   }
   std::array<eng::Node*, ItemPanel::kPageSize> fly{};
   for (int s = 0; s < ItemPanel::kPageSize; ++s)
-    fly[s] = flyParticles[s] = addParticles(kFlyParticle, kFlyAt[s]);
+    fly[s] = flyParticles[s] = addEffect(kFlyParticle, kFlyAt[s]);
   panel.setFlyParticles(fly, kFlyAt);
 
   videoOffer.build(*this, DesignScale, kVideoOffer, *background, *this);
 }
 
-eng::ParticleSystem* Dressup::addParticles(const char* file, Vec2 p) {
-  auto particles = eng::ParticleSystem::create(file);
-  particles->setPosition(designPosition(p));
-  applyDesignScale(*particles);
-  particles->setVisible(false);
-  particles->setGlobalZOrder(kEffectGlobalZ);
-  return addChild(std::move(particles));
+eng::ParticleSystem* Dressup::addEffect(const char* file, Vec2 p) {
+  eng::ParticleSystem* effect = addParticles(file, p);
+  effect->setVisible(false);
+  effect->setGlobalZOrder(kEffectGlobalZ);
+  return effect;
 }
 
 void Dressup::Woosh_Sound() {
