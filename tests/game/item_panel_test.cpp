@@ -89,6 +89,37 @@ TEST_F(ItemPanel, ItemsStillComingInLeaveWhenTheCategoryOrPageChanges) {
   expectPage(1, 6);
 }
 
+// Two controls under one finger: only the first in test order acts, so the
+// page turned by a next button lying over item 5 chooses nothing.
+TEST_F(ItemPanel, OneTouchActsOnOneControlOnly) {
+  auto layout = sideLayout();
+  layout.nextShown = columnSlots(900)[4];
+  start(layout);
+  pressCategory(0);
+  advance(2);
+  tapAt(layout.nextShown);
+  EXPECT_TRUE(scene().chosen.empty());
+  advance(2);
+  expectPage(0, 6);
+}
+
+// The busy second ends while the fly particle is still on its way home: a
+// new choice then starts it from its own slot, not from where it was.
+TEST_F(ItemPanel, AChoiceRightAfterTheBusySecondFliesFromTheSlotAgain) {
+  start(sideLayout());
+  pressCategory(0);
+  advance(2);
+  tapItem(0, 1);
+  eng::Node* fly = findByImage("Test_Fly.png", 0);
+  frames(61);
+  ASSERT_FALSE(panel().busy());
+  tapItem(0, 1);
+  frames(60);
+  expectAt(fly, kFlyTargets[0]);
+  advance(0.2);
+  expectAt(fly, kFlyRest[0]);
+}
+
 TEST_F(ItemPanel, PagesTurnBothWaysAndACategoryReopensOnPageOne) {
   start(sideLayout());
   pressCategory(0);
