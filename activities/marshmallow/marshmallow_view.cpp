@@ -125,12 +125,10 @@ eng::Sprite* Marshmallow_View::addHidden(const std::string& image, Vec2 p, float
 }
 
 eng::ParticleSystem* Marshmallow_View::addEffect(const std::string& file, Vec2 p) {
-  auto effect = eng::ParticleSystem::create(file);
-  effect->setPosition(designPosition(p));
-  applyDesignScale(*effect);
+  eng::ParticleSystem* effect = addParticles(file, p);
   effect->setVisible(false);
   effect->setGlobalZOrder(kOverEverything);
-  return addChild(std::move(effect));
+  return effect;
 }
 
 std::shared_ptr<eng::Action> Marshmallow_View::fireTurns(bool startsShown) {

@@ -102,13 +102,6 @@ class MarshmallowTreat : public GameFixture {
     }
   }
 
-  std::vector<double> soundTimes(const std::string& file) {
-    std::vector<double> times;
-    for (const auto& call : audio().log())
-      if (call.op == "playEffect" && call.file == file) times.push_back(call.t);
-    return times;
-  }
-  int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
   static eng::Vec2 at(const eng::Node* node) { return node->getPosition(); }
   // Whether `node` stands at p, give or take a rounding of the moves.
   static testing::AssertionResult isAt(const eng::Node* node, eng::Vec2 p, float slack = 0.01f) {
