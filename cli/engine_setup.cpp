@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::unique_ptr<eng::Store> openStore(const Options& options) {
-  if (options.headless && options.dataDir.empty()) return std::make_unique<eng::Store>();
+  const bool scenario = options.headless || !options.script.empty();
+  if (scenario && options.dataDir.empty()) return std::make_unique<eng::Store>();
   const fs::path dir =
       options.dataDir.empty() ? eng::Store::defaultDir("pinecamp") : fs::path(options.dataDir);
   std::error_code ec;

@@ -8,8 +8,9 @@
 namespace cli {
 
 // The store lives in --data-dir, else (in a window) the user's data
-// directory; a scenario without --data-dir keeps it in memory, so a run
-// depends on its script alone and never touches the player's saved flags.
+// directory; a scenario without --data-dir (headless or in the window) keeps
+// it in memory, so a run depends on its script alone and never touches the
+// player's saved flags.
 void setUpEngine(const Options& options);
 
 }  // namespace cli

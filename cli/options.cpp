@@ -38,7 +38,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--script",
        [](const std::string& v, Options& o) {
          o.script = v;
-         o.headless = true;
+         return "";
+       }},
+      {"--record",
+       [](const std::string& v, Options& o) {
+         o.record = v;
          return "";
        }},
       {"--out",
@@ -58,10 +62,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
        }},
       {"--seed",
        [](const std::string& v, Options& o) {
-         long long seed = 0;
-         if (!parseInt(v, 0, 0xFFFFFFFFll, seed)) return "expects a number from 0 to 4294967295";
-         o.seed = static_cast<std::uint32_t>(seed);
-         return "";
+         return parseSeed(v, o.seed) ? "" : "expects a number from 0 to 4294967295";
        }},
       {"--interstitial",
        [](const std::string& v, Options& o) { return onOff(v, o.host.interstitial); }},
@@ -126,6 +127,13 @@ bool parseSeconds(const std::string& text, double& out) {
   return true;
 }
 
+bool parseSeed(const std::string& text, std::uint32_t& out) {
+  long long seed = 0;
+  if (!parseInt(text, 0, 0xFFFFFFFFll, seed)) return false;
+  out = static_cast<std::uint32_t>(seed);
+  return true;
+}
+
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   Options& o = parsed.options;
@@ -156,7 +164,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
   }
   if (o.help || o.version) return parsed;
   if (o.headless && o.script.empty()) parsed.error = "--headless needs --script FILE";
-  if (!o.headless && !o.out.empty()) parsed.error = "--out needs --script FILE";
+  if (o.script.empty() && !o.out.empty()) parsed.error = "--out needs --script FILE";
+  if (!o.record.empty() && (o.headless || !o.script.empty()))
+    parsed.error = "--record records play in the window, not with --headless or --script";
+  if (!o.record.empty() && o.hostKind != Options::HostKind::Desktop)
+    parsed.error = "--record needs the desktop host";
   if (!o.hostClassPath.empty() && o.hostKind != Options::HostKind::Jvm)
     parsed.error = "--host-classpath needs --host jvm";
   return parsed;
@@ -164,13 +176,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string usage() {
   return "usage: pinecamp [options]                        play in a window\n"
+         "       pinecamp --record FILE [options]            play, recorded as a scenario\n"
          "       pinecamp --headless --script FILE [options]  run a scenario\n"
+         "       pinecamp --script FILE [options]            watch a scenario in the window\n"
          "\n"
          "  --window WxH         window size in pixels (default 1024x768)\n"
          "  --fullscreen         start in fullscreen (F11 toggles)\n"
          "  --headless           no window and no sound device\n"
-         "  --script FILE        the scenario to run (implies --headless)\n"
+         "  --script FILE        the scenario to run (in the window unless --headless;\n"
+         "                       there Escape twice stops it)\n"
          "  --out FILE           write the dumps to FILE (default standard output)\n"
+         "  --record FILE        write the session down as a scenario in FILE, and its\n"
+         "                       final dump in FILE.json\n"
          "  --assets DIR         images, sounds, particles and fonts (default the repository's)\n"
          "  --data-dir DIR       where the store is kept (default the user's data directory;\n"
          "                       a scenario keeps it in memory unless this is given)\n"

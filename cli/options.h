@@ -14,9 +14,12 @@ namespace cli {
 struct Options {
   eng::Size window{1024, 768};
   bool fullscreen = false;
-  // A scenario instead of a window; --script implies it.
+  // No window and no sound device: a scenario runs headless.
   bool headless = false;
+  // The scenario to run: headless, or played in the window to watch.
   std::string script;
+  // Where a window session is recorded as a scenario; empty for none.
+  std::string record;
   // Where dumps go; standard output when empty.
   std::string out;
   // Asset directory; the repository's assets when empty.
@@ -51,5 +54,7 @@ std::string usage();
 bool parseOnOff(const std::string& text, bool& out);
 bool parseInt(const std::string& text, long long lo, long long hi, long long& out);
 bool parseSeconds(const std::string& text, double& out);
+// A seed of the random generator: 0 to 4294967295.
+bool parseSeed(const std::string& text, std::uint32_t& out);
 
 }  // namespace cli

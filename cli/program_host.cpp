@@ -27,8 +27,7 @@ class DesktopProgramHost : public ProgramHost {
   }
   std::vector<desktop::HostCall> takeLog() override { return host_.takeLog(); }
   eng::Overlay* overlay() override { return &host_; }
-
-  desktop::DesktopHost& desktop() { return host_; }
+  desktop::DesktopHost* desktop() override { return &host_; }
 
  private:
   desktop::DesktopHost host_;
@@ -63,7 +62,7 @@ std::unique_ptr<ProgramHost> makeProgramHost(const Options& options, bool inWind
   std::unique_ptr<ProgramHost> host;
   if (options.hostKind == Options::HostKind::Desktop) {
     auto desktop = std::make_unique<DesktopProgramHost>();
-    desktop->desktop().settings().announceRewarded = inWindow;
+    desktop->desktop()->settings().announceRewarded = inWindow;
     host = std::move(desktop);
   } else {
 #ifdef PINECAMP_WITH_JVM

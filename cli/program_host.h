@@ -33,6 +33,8 @@ class ProgramHost {
   // What the host draws over the game and the time it runs on; null when it
   // draws nothing.
   virtual eng::Overlay* overlay() = 0;
+  // The desktop's simulated host with its cards; null for another host.
+  virtual desktop::DesktopHost* desktop() { return nullptr; }
 };
 
 // The host `options` ask for, configured with their settings; in a window the

@@ -11,7 +11,8 @@
 // zero length: the new scene runs at once and no game time passes.
 //
 // When the game ends its main loop the app has closed: the run stops there
-// with exit code 0, saying on `err` how many commands were left.
+// with exit code 0 (the dumps left still write the state it closed in),
+// saying on `err` how many commands were left.
 #pragma once
 
 #include <ostream>

@@ -50,7 +50,7 @@ std::string joined(Words::const_iterator from, Words::const_iterator to) {
 std::string hostCommand(const Words& a, Action& out) {
   const std::string usage =
       "usage: host interstitial|icon|rewarded on|off, host banner N, host answer METHOD TEXT..., "
-      "host notify loaded|failed|earned";
+      "host notify loaded|failed|earned, host close, host grown-up";
   if (a.empty()) return usage;
   const std::string& what = a[0];
   static const std::map<std::string, bool desktop::HostSettings::*> ads = {
@@ -76,6 +76,9 @@ std::string hostCommand(const Words& a, Action& out) {
     const auto it = a.size() == 2 ? kinds.find(a[1]) : kinds.end();
     if (it == kinds.end()) return "usage: host notify loaded|failed|earned";
     out = command::HostNotify{it->second};
+  } else if (what == "close" || what == "grown-up") {
+    if (a.size() != 1) return "host " + what + " takes no arguments";
+    out = what == "close" ? Action{command::HostClose{}} : Action{command::HostGrownUp{}};
   } else {
     return usage;
   }
@@ -173,7 +176,21 @@ std::map<std::string, Parser> parsers(const std::vector<std::string>& sceneClass
          out = drag;
          return "";
        }},
-      {"key", bare<command::Key>("key")},
+      {"key",
+       [](const Words& a, Action& out) -> std::string {
+         if (a.size() > 1 || (a.size() == 1 && a[0] != "back" && a[0] != "other"))
+           return "usage: key [back|other]";
+         out = command::Key{a.empty() || a[0] == "back" ? eng::Key::Back : eng::Key::Other};
+         return "";
+       }},
+      {"seed",
+       [](const Words& a, Action& out) -> std::string {
+         command::Seed seed;
+         if (a.size() != 1 || !parseSeed(a[0], seed.value))
+           return "usage: seed N (0 to 4294967295)";
+         out = seed;
+         return "";
+       }},
       {"background", bare<command::Background>("background")},
       {"foreground", bare<command::Foreground>("foreground")},
       {"dump", bare<command::Dump>("dump")},

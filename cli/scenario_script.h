@@ -3,11 +3,13 @@
 // runs, so a mistake on the last line is reported before the first one acts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/key.h"
 #include "engine/input/touch.h"
 #include "host/desktop_host.h"
 
@@ -37,6 +39,14 @@ struct HostAnswer {
 // host notify loaded|failed|earned
 struct HostNotify {
   enum class Kind { Loaded, Failed, Earned } kind = Kind::Loaded;
+};
+// host close: what the close button of the desktop host's card in front does
+struct HostClose {};
+// host grown-up: a grown-up holds the parental gate's button long enough
+struct HostGrownUp {};
+// seed N: the random generator starts again from N
+struct Seed {
+  std::uint32_t value = 0;
 };
 // store KEY true|false
 struct SetStore {
@@ -68,7 +78,10 @@ struct Drag {
   eng::Vec2 from, to;
   int moves = 1;
 };
-struct Key {};
+// key [back|other]: a key release (the back key unless it says other)
+struct Key {
+  eng::Key key = eng::Key::Back;
+};
 struct Background {};
 struct Foreground {};
 struct Dump {};
@@ -80,8 +93,9 @@ struct Shot {
 
 using Action =
     std::variant<command::HostReady, command::HostBanner, command::HostAnswer, command::HostNotify,
-                 command::SetStore, command::SetGlobal, command::Launch, command::Scene,
-                 command::Frames, command::Touch, command::Drag, command::Key, command::Background,
+                 command::HostClose, command::HostGrownUp, command::Seed, command::SetStore,
+                 command::SetGlobal, command::Launch, command::Scene, command::Frames,
+                 command::Touch, command::Drag, command::Key, command::Background,
                  command::Foreground, command::Dump, command::Shot>;
 
 struct Command {

@@ -56,6 +56,22 @@ void DesktopHost::setAnswer(const std::string& method, const std::string& text) 
   answers_[method] = text;
 }
 
+void DesktopHost::setEventListener(std::function<void(HostEvent)> listener) {
+  listener_ = std::move(listener);
+}
+
+void DesktopHost::tell(HostEvent event) {
+  if (listener_) listener_(event);
+}
+
+void DesktopHost::pressClose() {
+  if (!cards_.empty() && cards_.front().card != Card::RewardedVideo) closeCard();
+}
+
+void DesktopHost::passGate() {
+  if (!cards_.empty() && cards_.front().card == Card::ParentalGate) openGatedPage();
+}
+
 // --- calls ------------------------------------------------------------------
 
 void DesktopHost::call(const std::string& method) {
@@ -143,6 +159,14 @@ void DesktopHost::closeCard() {
   gate_ = ParentalGate{};
 }
 
+void DesktopHost::openGatedPage() {
+  const Card page = cards_.front().page;
+  openedPages_.push_back(pageMethod(page));
+  eng::log::debug("host", std::string("a grown-up opened ") + pageMethod(page));
+  closeCard();
+  cards_.push_front({page});
+}
+
 void DesktopHost::finishRewardedVideo() {
   closeCard();
   rewardedAnnounced_ = false;
@@ -169,6 +193,7 @@ void DesktopHost::advance(double dt) {
     rewardedLoading_ += dt;
     if (rewardedLoading_ >= kRewardedLoadSeconds) {
       rewardedAnnounced_ = true;
+      tell(HostEvent::RewardedAnnounced);
       bridge::QuabbitoneOnRewardADLoaded();
     }
   }
@@ -185,11 +210,8 @@ void DesktopHost::advance(double dt) {
       break;
     case Card::ParentalGate:
       if (gate_.advance(dt)) {
-        const Card page = front.page;
-        openedPages_.push_back(pageMethod(page));
-        eng::log::debug("host", std::string("a grown-up opened ") + pageMethod(page));
-        closeCard();
-        cards_.push_front({page});
+        tell(HostEvent::GatePassed);
+        openGatedPage();
       }
       break;
     case Card::MoreApps:
@@ -222,7 +244,9 @@ void DesktopHost::cardPointer(eng::TouchEvent event, eng::Vec2 pixel, const Host
   // A rewarded video plays to its end; every other card can be closed.
   const bool closes = shown != Card::RewardedVideo && event == eng::TouchEvent::Ended &&
                       l.closeButton.containsPoint(pixel);
-  if (closes) closeCard();
+  if (!closes) return;
+  tell(HostEvent::CardClosed);
+  pressClose();
 }
 
 // --- drawing ----------------------------------------------------------------

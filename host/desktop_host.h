@@ -9,6 +9,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ struct HostCall {
 // The full-screen cards, one at a time, in the order they were asked for.
 enum class Card { Interstitial, RewardedVideo, ParentalGate, MoreApps, RatingPrompt };
 
+// What happened on the host that a scenario says with a host command: the
+// player closed a card with its button, a grown-up held the gate's button
+// long enough, or the service announced a rewarded video by itself.
+enum class HostEvent { CardClosed, GatePassed, RewardedAnnounced };
+
 class DesktopHost : public bridge::Host, public eng::Overlay {
  public:
   static constexpr double kInterstitialSeconds = 5.0;
@@ -56,6 +62,14 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   const HostSettings& settings() const { return settings_; }
   // From now on `method` answers `text` (whatever the settings say).
   void setAnswer(const std::string& method, const std::string& text);
+  // Told of each HostEvent as it happens (a recording of the session).
+  void setEventListener(std::function<void(HostEvent)> listener);
+  // What the close button of the card in front does (a rewarded video has
+  // none); nothing without a card.
+  void pressClose();
+  // What a grown-up's three-second hold does: the page behind the gate in
+  // front opens; nothing without a gate in front.
+  void passGate();
 
   // --- bridge::Host --------------------------------------------------------
   void call(const std::string& method) override;
@@ -94,12 +108,15 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   void askFor(Shown shown);
   void cardPointer(eng::TouchEvent event, eng::Vec2 pixel, const HostLayout& l);
   void closeCard();
+  void openGatedPage();
   void finishRewardedVideo();
+  void tell(HostEvent event);
   void drawCard(eng::Painter& painter, const HostLayout& l, const Shown& shown);
 
   HostSettings settings_;
   std::map<std::string, std::string> answers_;
   std::vector<HostCall> log_;
+  std::function<void(HostEvent)> listener_;
 
   bool topBanner_ = false;
   bool rectangleBanner_ = false;

@@ -1,7 +1,5 @@
 #include "engine/store/store.h"
 
-#include <unistd.h>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "engine/store/durable_file.h"
 
 namespace eng {
 namespace {
@@ -20,21 +19,6 @@ fs::path withSuffix(const fs::path& file, const char* suffix) {
   fs::path out = file;
   out += suffix;
   return out;
-}
-
-// Writes `text` to `path` completely and makes sure it reached the disk.
-bool writeFully(const fs::path& path, const std::string& text) {
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  ok = std::fflush(out) == 0 && ok;
-  ok = ::fsync(::fileno(out)) == 0 && ok;
-  ok = std::fclose(out) == 0 && ok;
-  if (!ok) {
-    std::error_code ec;
-    fs::remove(path, ec);
-  }
-  return ok;
 }
 
 }  // namespace
@@ -107,14 +91,7 @@ bool Store::save() {
   }
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : values_) doc[key] = value;
-  const auto tmp = withSuffix(file_, ".tmp");
-  if (!writeFully(tmp, doc.dump(2) + "\n")) return false;
-  fs::rename(tmp, file_, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  return replaceFile(file_, doc.dump(2) + "\n");
 }
 
 std::filesystem::path Store::defaultDir(const std::string& app) {

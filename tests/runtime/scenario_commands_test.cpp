@@ -140,11 +140,22 @@ TEST(ScenarioKey, KeyReleasesTheBackKey) {
   EXPECT_EQ(run.dumps.at(0)["scene"], "HelloWorld");
 }
 
+// A dump after the app closed still shows the state it closed in; nothing
+// else after it runs.
 TEST(ScenarioKey, TheBackKeyOnTheTitleClosesTheAppAndEndsTheRun) {
-  const auto run = runScript("scene HelloWorld\nkey\ndump\nwait 1\n");
+  const auto run = runScript("scene HelloWorld\nkey\ndump\nwait 1\nkey\ndump\n");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.dumps.empty());
+  ASSERT_EQ(run.dumps.size(), 2u);
+  EXPECT_EQ(run.dumps[0]["scene"], "HelloWorld");
+  EXPECT_EQ(run.dumps[1]["t"], 0) << "the wait never ran";
   EXPECT_EQ(run.errors, "test.txt:2: the app closed here; 2 commands not run\n");
+}
+
+TEST(ScenarioKey, AnyOtherKeyActsOnTheTitleAsTheBackKeyDoes) {
+  const auto run = runScript("scene HelloWorld\nkey other\ndump\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.dumps.size(), 1u) << "the title quits on any key";
+  EXPECT_EQ(run.errors, "");
 }
 
 TEST(ScenarioLifeCycle, BackgroundStopsTheFrameLoopAndForegroundResumesIt) {

@@ -59,6 +59,7 @@ void InputPump::handle(const SDL_Event& event, Size window, Size pixels) {
     case SDL_KEYUP:
       // F11 belongs to the window (fullscreen); a game that quits on any key must not see it.
       if (event.key.repeat || event.key.keysym.sym == SDLK_F11) return;
+      if (session_) session_->keyReleased(keyFor(event.key.keysym.sym));
       Director::instance().dispatchKeyRelease(keyFor(event.key.keysym.sym));
       return;
     default:
@@ -82,7 +83,7 @@ void InputPump::pointer(TouchEvent type, int id, Vec2 pixel) {
   if (type == TouchEvent::Began) {
     bool overlayTakes = overlay_ && overlay_->onPointer(type, pixel);
     ownedByOverlay_[id] = overlayTakes;
-    if (!overlayTakes) Director::instance().dispatchTouch(type, id, pixel);
+    if (!overlayTakes) toGame(type, id, pixel);
     return;
   }
   auto found = ownedByOverlay_.find(id);
@@ -90,9 +91,14 @@ void InputPump::pointer(TouchEvent type, int id, Vec2 pixel) {
   if (found->second) {
     overlay_->onPointer(type, pixel);
   } else {
-    Director::instance().dispatchTouch(type, id, pixel);
+    toGame(type, id, pixel);
   }
   if (type == TouchEvent::Ended || type == TouchEvent::Cancelled) ownedByOverlay_.erase(found);
+}
+
+void InputPump::toGame(TouchEvent type, int id, Vec2 pixel) {
+  if (session_) session_->touched(type, id, pixel);
+  Director::instance().dispatchTouch(type, id, pixel);
 }
 
 }  // namespace eng::sdl

@@ -2,6 +2,7 @@
 // A touch goes to the overlay first (in window pixels); when the overlay takes
 // its beginning, the rest of that touch goes to the overlay too, else the
 // whole touch goes to the director. The mouse is touch 0, fingers 1 and up.
+// A session (may be null) is told what reaches the game.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include "engine/input/key.h"
 #include "engine/input/touch.h"
 #include "engine/runtime/overlay.h"
+#include "engine/runtime/window_session.h"
 
 namespace eng::sdl {
 
@@ -19,7 +21,8 @@ Key keyFor(SDL_Keycode key);
 
 class InputPump {
  public:
-  explicit InputPump(Overlay* overlay) : overlay_(overlay) {}
+  explicit InputPump(Overlay* overlay, WindowSession* session = nullptr)
+      : overlay_(overlay), session_(session) {}
 
   // Handles a mouse, finger or key event (others are ignored). `window` is
   // the window size in SDL's window coordinates and `pixels` its drawable size.
@@ -29,7 +32,10 @@ class InputPump {
   void pointer(TouchEvent type, int id, Vec2 pixel);
   int fingerId(SDL_FingerID finger, bool starting);
 
+  void toGame(TouchEvent type, int id, Vec2 pixel);
+
   Overlay* overlay_;
+  WindowSession* session_;
   std::map<int, bool> ownedByOverlay_;  // touches in progress
   std::map<SDL_FingerID, int> fingers_;
 };

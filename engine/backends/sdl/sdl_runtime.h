@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/overlay.h"
+#include "engine/runtime/window_session.h"
 
 namespace eng::sdl {
 
@@ -16,18 +17,20 @@ struct WindowOptions {
   bool fullscreen = false;
   double quitAfter = 0;  // seconds of real time before closing; 0 runs until the end
   double timeScale = 1;  // game and overlay seconds per real second
+  // Records the session or plays a script in it; null for plain play.
+  WindowSession* session = nullptr;
 };
 
 // Opens a resizable window titled "Pinecamp", makes SDL_mixer the director's
 // audio, tells the director the window size, calls app.onLaunchFinished(),
-// then runs the frame loop (real elapsed time per frame times timeScale,
-// clamped to 0.1 s) until the director's end(), the window is closed, or
-// quitAfter (> 0) seconds of real time have passed. F11 toggles fullscreen.
-// Focus loss or minimise calls app.onEnterBackground(), coming back
-// app.onEnterForeground(). Mouse button 1 (touch 0) and finger events are
-// offered first to `overlay` (may be null) in window pixels, then to the
-// director. Escape, Backspace and AC Back release as Key::Back, other keys as
-// Key::Other.
+// then runs the frame loop until the director's end(), the window is closed,
+// the session ends it, or quitAfter (> 0) seconds of real time have passed.
+// The loop advances the game (and the overlay) in fixed steps of 1/60 s, as
+// many as the real time passed (times timeScale) calls for, at most 0.1 s of
+// them after a stall, and draws once per presented frame. F11 toggles fullscreen. Focus loss or
+// minimise calls app.onEnterBackground(), coming back app.onEnterForeground(). Mouse button 1
+// (touch 0) and finger events are offered first to `overlay` (may be null) in window pixels, then
+// to the director. Escape, Backspace and AC Back release as Key::Back, other keys as Key::Other.
 // Returns 0 on a normal end; when no window can be opened returns non-zero
 // and sets *error (may be null) to one line ("no display: ...").
 int runWindow(Application& app, const WindowOptions& options, Overlay* overlay, std::string* error);

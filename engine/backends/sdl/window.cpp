@@ -7,14 +7,15 @@
 #include "engine/backends/sdl/mixer_audio.h"
 #include "engine/backends/sdl/renderer.h"
 #include "engine/backends/sdl/sdl_runtime.h"
+#include "engine/core/log.h"
 #include "engine/runtime/director.h"
+#include "engine/runtime/step_clock.h"
 
 namespace eng::sdl {
 namespace {
 
-// A frame never advances the game by more than this, however long it took
-// (a stall, a debugger break, a dragged window).
-constexpr double kMaxFrameSeconds = 0.1;
+// Escape pressed this often stops a script played in the window.
+constexpr int kEscapesToStop = 2;
 
 // The video drivers worth trying when the user named none: the ones with a
 // display to show the window on. SDL would otherwise fall back to its
@@ -52,20 +53,23 @@ int fail(std::string* error, const std::string& message) {
 // however many window events announce it.
 class LifeCycle {
  public:
-  explicit LifeCycle(Application& app) : app_(app) {}
+  LifeCycle(Application& app, WindowSession* session) : app_(app), session_(session) {}
   void toBackground() {
     if (background_) return;
     background_ = true;
+    if (session_) session_->wentToBackground();
     app_.onEnterBackground();
   }
   void toForeground() {
     if (!background_) return;
     background_ = false;
+    if (session_) session_->cameToForeground();
     app_.onEnterForeground();
   }
 
  private:
   Application& app_;
+  WindowSession* session_;
   bool background_ = false;
 };
 
@@ -81,13 +85,20 @@ struct WindowHandles {
 
 class Window {
  public:
-  Window(SDL_Window* window, SDL_Renderer* renderer, Overlay* overlay)
-      : handles_{window, renderer}, renderer_(renderer), input_(overlay) {}
+  Window(SDL_Window* window, SDL_Renderer* renderer, Overlay* overlay, WindowSession* session)
+      : handles_{window, renderer},
+        renderer_(renderer),
+        input_(overlay, session),
+        session_(session) {}
 
   // Handles the pending events; false once the window is closed.
   bool pumpEvents(LifeCycle& life) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (session_ && session_->drivesInput()) {
+        if (!scriptedEvent(event)) return false;
+        continue;
+      }
       switch (event.type) {
         case SDL_QUIT:
           return false;
@@ -128,6 +139,32 @@ class Window {
   }
 
  private:
+  // While a script plays, the window still closes, resizes and toggles
+  // fullscreen, but the player's input and focus stay away from the game;
+  // false once the window is closed or Escape has stopped the script.
+  bool scriptedEvent(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          Director::instance().setWindowSize(outputSize());
+        return true;
+      case SDL_KEYDOWN:
+        if (event.key.repeat) return true;
+        if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        if (event.key.keysym.sym != SDLK_ESCAPE) return true;
+        if (++escapes_ < kEscapesToStop) {
+          log::debug("window", "press Escape again to stop the script");
+          return true;
+        }
+        return false;
+      default:
+        return true;
+    }
+  }
+
   void toggleFullscreen() {
     bool full = SDL_GetWindowFlags(handles_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(handles_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -157,6 +194,8 @@ class Window {
   WindowHandles handles_;
   Renderer renderer_;
   InputPump input_;
+  WindowSession* session_;
+  int escapes_ = 0;
 };
 
 }  // namespace
@@ -198,9 +237,10 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
 
   int status = 0;
   {
-    Window window(sdlWindow, sdlRenderer, overlay);
+    WindowSession* session = options.session;
+    Window window(sdlWindow, sdlRenderer, overlay, session);
     Director& director = Director::instance();
-    director.setAudio(createMixerAudio());
+    director.setAudio(session ? session->audioFor(createMixerAudio()) : createMixerAudio());
     installFontMeasurer();
     director.setWindowSize(window.outputSize());
     if (!app.onLaunchFinished()) {
@@ -208,21 +248,28 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
       status = 1;
     }
 
-    LifeCycle life(app);
+    LifeCycle life(app, session);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
-    while (status == 0 && !director.hasEnded() && window.pumpEvents(life)) {
+    StepClock clock(options.timeScale);
+    bool running = status == 0;
+    while (running && !director.hasEnded() && window.pumpEvents(life)) {
       const Uint64 now = SDL_GetPerformanceCounter();
-      const double dt = std::min((now - last) / frequency * options.timeScale, kMaxFrameSeconds);
-      last = now;
       if (options.quitAfter > 0 && (now - start) / frequency >= options.quitAfter) break;
-      director.tick(dt);
-      if (overlay) overlay->advance(dt);
+      const int steps = clock.advance((now - last) / frequency);
+      last = now;
+      for (int i = 0; i < steps && running && !director.hasEnded(); ++i) {
+        running = !session || session->beginStep();
+        if (!running) break;
+        director.tick(StepClock::kStep);
+        if (overlay) overlay->advance(StepClock::kStep);
+      }
+      if (!running || director.hasEnded()) break;
       if (director.isAnimating()) window.draw(overlay);
-      // Without vsync (or with the loop stopped) wait out the rest of the frame.
-      const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-      const double rest = director.getAnimationInterval() - spent;
+      // Wait for the next step rather than spin (a present without vsync,
+      // or the frame loop stopped, returns at once).
+      const double rest = clock.untilNextStep() - (SDL_GetPerformanceCounter() - now) / frequency;
       if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
     }
   }

@@ -1,0 +1,258 @@
+#include "cli/scenario_player.h"
+
+#include <variant>
+
+#include "cli/dump.h"
+#include "cli/scenario_runner.h"
+#include "engine/backends/sdl_loader/sdl_loader.h"
+#include "engine/runtime/director.h"
+#include "engine/runtime/step_clock.h"
+#include "engine/runtime/view.h"
+#include "game/game_entry.h"
+
+namespace cli {
+namespace {
+
+constexpr int kTouchId = 0;
+
+}  // namespace
+
+std::optional<Script> parseGameScript(const std::string& text, const std::string& file,
+                                      std::ostream& err) {
+  Script script = parseScript(text, game::sceneClassNames());
+  if (script.error.empty()) return script;
+  err << file << ":" << script.errorLine << ": " << script.error << '\n';
+  return std::nullopt;
+}
+
+void runFrame(ProgramHost& host) {
+  eng::Director::instance().tick(eng::StepClock::kStep);
+  if (eng::Overlay* overlay = host.overlay()) overlay->advance(eng::StepClock::kStep);
+}
+
+ScenarioPlayer::ScenarioPlayer(const Script& script, std::string file, ProgramHost& host,
+                               desktop::HostSettings settings, eng::Application& app,
+                               eng::RecordingAudio& audio, std::ostream& out, std::ostream& err,
+                               ScenarioProbe* probe)
+    : script_(script),
+      file_(std::move(file)),
+      host_(host),
+      settings_(settings),
+      app_(app),
+      audio_(audio),
+      out_(out),
+      err_(err),
+      probe_(probe) {}
+
+ScenarioPlayer::Next ScenarioPlayer::toNextFrame() {
+  for (;;) {
+    while (!steps_.empty()) {
+      Step& step = steps_.front();
+      if (step.frames > 0) {
+        if (--step.frames == 0) steps_.pop_front();
+        return Next::Frame;
+      }
+      const Step touchNow = step;
+      steps_.pop_front();
+      touch(touchNow.event, touchNow.at);
+    }
+    if (underWay_) {
+      underWay_ = false;
+      if (eng::Director::instance().hasEnded()) {
+        afterClose();
+        return Next::End;
+      }
+      if (probe_ && !probe_->afterCommand()) return Next::End;
+    }
+    if (next_ == script_.commands.size()) return Next::End;
+    const Command& command = script_.commands[next_++];
+    if (const std::string error = std::visit(*this, command.action); !error.empty()) {
+      err_ << withLine(command.line, error) << '\n';
+      return Next::Failed;
+    }
+    underWay_ = true;
+  }
+}
+
+void ScenarioPlayer::stoppedEarly(const std::string& why) {
+  const std::size_t left = script_.commands.size() - next_ + (steps_.empty() ? 0 : 1);
+  if (left == 0) return;
+  const int line = script_.commands[next_ > 0 ? next_ - 1 : 0].line;
+  err_ << withLine(line, why + "; " + std::to_string(left) +
+                             (left == 1 ? " command" : " commands") + " not run")
+       << '\n';
+}
+
+void ScenarioPlayer::afterClose() {
+  const int line = script_.commands[next_ - 1].line;
+  std::size_t notRun = 0;
+  for (; next_ < script_.commands.size(); ++next_) {
+    if (std::holds_alternative<command::Dump>(script_.commands[next_].action))
+      (*this)(command::Dump{});
+    else
+      ++notRun;
+  }
+  if (notRun > 0)
+    err_ << withLine(line, "the app closed here; " + std::to_string(notRun) +
+                               (notRun == 1 ? " command" : " commands") + " not run")
+         << '\n';
+}
+
+std::string ScenarioPlayer::withLine(int line, const std::string& message) const {
+  return file_ + ":" + std::to_string(line) + ": " + message;
+}
+
+// --- commands -----------------------------------------------------------------
+
+std::string ScenarioPlayer::operator()(const command::HostReady& c) {
+  settings_.*c.ad = c.on;
+  host_.configure(settings_);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::HostBanner& c) {
+  settings_.bannerHeight = c.height;
+  host_.configure(settings_);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::HostAnswer& c) {
+  host_.setAnswer(c.method, c.text);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::HostNotify& c) {
+  using Kind = command::HostNotify::Kind;
+  host_.notify(c.kind == Kind::Loaded   ? Notification::Loaded
+               : c.kind == Kind::Failed ? Notification::Failed
+                                        : Notification::Earned);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::HostClose&) {
+  desktop::DesktopHost* desktop = host_.desktop();
+  if (!desktop) return "host close needs the desktop host";
+  desktop->pressClose();
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::HostGrownUp&) {
+  desktop::DesktopHost* desktop = host_.desktop();
+  if (!desktop) return "host grown-up needs the desktop host";
+  desktop->passGate();
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::Seed& c) {
+  eng::Director::instance().random().seed(c.value);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::SetStore& c) {
+  eng::Director::instance().store().setBool(c.key, c.value);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::SetGlobal& c) {
+  if (game::setGlobal(c.name, c.value)) return {};
+  return "no global " + c.name + " takes the value " + c.value;
+}
+
+std::string ScenarioPlayer::operator()(const command::Launch&) {
+  if (launched_) return "the app has already launched";
+  return launch();
+}
+
+std::string ScenarioPlayer::operator()(const command::Scene& c) {
+  if (!launched_) {
+    if (std::string error = launch(); !error.empty()) return error;
+  }
+  auto& director = eng::Director::instance();
+  // In the background no frame runs, so the new scene could not take over.
+  if (!director.isAnimating()) return "scene needs the app in the foreground";
+  auto scene = game::createSceneByName(c.className);
+  if (!scene) return "the scene " + c.className + " could not be built";
+  director.replaceScene(std::move(scene));
+  director.tick(0);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::Frames& c) {
+  frames(c.count);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::Touch& c) {
+  for (int i = 0; i < c.times; ++i) {
+    if (i > 0) frames(1);
+    touchStep(c.event, c.at);
+  }
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::Drag& c) {
+  touchStep(eng::TouchEvent::Began, c.from);
+  frames(1);
+  for (int i = 1; i <= c.moves; ++i) {
+    const float f = static_cast<float>(i) / c.moves;
+    touchStep(eng::TouchEvent::Moved, c.from + (c.to - c.from) * f);
+    frames(1);
+  }
+  touchStep(eng::TouchEvent::Ended, c.to);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::Key& c) {
+  eng::Director::instance().dispatchKeyRelease(c.key);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::Background&) {
+  app_.onEnterBackground();
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::Foreground&) {
+  app_.onEnterForeground();
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::Dump&) {
+  out_ << makeDump(audio_, host_.takeLog()).dump() << '\n';
+  out_.flush();
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::Shot& c) {
+  if (eng::sdl_loader::writeFramePng(eng::Director::instance().windowSize(), c.file,
+                                     host_.overlay()))
+    return {};
+  return "could not write the shot " + c.file;
+}
+
+// --- steps ----------------------------------------------------------------------
+
+void ScenarioPlayer::frames(long long count) {
+  if (count > 0) steps_.push_back({count, {}, {}});
+}
+
+void ScenarioPlayer::touchStep(eng::TouchEvent event, eng::Vec2 at) {
+  steps_.push_back({0, event, at});
+}
+
+std::string ScenarioPlayer::launch() {
+  launched_ = true;
+  if (!app_.onLaunchFinished()) return "the launch did not finish";
+  return {};
+}
+
+// Design point -> window pixels by the view, as a device would deliver it.
+void ScenarioPlayer::touch(eng::TouchEvent event, eng::Vec2 design) {
+  auto& director = eng::Director::instance();
+  const eng::View* view = director.getView();
+  const eng::Vec2 pixel = view ? view->designToView(design)
+                               : eng::Vec2{design.x, director.windowSize().height - design.y};
+  director.dispatchTouch(event, kTouchId, pixel);
+}
+
+}  // namespace cli
