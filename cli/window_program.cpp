@@ -68,6 +68,7 @@ class RecordingSession : public eng::WindowSession {
   std::unique_ptr<eng::Audio> audioFor(std::unique_ptr<eng::Audio> device) override {
     return recordedAudio(std::move(device), record_);
   }
+  bool measuresText() const override { return false; }
   bool beginStep() override {
     if (probe_) probe_->beforeStep();
     if (InterruptWatch::interrupted()) return false;
@@ -114,6 +115,7 @@ class PlaybackSession : public eng::WindowSession {
     return audio;
   }
   bool drivesInput() const override { return true; }
+  bool measuresText() const override { return false; }
   bool beginStep() override {
     if (probe_) probe_->beforeStep();
     next_ = player_->toNextFrame();
@@ -187,7 +189,6 @@ int record(const Options& options, ProgramHost& host, std::ostream& err, WindowP
   }
   const InterruptWatch interrupts;
   GameRun run(options, host);
-  eng::sdl_loader::installFontMeasurer();
   recorder->begin(options, eng::Director::instance().store());
   desktop::DesktopHost& desktop = *host.desktop();
   desktop.setEventListener([&](desktop::HostEvent event) { recorder->hostEvent(event); });
@@ -215,7 +216,6 @@ int playScript(const Options& options, ProgramHost& host, std::ostream& out, std
   std::ostream* dumps = openDumpOut(options, out, file, err);
   if (!dumps) return 1;
   GameRun run(options, host);
-  eng::sdl_loader::installFontMeasurer();
   PlaybackSession session(*script, options, host, run.app(), *dumps, err, probe);
   ScriptLaunchedApp app(run.app());
   if (openWindow(app, options, host, &session, err) != 0) return 1;

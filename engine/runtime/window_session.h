@@ -20,6 +20,10 @@ class WindowSession {
   // keeps a record of the calls beside it).
   virtual std::unique_ptr<Audio> audioFor(std::unique_ptr<Audio> device) { return device; }
 
+  // False keeps labels at their estimated sizes, as a headless run has them,
+  // so that a recorded or replayed game lays its text out alike everywhere.
+  virtual bool measuresText() const { return true; }
+
   // Before each fixed step of game time; false ends the frame loop before
   // that step (a script that has run out, an interrupted recording).
   virtual bool beginStep() { return true; }

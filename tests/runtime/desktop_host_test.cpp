@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/game_state.h"
@@ -24,7 +25,7 @@ eng::Vec2 centre(const eng::Rect& r) {
 }
 
 class DesktopHostTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     eng::Director::reset();
     game::resetGameState();
@@ -324,6 +325,78 @@ TEST_F(DesktopHostTest, CardsQueueInTheOrderAskedFor) {
   EXPECT_EQ(host.card(), Card::Interstitial);
   pass(DesktopHost::kInterstitialSeconds + 0.1);
   EXPECT_EQ(host.card(), Card::ParentalGate);
+}
+
+// --- what a scenario says for the player ---------------------------------------
+
+// What a player does on a card, the event the host tells of it, and the
+// command that does the same: after it a second host shows the same.
+struct CardAct {
+  const char* what;
+  const char* call;  // asks for the card
+  std::function<void(DesktopHostTest&)> player;
+  std::vector<desktop::HostEvent> told;
+  std::function<void(DesktopHost&)> command;
+};
+
+void PrintTo(const CardAct& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class CardActs : public DesktopHostTest, public ::testing::WithParamInterface<CardAct> {};
+
+TEST_P(CardActs, AreToldAndTheCommandDoesTheSame) {
+  const CardAct& c = GetParam();
+  std::vector<desktop::HostEvent> told;
+  host.setEventListener([&](desktop::HostEvent e) { told.push_back(e); });
+  host.call(c.call);
+  c.player(*this);
+  EXPECT_EQ(told, c.told);
+  DesktopHost replayed;
+  replayed.call(c.call);
+  c.command(replayed);
+  EXPECT_EQ(replayed.card(), host.card());
+  EXPECT_EQ(replayed.openedPages(), host.openedPages());
+}
+
+using desktop::HostEvent;
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardActs,
+    ::testing::Values(CardAct{"the gate held for three seconds",
+                              "moreApps",
+                              [](DesktopHostTest& t) {
+                                t.host.onPointer(TouchEvent::Began, centre(t.holdButton()));
+                                t.pass(3);
+                              },
+                              {HostEvent::GatePassed},
+                              [](DesktopHost& h) { h.passGate(); }},
+                      CardAct{"the gate closed",
+                              "Review_Popup",
+                              [](DesktopHostTest& t) { t.tap(centre(t.closeButton())); },
+                              {HostEvent::CardClosed},
+                              [](DesktopHost& h) { h.pressClose(); }},
+                      CardAct{"an interstitial closed",
+                              "interstitialAd",
+                              [](DesktopHostTest& t) { t.tap(centre(t.closeButton())); },
+                              {HostEvent::CardClosed},
+                              [](DesktopHost& h) { h.pressClose(); }},
+                      CardAct{"a rewarded video has no close button",
+                              "RewardVideoAD",
+                              [](DesktopHostTest& t) { t.tap(centre(t.closeButton())); },
+                              {},
+                              [](DesktopHost& h) { h.pressClose(); }},
+                      CardAct{"passing a gate that is not there",
+                              "interstitialAd",
+                              [](DesktopHostTest&) {},
+                              {},
+                              [](DesktopHost& h) { h.passGate(); }}));
+
+TEST_F(DesktopHostTest, TellsWhenTheServiceAnnouncesARewardedVideo) {
+  std::vector<desktop::HostEvent> told;
+  host.setEventListener([&](desktop::HostEvent e) { told.push_back(e); });
+  host.settings().announceRewarded = true;
+  pass(DesktopHost::kRewardedLoadSeconds + 0.1);
+  EXPECT_EQ(told, std::vector{desktop::HostEvent::RewardedAnnounced});
 }
 
 // --- drawing ----------------------------------------------------------------

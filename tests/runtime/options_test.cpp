@@ -76,8 +76,18 @@ TEST(Options, EveryOptionReadsItsValue) {
   EXPECT_DOUBLE_EQ(o.timeScale, 4);
 }
 
-TEST(Options, AScriptMeansHeadless) {
-  EXPECT_TRUE(parseOptions({"--script", "a.txt"}).options.headless);
+TEST(Options, AScriptWithoutHeadlessPlaysInTheWindow) {
+  const auto parsed = parseOptions({"--script", "a.txt", "--out", "b.jsonl"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_FALSE(parsed.options.headless);
+  EXPECT_EQ(parsed.options.script, "a.txt");
+}
+
+TEST(Options, RecordNamesTheScriptToWrite) {
+  const auto parsed = parseOptions({"--record", "session.txt"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.record, "session.txt");
+  EXPECT_FALSE(parsed.options.headless);
 }
 
 struct BadCase {
@@ -116,7 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless"}, "--headless needs --script FILE"},
         BadCase{{"--out", "x.jsonl"}, "--out needs --script FILE"},
         BadCase{{"--host", "android"}, "--host android: expects desktop or jvm"},
-        BadCase{{"--host-classpath", "/opt"}, "--host-classpath needs --host jvm"}));
+        BadCase{{"--host-classpath", "/opt"}, "--host-classpath needs --host jvm"},
+        BadCase{{"--record", "r.txt", "--headless", "--script", "s.txt"},
+                "--record records play in the window, not with --headless or --script"},
+        BadCase{{"--record", "r.txt", "--script", "s.txt"},
+                "--record records play in the window, not with --headless or --script"},
+        BadCase{{"--record", "r.txt", "--host", "jvm"}, "--record needs the desktop host"}));
 
 struct ProgramRun {
   int code;

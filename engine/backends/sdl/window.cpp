@@ -7,6 +7,7 @@
 #include "engine/backends/sdl/mixer_audio.h"
 #include "engine/backends/sdl/renderer.h"
 #include "engine/backends/sdl/sdl_runtime.h"
+#include "engine/core/label.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/step_clock.h"
@@ -241,7 +242,10 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
     Window window(sdlWindow, sdlRenderer, overlay, session);
     Director& director = Director::instance();
     director.setAudio(session ? session->audioFor(createMixerAudio()) : createMixerAudio());
-    installFontMeasurer();
+    if (!session || session->measuresText())
+      installFontMeasurer();
+    else
+      Label::setMeasurer({});
     director.setWindowSize(window.outputSize());
     if (!app.onLaunchFinished()) {
       if (error) *error = "the game did not launch";
