@@ -99,7 +99,8 @@ void Carvan_Wash_Dressup_View::buildPanel() {
                 .offPanel = kOffPanel,
                 .nextShown = kNextShown,
                 .backShown = kBackShown,
-                .pageButtonsOutDelay = kPageButtonsOutDelay},
+                .pageButtonsOutDelay = kPageButtonsOutDelay,
+                .pressSendsOtherNextButtons = false},
                {.pageSoundStep = "Woosh_Sound",
                 .pageSound = [this] { Woosh_Sound(); },
                 .styleChosen =

@@ -176,10 +176,11 @@ void ItemPanel::pressCategory(int index) {
   category.opened = true;
   squash(*category.button);
   slidePageIn(category, kPageOne);
+  moveAfter(category.nextButton, 0, kPageButtonMove, design(layout_.nextShown));
+  if (!layout_.pressSendsOtherNextButtons) return;
   for (Category& other : categories_) {
-    const Vec2 to =
-        &other == &category ? design(layout_.nextShown) : offPanel(design(layout_.nextShown));
-    moveAfter(other.nextButton, 0, kPageButtonMove, to);
+    if (&other == &category) continue;
+    moveAfter(other.nextButton, 0, kPageButtonMove, offPanel(design(layout_.nextShown)));
   }
 }
 

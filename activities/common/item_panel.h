@@ -69,6 +69,9 @@ struct PanelLayout {
   int outKeepsNextOf = -1;
   // False: badges are never shown, so no item is ever locked.
   bool badges = true;
+  // A category button sends the other categories' next buttons away over
+  // the page-button move; false leaves them to `out_object`.
+  bool pressSendsOtherNextButtons = true;
 };
 
 class ItemPanel {

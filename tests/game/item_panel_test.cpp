@@ -301,6 +301,22 @@ TEST_F(ItemPanel, OutObjectCanLeaveOneNextButtonToTheCategoryButtons) {
   expectEmpty(1);
 }
 
+TEST_F(ItemPanel, ACategoryButtonCanLeaveTheOtherNextButtonsToOutObject) {
+  auto layout = bottomLayout();
+  layout.pageButtonsOutDelay = 0.25;
+  layout.pressSendsOtherNextButtons = false;
+  start(layout, true);
+  pressCategory(0);
+  advance(1.1);
+  pressCategory(1);
+  advance(0.2);
+  expectAt(category(0).nextButton, {850, 70});  // waits a quarter second
+  advance(0.35);
+  expectAt(category(0).nextButton, {850, -500});  // gone after half a second
+  advance(0.5);
+  expectAt(category(1).nextButton, {850, 70});
+}
+
 TEST_F(ItemPanel, UnlockFreesOnlyTheNamedCategoryForGood) {
   game::LockManage = 1;
   start(sideLayout());
