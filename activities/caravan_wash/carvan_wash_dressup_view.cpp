@@ -233,7 +233,6 @@ void Carvan_Wash_Dressup_View::endPhase(int tool) {
   handOver.barLeaves(bars[static_cast<std::size_t>(tool)],
                      {.away = kBarFrameAway, .finishedAt = kBarDone, .resetDelay = kBarResetDelay},
                      "Tool1_Progressbar_End");
-  tools[static_cast<std::size_t>(tool)]->stopAllActions();
   handOver.toolLeaves({tools[static_cast<std::size_t>(tool)]},
                       {.rest = row.home, .away = row.away, .wait = kToolRestWait});
 

@@ -70,6 +70,7 @@ TEST_F(CaravanWash, ASpotIsClearedOnTheSixtySecondEventOverIt) {
 TEST_F(CaravanWash, TheSeventhSpotEndsTheSoapAt85Point4ThenTheBarShowsFull) {
   advance(1.1);
   down(kToolHome[kSoap].x, kToolHome[kSoap].y);
+  frames(20);  // the soap is half way through its squash
   // D1 stands alone above the roof, so it is cleared last.
   for (int k = 1; k < 7; ++k)
     while (dirt(k)->getPositionX() < 1000) move(soapAt(k).x, soapAt(k).y);
@@ -97,6 +98,8 @@ TEST_F(CaravanWash, TheSeventhSpotEndsTheSoapAt85Point4ThenTheBarShowsFull) {
   advanceTo(end + 1.05);
   EXPECT_EQ(fill(kSoap)->getPercentage(), 0);
   EXPECT_NEAR(tool(kSoap)->getPositionX(), kToolHome[kSoap].x, 0.01f) << "back at home";
+  EXPECT_FLOAT_EQ(tool(kSoap)->getScaleX(), 1) << "its squash has ended as it began";
+  EXPECT_FLOAT_EQ(tool(kSoap)->getScaleY(), 1);
   EXPECT_EQ(allByImage("Gen_Par.plist").size(), 1u);
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 0);
   tap(kToolHome[kSoap].x, kToolHome[kSoap].y);
