@@ -108,7 +108,7 @@ constexpr PanelLayout kPanelLayout{
     .badges = true,
 };
 
-// --- items: in-panel points of items 1..10, by category -------------------
+// --- items: in-panel points of items 1..10: hair, dress, goggles, shoes ---
 constexpr std::array<std::array<Vec2, Dressup::kStyles>, Dressup::kCategories> kInPanel{{
     {{{938.30f, 560.71f},
       {939.30f, 465.87f},
@@ -132,16 +132,6 @@ constexpr std::array<std::array<Vec2, Dressup::kStyles>, Dressup::kCategories> k
       {939.30f, 169.35f}}},
     {{{938.30f, 541.74f},
       {938.30f, 442.90f},
-      {937.30f, 350.06f},
-      {938.30f, 251.22f},
-      {937.30f, 157.37f},
-      {938.30f, 541.74f},
-      {938.30f, 442.90f},
-      {937.30f, 350.06f},
-      {938.30f, 251.22f},
-      {937.30f, 157.37f}}},
-    {{{938.30f, 541.74f},
-      {938.30f, 442.90f},
       {938.30f, 350.06f},
       {938.30f, 251.22f},
       {938.30f, 157.37f},
@@ -150,6 +140,16 @@ constexpr std::array<std::array<Vec2, Dressup::kStyles>, Dressup::kCategories> k
       {938.30f, 350.06f},
       {938.30f, 251.22f},
       {938.30f, 157.37f}}},
+    {{{938.30f, 541.74f},
+      {938.30f, 442.90f},
+      {937.30f, 350.06f},
+      {938.30f, 251.22f},
+      {937.30f, 157.37f},
+      {938.30f, 541.74f},
+      {938.30f, 442.90f},
+      {937.30f, 350.06f},
+      {938.30f, 251.22f},
+      {937.30f, 157.37f}}},
 }};
 constexpr Vec2 kDressItemFactor{1, 0.8f};
 

@@ -43,11 +43,19 @@ TEST_P(DressupCategories, OpenTheirPageOneWithTheirNumberSoundsAndBadges) {
   for (int k = 1; k <= 10; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(badge(c.category, k)->isVisible(), k >= 3);
-    EXPECT_NEAR(item(c.category, k)->getPositionX(),
-                k <= 5 ? category(c.category).slots[k - 1].x : 1500, 0.01f);
+    expectAt(item(c.category, k),
+             k <= 5 ? kInPanelAt[c.category][k - 1] : Vec2{1500, kInPanelAt[c.category][k - 1].y});
   }
   expectAt(category(c.category).nextButton, kNextPage);
   expectAt(category(c.category).backButton, {1500, 669.56f});
+
+  tapAt(kNextPage);
+  advance(2);
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    expectAt(item(c.category, k),
+             k > 5 ? kInPanelAt[c.category][k - 1] : Vec2{1500, kInPanelAt[c.category][k - 1].y});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFour, DressupCategories,

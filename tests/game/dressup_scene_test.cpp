@@ -23,49 +23,6 @@ struct Row {
   float globalZ = 0;
 };
 
-// In-panel points of items 1..10: hair, dress, goggles, shoes.
-constexpr Vec2 kInPanel[4][10] = {
-    {{938.30f, 560.71f},
-     {939.30f, 465.87f},
-     {941.30f, 354.05f},
-     {938.30f, 256.21f},
-     {941.30f, 171.35f},
-     {938.30f, 570.69f},
-     {936.30f, 464.87f},
-     {938.30f, 355.05f},
-     {937.30f, 262.20f},
-     {938.30f, 169.35f}},
-    {{939.30f, 560.71f},
-     {939.30f, 462.87f},
-     {938.30f, 361.04f},
-     {940.30f, 257.21f},
-     {937.30f, 167.36f},
-     {941.30f, 579.68f},
-     {939.30f, 483.84f},
-     {938.30f, 376.01f},
-     {940.30f, 274.18f},
-     {939.30f, 169.35f}},
-    {{938.30f, 541.74f},
-     {938.30f, 442.90f},
-     {938.30f, 350.06f},
-     {938.30f, 251.22f},
-     {938.30f, 157.37f},
-     {938.30f, 541.74f},
-     {938.30f, 442.90f},
-     {938.30f, 350.06f},
-     {938.30f, 251.22f},
-     {938.30f, 157.37f}},
-    {{938.30f, 541.74f},
-     {938.30f, 442.90f},
-     {937.30f, 350.06f},
-     {938.30f, 251.22f},
-     {937.30f, 157.37f},
-     {938.30f, 541.74f},
-     {938.30f, 442.90f},
-     {937.30f, 350.06f},
-     {938.30f, 251.22f},
-     {937.30f, 157.37f}},
-};
 constexpr Vec2 kDressAt[10] = {
     {530.97f, 285.16f}, {533.97f, 276.18f}, {518.99f, 235.25f}, {530.97f, 286.16f},
     {522.98f, 310.12f}, {533.97f, 270.19f}, {519.99f, 239.24f}, {518.99f, 232.25f},
@@ -103,7 +60,8 @@ std::vector<Row> expectedRows() {
   for (int c = 0; c < 4; ++c) {
     for (int n = 1; n <= 10; ++n) {
       const Vec2 scale = c == 1 ? Vec2{1, 0.8f} : Vec2{1, 1};
-      rows.push_back({styleName(items[c], n), "sprite", {1500, kInPanel[c][n - 1].y}, true, scale});
+      rows.push_back(
+          {styleName(items[c], n), "sprite", {1500, kInPanelAt[c][n - 1].y}, true, scale});
     }
   }
   rows.push_back({"Level_Screen_Button.png", "sprite", {66.73f, 677.62f}});
@@ -204,7 +162,7 @@ TEST_F(DressupScene, AtEntryOnlyTheCategoryButtonsHomeAndFinishCanBeHit) {
   audio().clearLog();
   // Where the items and page buttons will stand: nothing there yet.
   for (int c = 0; c < 4; ++c)
-    for (int k = 1; k <= 10; ++k) tapAt(kInPanel[c][k - 1]);
+    for (int k = 1; k <= 10; ++k) tapAt(kInPanelAt[c][k - 1]);
   tapAt(kNextPage);
   tapAt(kBackPage);
   EXPECT_TRUE(audio().log().empty());
