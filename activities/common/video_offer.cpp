@@ -2,6 +2,7 @@
 
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
+#include "engine/core/layer.h"
 #include "engine/runtime/director.h"
 
 namespace game {
@@ -45,7 +46,8 @@ void VideoOffer::build(eng::Node& layer, Vec2 designScale, const VideoOfferLayou
   listener_ = &listener;
   const float m = (designScale.x + designScale.y) / 2;
 
-  container = layer.addChild(eng::Node::create(), kPopupZ);
+  container =
+      layer.addChild(layout.screenLayer ? eng::Layer::create() : eng::Node::create(), kPopupZ);
   container->setPosition(design(kWaiting));
   container->setScale(1);
 

@@ -27,6 +27,10 @@ struct VideoOfferLayout {
   eng::Vec2 watchOffset;
   eng::Vec2 close;
   eng::Vec2 closeOffset;
+  // True: the container is a screen-sized layer, so it grows, jumps and
+  // shrinks about the centre of the screen; false: about its bottom-left
+  // corner.
+  bool screenLayer = false;
 };
 
 class VideoOffer {

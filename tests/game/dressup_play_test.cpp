@@ -7,6 +7,7 @@
 #include "activities/common/praise_sound.h"
 #include "bridge/notifications.h"
 #include "bridge/quabbitone.h"
+#include "engine/runtime/view.h"
 #include "screens/exit_popup_ad_view.h"
 #include "screens/level_screen.h"
 #include "tests/game/dressup_fixture.h"
@@ -312,6 +313,42 @@ TEST_F(DressupPlay, TheActivitySelectsThirdPictureAndTheInterludeAtLevelThreeOpe
   tap(956.39f, 427.2f);
   frames(1);
   EXPECT_EQ(runningClassName(), "Dressup");
+}
+
+// A window twice as wide and half again as tall as the design space:
+// DesignScale (2, 1.5). Points scale by it, the popup's constant offsets
+// are added after, and the squash and the popup grow to m = 1.75.
+TEST_F(DressupPlay, OnAWideWindowEveryPointAndScaleFollowsTheDesignScale) {
+  director().setView(std::make_shared<eng::View>("wide", eng::Size{2048, 1152}));
+  const auto scaled = [](Vec2 p) { return Vec2{2 * p.x, 1.5f * p.y}; };
+  game::LockManage = 1;
+  start();
+  tapAt(scaled(kCategoryAt[kShoes]));
+  ASSERT_EQ(panel().lastCategory, 3);
+  advance(2);
+  for (int k = 1; k <= 5; ++k) expectAt(item(kShoes, k), scaled(kInPanelAt[kShoes][k - 1]));
+  EXPECT_NEAR(item(kShoes, 6)->getPositionX(), 3000, 0.01f);
+  expectAt(category(kShoes).nextButton, scaled(kNextPage));
+  EXPECT_FLOAT_EQ(category(kShoes).button->getScaleX(), 1);
+  EXPECT_FLOAT_EQ(category(kShoes).button->getScaleY(), 1.75f);
+  expectAt(badge(kShoes, 2), {2 * 56.29f, 1.5f * 29.87f});
+  EXPECT_FLOAT_EQ(badge(kShoes, 2)->getScaleX(), 2.4f);
+  EXPECT_FLOAT_EQ(badge(kShoes, 2)->getScaleY(), 1.8f);
+
+  tapItem(kShoes, 2);
+  advance(1);
+  expectAt(view().flyParticles[1], scaled({580.89f, 49.55f}));
+  EXPECT_EQ(worn(kShoes), 2);
+  advance(0.2);
+  expectAt(view().flyParticles[1], scaled({892.38f, 457.88f}));
+
+  tapItem(kShoes, 4);
+  advance(1);
+  EXPECT_FLOAT_EQ(view().videoOffer.container->getScale(), 1.75f);
+  expectAt(view().videoOffer.watchButton, {1024, 1.5f * 380.273f - 140});
+  expectAt(view().videoOffer.closeButton, {2 * 563.028f + 170, 1.5f * 656.512f - 140});
+  tapAt({1024, 1.5f * 380.273f - 140});
+  EXPECT_TRUE(director().store().getBool("ShoesVKey"));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ std::vector<Row> expectedRows() {
   rows.push_back({"Shoes_Particle.plist", "particle", {512.00f, 35.57f}, false, {1, 1}, 0, 1});
   for (float y : {552.72f, 457.88f, 343.07f, 243.23f, 162.36f})
     rows.push_back({"Move_Particle.plist", "particle", {892.38f, y}, false, {1, 1}, 0, 1});
-  rows.push_back({"", "node", {2000, 2000}});
+  rows.push_back({"", "layer", {2000, 2000}});
   return rows;
 }
 

@@ -130,5 +130,33 @@ TEST_F(VideoOffer, AScenePastOrNoListenerLeavesALateRewardWithNothingToDo) {
   EXPECT_TRUE(director().store().all().empty());
 }
 
+// A screen-sized container shrinks, grows and jumps about the centre of
+// the screen, so the picture stays in the middle all along.
+TEST_F(VideoOffer, AScreenLayerShrinksAndGrowsAboutTheScreenCentre) {
+  game::VideoOfferLayout layout = kOfferLayout;
+  layout.screenLayer = true;
+  game::VideoOffer centred;
+  centred.build(scene(), {1, 1}, layout, *scene().background, scene());
+  // While it jumps only x stays put.
+  const auto expectPictureCentred = [&centred](bool jumping) {
+    ASSERT_GT(centred.container->getScale(), 0.1f);
+    ASSERT_LT(centred.container->getScale(), 0.9f);
+    const eng::Vec2 at = centred.container->convertToWorldSpace(centred.picture->getPosition());
+    EXPECT_NEAR(at.x, 512, 0.01f);
+    if (!jumping) {
+      EXPECT_NEAR(at.y, 384, 0.01f);
+    }
+  };
+  centred.open();
+  advance(1);
+  centred.OnButtonClickVideoAd(centred.closeButton, eng::TouchEvent::Ended);
+  advance(0.15);
+  expectPictureCentred(false);
+  advance(1);
+  centred.open();
+  frames(20);
+  expectPictureCentred(true);
+}
+
 }  // namespace
 }  // namespace test
