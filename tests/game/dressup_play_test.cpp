@@ -111,6 +111,27 @@ TEST_F(DressupPlay, WithinASecondOfAPanelPressOnlyFinishAndHomeAnswer) {
   EXPECT_EQ(plays("142.mp3"), 1);
 }
 
+// A page press and a choice start the busy second too: the page and the
+// items on it do not answer until it is over.
+TEST_F(DressupPlay, PagePressesAndChoicesKeepThePanelBusyForASecond) {
+  start();
+  open(kHair);
+  tapAt(kNextPage);
+  advance(0.9);
+  tapAt(category(kHair).backButton->getPosition());
+  tapItem(kHair, 6);
+  advance(0.2);
+  EXPECT_NEAR(item(kHair, 6)->getPositionX(), 938.30f, 0.01f) << "still on page 2";
+  EXPECT_EQ(plays("button_touch.mp3"), 0);
+  advance(1);
+  tapItem(kHair, 6);
+  advance(0.9);
+  tapItem(kHair, 7);
+  advance(0.2);
+  EXPECT_EQ(worn(kHair), 6);
+  EXPECT_EQ(plays("button_touch.mp3"), 1);
+}
+
 TEST_F(DressupPlay, TheFinishButtonAnswersDuringTheBusyWindowToo) {
   start();
   tapItem(kHair, 1);  // nothing: the item is off-screen
