@@ -4,7 +4,6 @@
 // category for good. The panel and the offer are the shared item panel and
 // video offer, given this scene's tables.
 #include "activities/caravan_wash/carvan_wash_dressup_view.h"
-#include "activities/common/numbered_image.h"
 #include "engine/actions/actions.h"
 
 namespace game {

@@ -5,7 +5,8 @@
 // button or the back key and the exit popup.
 // What the scene holds, its build, its steps and the hand-overs between the
 // washing phases live in carvan_wash_dressup_view.cpp; the washing touches in
-// carvan_wash_play.cpp.
+// carvan_wash_play.cpp; the decorating panel and the video offer, with their
+// tables, in carvan_wash_decorating.cpp.
 #pragma once
 
 #include <array>
