@@ -135,4 +135,14 @@ TEST_F(WindowTest, QuitAfterEndsTheLoopInRealTime) {
   EXPECT_GT(director().time(), 0.2);
 }
 
+TEST_F(WindowTest, TheGameAdvancesInWholeStepsOfASixtiethOfASecond) {
+  ScriptedApp app;
+  eng::sdl::WindowOptions options;
+  options.quitAfter = 0.2;
+  options.timeScale = 4;
+  EXPECT_EQ(runWindow(app, options), 0) << error_;
+  EXPECT_GT(director().frameCount(), 20u) << "0.8 s of game time";
+  EXPECT_NEAR(director().time(), director().frameCount() / 60.0, 1e-9);
+}
+
 }  // namespace
