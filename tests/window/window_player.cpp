@@ -83,6 +83,12 @@ void WindowPlayer::beforeStep() {
     scene_ = scene;
     since_ = director.time();
   }
+  // The events of the act before are still queued: the wait for the next
+  // starts once the window has handed them on.
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    since_ = director.time();
+    return;
+  }
   if (finished() || acts_[next_].scene != scene) return;
   if (director.time() - since_ + 1e-9 < acts_[next_].seconds) return;
   acts_[next_++].act();

@@ -21,8 +21,8 @@ class WindowPlayer : public cli::WindowProbe {
   using Act = std::function<void()>;
 
   // `act` once `scene` has run `seconds` of game time since it began or since
-  // the act before, whichever came later. After two minutes of game time
-  // waiting the player fails the test and closes the window.
+  // the window handed on the events of the act before, whichever came later. After two minutes of
+  // game time waiting the player fails the test and closes the window.
   WindowPlayer& in(const std::string& scene, double seconds, Act act);
   void beforeStep() override;
   // Every act has been done.
