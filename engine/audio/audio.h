@@ -28,6 +28,9 @@ class Audio {
   virtual void pauseEffect(Handle handle) = 0;
   virtual void resumeEffect(Handle handle) = 0;
   virtual void stopEffect(Handle handle) = 0;
+  // Pauses every playing effect; resuming all brings back just those, so an
+  // effect the game had paused itself stays paused (a tool's sound while the
+  // tool is put down) until the game resumes it.
   virtual void pauseAllEffects() = 0;
   virtual void resumeAllEffects() = 0;
   virtual void stopAllEffects() = 0;

@@ -67,6 +67,7 @@ Audio::Handle RecordingAudio::playEffect(const std::string& file, bool loop, flo
 void RecordingAudio::pauseEffect(Handle handle) {
   const auto it = effects_.find(handle);
   record("pauseEffect", it != effects_.end() ? it->second.file : std::string(), false, handle);
+  pausedByAll_.erase(handle);
   if (it != effects_.end() && it->second.state == EffectState::Playing)
     it->second.state = EffectState::Paused;
 }
@@ -74,6 +75,7 @@ void RecordingAudio::pauseEffect(Handle handle) {
 void RecordingAudio::resumeEffect(Handle handle) {
   const auto it = effects_.find(handle);
   record("resumeEffect", it != effects_.end() ? it->second.file : std::string(), false, handle);
+  pausedByAll_.erase(handle);
   if (it != effects_.end() && it->second.state == EffectState::Paused)
     it->second.state = EffectState::Playing;
 }
@@ -86,18 +88,25 @@ void RecordingAudio::stopEffect(Handle handle) {
 
 void RecordingAudio::pauseAllEffects() {
   record("pauseAllEffects");
-  for (auto& [handle, effect] : effects_)
-    if (effect.state == EffectState::Playing) effect.state = EffectState::Paused;
+  for (auto& [handle, effect] : effects_) {
+    if (effect.state != EffectState::Playing) continue;
+    effect.state = EffectState::Paused;
+    pausedByAll_.insert(handle);
+  }
 }
 
 void RecordingAudio::resumeAllEffects() {
   record("resumeAllEffects");
-  for (auto& [handle, effect] : effects_)
-    if (effect.state == EffectState::Paused) effect.state = EffectState::Playing;
+  for (const Handle handle : pausedByAll_)
+    if (auto it = effects_.find(handle);
+        it != effects_.end() && it->second.state == EffectState::Paused)
+      it->second.state = EffectState::Playing;
+  pausedByAll_.clear();
 }
 
 void RecordingAudio::stopAllEffects() {
   record("stopAllEffects");
+  pausedByAll_.clear();
   for (auto& [handle, effect] : effects_) effect.state = EffectState::Stopped;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ class RecordingAudio : public Audio {
   bool musicPlaying_ = false, musicPaused_ = false, musicLoop_ = false;
   float musicVolume_ = 1, effectsVolume_ = 1;
   std::map<Handle, Effect> effects_;
+  // The effects the last pauseAllEffects paused, for resumeAllEffects.
+  std::set<Handle> pausedByAll_;
   std::vector<std::string> preloaded_;
   Handle nextHandle_ = 1;
 };

@@ -66,11 +66,32 @@ TEST_F(RecordingAudioTest, EffectHandlesStartAtOneAndEachHasItsOwnState) {
   audio.pauseAllEffects();
   EXPECT_EQ(audio.effectState(b), State::Paused);
   audio.resumeAllEffects();
-  EXPECT_EQ(audio.effectState(a), State::Playing);
+  EXPECT_EQ(audio.effectState(a), State::Paused) << "paused by the game before the pause of all";
   EXPECT_EQ(audio.effectState(b), State::Playing);
   EXPECT_EQ(audio.effectState(c), State::Stopped);
   audio.stopAllEffects();
   for (const auto h : {a, b, c}) EXPECT_EQ(audio.effectState(h), State::Stopped);
+}
+
+// The exit popup pauses every sound and resumes them when it closes: a tool
+// sound the scene had paused (the tool is put down) must not start playing.
+TEST_F(RecordingAudioTest, ResumingAllBringsBackOnlyWhatPausingAllPaused) {
+  const auto playing = audio.playEffect("hiss.mp3", true, 1, 0, 1);
+  const auto putDown = audio.playEffect("rub.mp3", true, 1, 0, 1);
+  const auto pausedDuring = audio.playEffect("a.mp3", true, 1, 0, 1);
+  const auto resumedDuring = audio.playEffect("b.mp3", true, 1, 0, 1);
+  audio.pauseEffect(putDown);
+  audio.pauseEffect(resumedDuring);
+  audio.pauseAllEffects();
+  audio.pauseEffect(pausedDuring);
+  audio.resumeEffect(resumedDuring);
+  audio.resumeAllEffects();
+  EXPECT_EQ(audio.effectState(playing), State::Playing);
+  EXPECT_EQ(audio.effectState(putDown), State::Paused);
+  EXPECT_EQ(audio.effectState(pausedDuring), State::Paused);
+  EXPECT_EQ(audio.effectState(resumedDuring), State::Playing);
+  audio.resumeEffect(putDown);
+  EXPECT_EQ(audio.effectState(putDown), State::Playing) << "the game can still resume its own";
 }
 
 TEST_F(RecordingAudioTest, UnknownHandlesAreIgnoredButLogged) {

@@ -98,6 +98,18 @@ TEST_F(MixerAudioTest, AllEffectsPauseResumeAndStopTogether) {
   EXPECT_EQ(playing(), 0);
 }
 
+TEST_F(MixerAudioTest, ResumingAllBringsBackOnlyWhatPausingAllPaused) {
+  audio_->playEffect("long.wav", true, 1, 0, 1);
+  const auto putDown = audio_->playEffect("long.wav", true, 1, 0, 1);
+  audio_->pauseEffect(putDown);
+  audio_->pauseAllEffects();
+  EXPECT_EQ(paused(), 2);
+  audio_->resumeAllEffects();
+  EXPECT_EQ(paused(), 1) << "the effect the game paused itself stays paused";
+  audio_->resumeEffect(putDown);
+  EXPECT_EQ(paused(), 0);
+}
+
 TEST_F(MixerAudioTest, UnknownHandlesAreIgnored) {
   const auto handle = audio_->playEffect("long.wav", false, 1, 0, 1);
   for (eng::Audio::Handle unknown : {0u, handle + 100}) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -177,9 +178,11 @@ class MixerAudio : public Audio {
   }
 
   void pauseEffect(Handle handle) override {
+    pausedByAll_.erase(handle);
     if (int channel = channelOf(handle); channel >= 0) Mix_Pause(channel);
   }
   void resumeEffect(Handle handle) override {
+    pausedByAll_.erase(handle);
     if (int channel = channelOf(handle); channel >= 0) Mix_Resume(channel);
   }
   void stopEffect(Handle handle) override {
@@ -190,13 +193,20 @@ class MixerAudio : public Audio {
   }
 
   void pauseAllEffects() override {
-    if (device_) Mix_Pause(-1);
+    for (const auto& [handle, effect] : playing_) {
+      if (!Mix_Playing(effect.channel) || Mix_Paused(effect.channel)) continue;
+      Mix_Pause(effect.channel);
+      pausedByAll_.insert(handle);
+    }
   }
   void resumeAllEffects() override {
-    if (device_) Mix_Resume(-1);
+    for (const Handle handle : pausedByAll_)
+      if (int channel = channelOf(handle); channel >= 0) Mix_Resume(channel);
+    pausedByAll_.clear();
   }
   void stopAllEffects() override {
     if (device_) Mix_HaltChannel(-1);
+    pausedByAll_.clear();
     playing_.clear();
     channelOwner_.clear();
   }
@@ -252,6 +262,8 @@ class MixerAudio : public Audio {
   float musicVolume_ = 1, effectsVolume_ = 1;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<Handle, Playing> playing_;
+  // The effects the last pauseAllEffects paused, for resumeAllEffects.
+  std::set<Handle> pausedByAll_;
   std::map<int, Handle> channelOwner_;
   Handle nextHandle_ = 1;
 };
