@@ -43,7 +43,6 @@ constexpr const char* kLayPraise[] = {nullptr, "nice_01.mp3", nullptr, "great_jo
 constexpr const char* kStonePraise[] = {nullptr, "there_you_go_01.mp3", nullptr, nullptr,
                                         "good_01.mp3"};
 constexpr double kLaidStickShowDelay = 1;
-constexpr float kFirePerEvent = 1.5f;
 
 // The smoke and fire table: a row acts when the bar's new value m lies in
 // its range (each bound with or without itself) while smokeToggle is
