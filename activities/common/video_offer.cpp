@@ -46,8 +46,7 @@ void VideoOffer::build(eng::Node& layer, Vec2 designScale, const VideoOfferLayou
   listener_ = &listener;
   const float m = (designScale.x + designScale.y) / 2;
 
-  container =
-      layer.addChild(layout.screenLayer ? eng::Layer::create() : eng::Node::create(), kPopupZ);
+  container = layer.addChild(eng::Layer::create(), kPopupZ);
   container->setPosition(design(kWaiting));
   container->setScale(1);
 

@@ -1,4 +1,5 @@
-// The video offer over a locked item: a popup container with a backdrop that
+// The video offer over a locked item: a popup container (a screen-sized layer,
+// so it grows, jumps and shrinks about the centre of the screen) with a backdrop that
 // takes every touch landing on it, a picture, a pulsing watch button and a
 // close button. Watch registers the scene as reward listener, asks the host
 // for the video and grants the reward at once, whatever the host does; close
@@ -27,10 +28,6 @@ struct VideoOfferLayout {
   eng::Vec2 watchOffset;
   eng::Vec2 close;
   eng::Vec2 closeOffset;
-  // True: the container is a screen-sized layer, so it grows, jumps and
-  // shrinks about the centre of the screen; false: about its bottom-left
-  // corner.
-  bool screenLayer = false;
 };
 
 class VideoOffer {

@@ -195,7 +195,6 @@ constexpr VideoOfferLayout kVideoOffer{
     .watchOffset = {0, -140},
     .close = {563.028f, 656.512f},
     .closeOffset = {30 + 140, -10 - 130},
-    .screenLayer = true,
 };
 
 // --- steps ----------------------------------------------------------------

@@ -86,7 +86,7 @@ std::vector<Row> washRows() {
   const float flyX[] = {303.34f, 407.17f, 509.01f, 610.84f, 713.67f};
   for (float x : flyX) rows.push_back({"Move_Particle.plist", "particle", {x, 101.47f}, false});
   rows.push_back({"Level_Screen_Button.png", "sprite", {66.73f, 677.62f}});
-  rows.push_back({"", "node", {2000, 2000}, true, 255, 0, {1, 1}, 1000});
+  rows.push_back({"", "layer", {2000, 2000}, true, 255, 0, {1, 1}, 1000});
   return rows;
 }
 

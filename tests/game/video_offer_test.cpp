@@ -133,10 +133,8 @@ TEST_F(VideoOffer, AScenePastOrNoListenerLeavesALateRewardWithNothingToDo) {
 // A screen-sized container shrinks, grows and jumps about the centre of
 // the screen, so the picture stays in the middle all along.
 TEST_F(VideoOffer, AScreenLayerShrinksAndGrowsAboutTheScreenCentre) {
-  game::VideoOfferLayout layout = kOfferLayout;
-  layout.screenLayer = true;
   game::VideoOffer centred;
-  centred.build(scene(), {1, 1}, layout, *scene().background, scene());
+  centred.build(scene(), {1, 1}, kOfferLayout, *scene().background, scene());
   // While it jumps only x stays put.
   const auto expectPictureCentred = [&centred](bool jumping) {
     ASSERT_GT(centred.container->getScale(), 0.1f);
