@@ -203,6 +203,8 @@ std::string ScenarioPlayer::operator()(const command::Drag& c) {
 }
 
 std::string ScenarioPlayer::operator()(const command::Key& c) {
+  // The way a window's key takes: a host card on top keeps it from the game.
+  if (eng::Overlay* overlay = host_.overlay(); overlay && overlay->onKey(c.key)) return {};
   eng::Director::instance().dispatchKeyRelease(c.key);
   return {};
 }

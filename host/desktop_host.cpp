@@ -151,6 +151,7 @@ void DesktopHost::askFor(Shown shown) {
   if (shown.card == Card::ParentalGate)
     eng::log::debug("host",
                     std::string("a grown-up is asked for before ") + pageMethod(shown.page));
+  if (shown.card == Card::Interstitial) eng::log::debug("host", "an interstitial is shown");
 }
 
 void DesktopHost::closeCard() {
@@ -247,6 +248,20 @@ void DesktopHost::cardPointer(eng::TouchEvent event, eng::Vec2 pixel, const Host
   if (!closes) return;
   tell(HostEvent::CardClosed);
   pressClose();
+}
+
+bool DesktopHost::onKey(eng::Key key) {
+  if (cards_.empty()) return false;
+  const Card shown = cards_.front().card;
+  const bool ad = shown == Card::Interstitial || shown == Card::RewardedVideo;
+  if (key != eng::Key::Back) return true;
+  if (ad) {
+    eng::log::debug("host", "the back key waits for the ad to end");
+  } else {
+    eng::log::debug("host", "the back key closed a card");
+    closeCard();
+  }
+  return true;
 }
 
 // --- drawing ----------------------------------------------------------------

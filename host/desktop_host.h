@@ -82,6 +82,10 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   // --- eng::Overlay --------------------------------------------------------
   void draw(eng::Painter& painter) override;
   bool onPointer(eng::TouchEvent event, eng::Vec2 pixel) override;
+  // While a card is shown every key is the card's: the back key closes the
+  // parental gate, the page of more apps and the rating prompt, and does
+  // nothing during an ad's countdown, as on a phone.
+  bool onKey(eng::Key key) override;
   void advance(double dt) override;
 
   // --- what the host shows and did ----------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/input/key.h"
 #include "engine/input/touch.h"
 
 namespace eng {
@@ -28,6 +29,9 @@ class Overlay {
   // A pointer event in window pixels; true when the overlay took it, so the
   // game never sees it.
   virtual bool onPointer(TouchEvent event, Vec2 pixel) = 0;
+  // A key release; true when the overlay took it (something of its own is on
+  // top), so the game never hears it.
+  virtual bool onKey(Key) { return false; }
   // Real time passing (the overlay runs on the wall clock of the window).
   virtual void advance(double dt) = 0;
 };

@@ -158,6 +158,27 @@ TEST(ScenarioKey, AnyOtherKeyActsOnTheTitleAsTheBackKeyDoes) {
   EXPECT_EQ(run.errors, "");
 }
 
+// A host card on top keeps the back key from the game, as in a window.
+TEST(ScenarioKey, DuringTheInterstitialOnEnteringTheRaceTheKeyStaysWithTheAd) {
+  const std::string at = std::to_string(kKayakX) + " " + std::to_string(kKayakY);
+  const auto run = runScript("scene Level_Screen\nwait 1\ndown " + at + "\nup " + at +
+                             "\nframes 2\ndump\nkey\nframes 2\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_EQ(count(hostCalls(run.dumps.at(0)), "interstitialAd"), 1) << "the ad is up";
+  EXPECT_EQ(count(hostCalls(run.dumps.at(1)), "showRectangleBanner 4"), 0)
+      << "the exit popup did not open behind the ad";
+}
+
+TEST(ScenarioKey, TheBackKeyClosesTheParentalGateAndTheTitleStays) {
+  // More on the title, once its buttons are up, asks for the gate.
+  const auto run =
+      runScript("scene HelloWorld\nwait 3\ndown 453 95\nup 453 95\nkey\nframes 1\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 1u) << "the key closed the gate, not the app";
+  EXPECT_EQ(count(hostCalls(run.dumps.at(0)), "moreApps"), 1);
+  EXPECT_EQ(run.dumps.at(0)["scene"], "HelloWorld");
+}
+
 TEST(ScenarioLifeCycle, BackgroundStopsTheFrameLoopAndForegroundResumesIt) {
   const auto run =
       runScript("scene Level_Screen\nwait 1\nbackground\nwait 2\ndump\nforeground\nwait 1\ndump\n");

@@ -15,16 +15,20 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
-# Helpers inside Xvfb: until_true S CHECK waits up to S seconds for CHECK (a
-# command) to succeed; window_of waits for the window and prints its id.
+# Helpers inside Xvfb: until_true S COMMAND... waits up to S seconds for the
+# command to succeed; window_of waits for the window and prints its id;
+# splash_ended DIR says whether the splash has stored its first-run flag in
+# the data directory DIR.
 until_true='
   until_true() {
     local deadline=$((SECONDS + $1))
-    until "$2"; do
+    shift
+    until "$@"; do
       [ $SECONDS -lt $deadline ] || return 1
       sleep 0.05
     done
   }
+  splash_ended() { grep -qs FirstTimeRateUs "$1"/*; }
   window_of() {
     timeout 20 xdotool search --sync --name "^Pinecamp$" 2>/dev/null | head -n 1
   }
@@ -59,29 +63,69 @@ fi
 #    as fast: the splash runs fast with an interstitial ready and, ending,
 #    stores its first-run flag; the title's More button (clicked once the
 #    buttons have risen: the Play button rises through the same spot) asks for
-#    the parental gate; holding the gate's button opens the page; and Escape
-#    on the title closes the app before --quit-after would.
+#    the parental gate; Escape closes the gate and the app stays; More again,
+#    holding the gate's button opens the page; Escape closes the page; and
+#    Escape on the title closes the app before --quit-after would.
+gate_run() {
 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$until_true"'
   bin=$1 work=$2 log=$2/gate.err
   "$bin" --interstitial on --time-scale 4 --quit-after 60 --data-dir "$work/gate" 2>"$log" &
   pid=$!
   wid=$(window_of)
   [ -n "$wid" ] || { echo "no window titled Pinecamp appeared"; kill "$pid"; exit 1; }
-  title() { grep -qs FirstTimeRateUs "$work"/gate/*; }
-  more() {   # More, at design (453, 95)
+  more() {   # More, at design (453, 95), until the gate has been asked for $1 times
     xdotool mousemove --window "$wid" 453 673 click 1
-    grep -q "a grown-up is asked for before moreApps" "$log"
+    [ "$(grep -c "a grown-up is asked for before moreApps" "$log")" -ge "$1" ]
   }
-  opened() { grep -q "a grown-up opened moreApps" "$log"; }
-  until_true 40 title || { echo "the splash never ended"; kill "$pid"; exit 1; }
+  closed() { [ "$(grep -c "the back key closed a card" "$log")" -ge "$1" ]; }
+  until_true 40 splash_ended "$work/gate" || { echo "the splash never ended"; kill "$pid"; exit 1; }
   sleep 1.5   # the buttons rise for 3 s of game time
-  until_true 20 more || { echo "More never asked for a grown-up"; kill "$pid"; exit 1; }
+  until_true 20 more 1 || { echo "More never asked for a grown-up"; kill "$pid"; exit 1; }
+  xdotool key --window "$wid" Escape
+  until_true 10 closed 1 || { echo "Escape left the gate open"; kill "$pid"; exit 1; }
+  kill -0 "$pid" 2>/dev/null || { echo "Escape on the gate reached the title and quit"; exit 1; }
+  until_true 20 more 2 || { echo "More never asked for a grown-up again"; kill "$pid"; exit 1; }
   xdotool mousemove --window "$wid" 512 454 mousedown 1   # the hold button
-  until_true 20 opened || { echo "holding the button opened nothing"; kill "$pid"; exit 1; }
+  until_true 20 grep -q "a grown-up opened moreApps" "$log" || { echo "holding the button opened nothing"; kill "$pid"; exit 1; }
   xdotool mouseup 1
+  xdotool key --window "$wid" Escape
+  until_true 10 closed 2 || { echo "Escape left the page open"; kill "$pid"; exit 1; }
   xdotool key --window "$wid" Escape
   wait "$pid"
 ' smoke "$bin" "$work"
+}
+
+# 3. An ad keeps the back key: Play, then the kayak picture on the activity
+#    select, shows an interstitial; Escape during it stays with the ad (the
+#    race would open its exit popup); SIGTERM then closes the app cleanly.
+#    It runs beside run 2, its display looked for from another number.
+ad_run() {
+timeout 90 xvfb-run -a -n 150 -s "-screen 0 1280x1024x24" bash -c "$until_true"'
+  bin=$1 work=$2 log=$2/ad.err
+  "$bin" --interstitial on --time-scale 4 --quit-after 60 --data-dir "$work/ad" 2>"$log" &
+  pid=$!
+  wid=$(window_of)
+  [ -n "$wid" ] || { echo "no window titled Pinecamp appeared"; kill "$pid"; exit 1; }
+  ad() {   # Play at design (453, 265), then the kayak at (163, 424)
+    xdotool mousemove --window "$wid" 453 503 click 1
+    xdotool mousemove --window "$wid" 163 344 click 1
+    grep -q "an interstitial is shown" "$log"
+  }
+  until_true 40 splash_ended "$work/ad" || { echo "the splash never ended"; kill "$pid"; exit 1; }
+  sleep 1.5   # the buttons rise for 3 s of game time
+  until_true 20 ad || { echo "no interstitial on entering the race"; kill "$pid"; exit 1; }
+  xdotool key --window "$wid" Escape
+  until_true 10 grep -q "the back key waits for the ad to end" "$log" || { echo "the back key went past the ad"; kill "$pid"; exit 1; }
+  kill -TERM "$pid"
+  wait "$pid"
+' smoke "$bin" "$work"
+}
+
+gate_run &
+gate_pid=$!
+ad_run
+ad_status=$?
+wait "$gate_pid"
 status=$?
 if [ $status -ne 0 ] || ! grep -q "a grown-up opened moreApps" "$work/gate.err"; then
   echo "the parental gate run failed (exit code $status); it said:"
@@ -89,7 +133,13 @@ if [ $status -ne 0 ] || ! grep -q "a grown-up opened moreApps" "$work/gate.err";
   exit 1
 fi
 
-# 3. No display: one line that says so, and a non-zero exit code.
+if [ $ad_status -ne 0 ]; then
+  echo "the ad run failed (exit code $ad_status); it said:"
+  grep -v "cannot p" "$work/ad.err" | tail -n 20
+  exit 1
+fi
+
+# 4. No display: one line that says so, and a non-zero exit code.
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$bin" --data-dir "$work/data" 2>"$work/nodisplay.err"
 status=$?
 if [ $status -eq 0 ] || [ $status -eq 124 ]; then

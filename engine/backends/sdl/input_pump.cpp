@@ -60,6 +60,7 @@ void InputPump::handle(const SDL_Event& event, Size window, Size pixels) {
       // F11 belongs to the window (fullscreen); a game that quits on any key must not see it.
       if (event.key.repeat || event.key.keysym.sym == SDLK_F11) return;
       if (session_) session_->keyReleased(keyFor(event.key.keysym.sym));
+      if (overlay_ && overlay_->onKey(keyFor(event.key.keysym.sym))) return;
       Director::instance().dispatchKeyRelease(keyFor(event.key.keysym.sym));
       return;
     default:

@@ -2,7 +2,9 @@
 // A touch goes to the overlay first (in window pixels); when the overlay takes
 // its beginning, the rest of that touch goes to the overlay too, else the
 // whole touch goes to the director. The mouse is touch 0, fingers 1 and up.
-// A session (may be null) is told what reaches the game.
+// A key release goes to the overlay first too, and to the director only when
+// the overlay leaves it. A session (may be null) is told every key release
+// and the touches that reach the game.
 #pragma once
 
 #include <SDL.h>
