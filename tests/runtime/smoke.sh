@@ -79,7 +79,7 @@ timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$until_true"'
   }
   closed() { [ "$(grep -c "the back key closed a card" "$log")" -ge "$1" ]; }
   until_true 40 splash_ended "$work/gate" || { echo "the splash never ended"; kill "$pid"; exit 1; }
-  sleep 1.5   # the buttons rise for 3 s of game time
+  sleep 3   # the buttons rise for 3 s of game time, which never runs slower than real time
   until_true 20 more 1 || { echo "More never asked for a grown-up"; kill "$pid"; exit 1; }
   xdotool key --window "$wid" Escape
   until_true 10 closed 1 || { echo "Escape left the gate open"; kill "$pid"; exit 1; }
@@ -112,7 +112,6 @@ timeout 90 xvfb-run -a -n 150 -s "-screen 0 1280x1024x24" bash -c "$until_true"'
     grep -q "an interstitial is shown" "$log"
   }
   until_true 40 splash_ended "$work/ad" || { echo "the splash never ended"; kill "$pid"; exit 1; }
-  sleep 1.5   # the buttons rise for 3 s of game time
   until_true 20 ad || { echo "no interstitial on entering the race"; kill "$pid"; exit 1; }
   xdotool key --window "$wid" Escape
   until_true 10 grep -q "the back key waits for the ad to end" "$log" || { echo "the back key went past the ad"; kill "$pid"; exit 1; }
