@@ -4,32 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
-#include "cli/scenario_runner.h"
 #include "engine/core/log.h"
+#include "tests/runtime/run_script.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
+using test::effectPlays;
 
-constexpr char kScript[] = PINECAMP_TEST_DATA "/../scenarios/caravan_clean.txt";
 constexpr char kShotName[] = "caravan_clean_vacuum.png";
 constexpr char kWash[] = "Carvan_Wash_Dressup_View";
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The percentages of the four tool bars in a dump, in tree order.
 std::vector<double> bars(const json& dump) {
@@ -46,38 +36,18 @@ const json* node(const json& dump, const std::string& name) {
   return nullptr;
 }
 
-int plays(const json& dump, const std::string& file) {
-  int n = 0;
-  for (const json& call : dump["sounds"])
-    if (call["op"] == "playEffect" && call["file"] == file) ++n;
-  return n;
-}
-
 class CaravanCleanScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The shot goes to a scratch directory rather than the working directory.
-    std::string script = readFile(kScript);
-    ASSERT_FALSE(script.empty()) << kScript;
-    const std::string shot = std::string("shot ") + kShotName;
-    const auto at = script.find(shot);
-    ASSERT_NE(at, std::string::npos);
-    script.replace(at, shot.size(), "shot " + (shotDir / kShotName).string());
-
     eng::log::setSink([this](eng::log::Level level, std::string_view, std::string_view message) {
       if (level == eng::log::Level::Warning) warnings.emplace_back(message);
     });
-    cli::Options options;
-    options.headless = true;
-    options.script = kScript;
-    std::stringstream out;
-    const int code = cli::runScenario(script, options, out, err);
+    const test::ScriptRun run = test::runScenarioFile("caravan_clean.txt", shotDir.path());
     eng::log::setSink({});
-    ASSERT_EQ(code, 0) << err.str();
-    for (std::string line; std::getline(out, line);) dumps.push_back(json::parse(line));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    dumps = run.dumps;
   }
   const test::ScratchDir shotDir{"caravan_clean"};
-  std::stringstream err;
   std::vector<std::string> warnings;
   std::vector<json> dumps;
 };
@@ -99,26 +69,26 @@ TEST_F(CaravanCleanScenario, WholeCleaningFromTheActivitySelectToTheHandOn) {
 
   // Six drops leave the dustbin 18 units left; F6 flew home once first.
   EXPECT_NEAR(node(food, "Dust_Bin.png")->at("x").get<double>(), 109.66 - 18, 0.01);
-  EXPECT_EQ(plays(food, "woosh.mp3"), 1);
-  EXPECT_EQ(plays(food, "great_job_02.mp3"), 1);
-  EXPECT_EQ(plays(food, "metaldrop.mp3"), 6);
+  EXPECT_EQ(effectPlays(food, "woosh.mp3"), 1);
+  EXPECT_EQ(effectPlays(food, "great_job_02.mp3"), 1);
+  EXPECT_EQ(effectPlays(food, "metaldrop.mp3"), 6);
 
-  EXPECT_EQ(plays(tidied, "well_done_02.mp3"), 1);
-  EXPECT_EQ(plays(tidied, "tada_01.mp3"), 1);
+  EXPECT_EQ(effectPlays(tidied, "well_done_02.mp3"), 1);
+  EXPECT_EQ(effectPlays(tidied, "tada_01.mp3"), 1);
   EXPECT_EQ(node(tidied, "Table_Carvan.png")->at("y"), -400);
   EXPECT_NEAR(node(tidied, "Mop_Use_01.png")->at("x").get<double>(), 903.36, 0.01);
 
   // The tools' end sounds are praise clips, which a spot's praise may pick too.
   EXPECT_EQ(bars(scrubbed), (std::vector<double>{99, 0, 0, 0}));
-  EXPECT_GE(plays(scrubbed, "amezing123.mp3"), 1);
+  EXPECT_GE(effectPlays(scrubbed, "amezing123.mp3"), 1);
   EXPECT_EQ(bars(vacuumed), (std::vector<double>{99, 99, 0, 0}));
-  EXPECT_GE(plays(vacuumed, "fantastic123.mp3"), 1);
+  EXPECT_GE(effectPlays(vacuumed, "fantastic123.mp3"), 1);
   EXPECT_TRUE(fs::exists(shotDir / kShotName));
   EXPECT_GT(fs::file_size(shotDir / kShotName), 0u);
   EXPECT_EQ(bars(sprayed), (std::vector<double>{99, 99, 99, 0}));
-  EXPECT_GE(plays(sprayed, "perfect123.mp3"), 1);
+  EXPECT_GE(effectPlays(sprayed, "perfect123.mp3"), 1);
   EXPECT_EQ(bars(wiped), (std::vector<double>{99, 99, 99, 99}));
-  EXPECT_EQ(plays(wiped, "cheer.mp3"), 1);
+  EXPECT_EQ(effectPlays(wiped, "cheer.mp3"), 1);
   EXPECT_EQ(wiped["scene"], "Caravan_Clean_View");
 
   // The hand-on to the caravan wash, a plain replacement.

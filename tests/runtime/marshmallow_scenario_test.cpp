@@ -6,32 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
-#include "cli/scenario_runner.h"
+#include "tests/runtime/run_script.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
+using test::effectPlays;
 
-constexpr char kScript[] = PINECAMP_TEST_DATA "/../scenarios/marshmallow.txt";
-constexpr char kWithCampFire[] = PINECAMP_TEST_DATA "/../scenarios/campfire_marshmallow.txt";
 constexpr const char* kShots[] = {"marshmallow_roasting.png", "marshmallow_decorated.png"};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 const json* node(const json& dump, const std::string& name) {
   for (const json& n : dump["nodes"])
@@ -50,42 +38,21 @@ bool visible(const json& dump, const std::string& name) {
   return n && (*n)["visible"].get<bool>();
 }
 
-int plays(const json& dump, const std::string& file) {
-  int n = 0;
-  for (const json& call : dump["sounds"])
-    if (call["op"] == "playEffect" && call["file"] == file) ++n;
-  return n;
-}
-
 class MarshmallowScenario : public ::testing::Test {
  protected:
-  // The treat's own scenario, its shots sent to a scratch directory rather
-  // than the working directory.
-  void playTreat() {
-    std::string script = readFile(kScript);
-    ASSERT_FALSE(script.empty()) << kScript;
-    for (const char* shot : kShots) {
-      script = std::regex_replace(script, std::regex(std::string("shot ") + shot),
-                                  "shot " + (shotDir / shot).string());
-    }
-    play(script, kScript);
-  }
-  void play(const std::string& script, const char* file) {
-    cli::Options options;
-    options.headless = true;
-    options.script = file;
-    std::stringstream out;
-    ASSERT_EQ(cli::runScenario(script, options, out, err), 0) << err.str();
-    dumps.clear();
-    for (std::string line; std::getline(out, line);) dumps.push_back(json::parse(line));
+  // Plays tests/scenarios/`name`, its shots sent to a scratch directory
+  // rather than the working directory.
+  void play(const std::string& name) {
+    const test::ScriptRun run = test::runScenarioFile(name, shotDir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    dumps = run.dumps;
   }
   const test::ScratchDir shotDir{"marshmallow"};
-  std::stringstream err;
   std::vector<json> dumps;
 };
 
 TEST_F(MarshmallowScenario, MakingDecoratingAndOnToTheInterlude) {
-  playTreat();
+  play("marshmallow.txt");
   ASSERT_EQ(dumps.size(), 7u);
   const json& entered = dumps[0];
   EXPECT_EQ(entered["scene"], "Marshmallow_View");
@@ -93,8 +60,8 @@ TEST_F(MarshmallowScenario, MakingDecoratingAndOnToTheInterlude) {
 
   const json& onFork = dumps[1];
   EXPECT_TRUE(at(onFork, "FIre_1.png", 234.46, 252.22));
-  EXPECT_EQ(plays(onFork, "p6_fire.mp3"), 1);
-  EXPECT_EQ(plays(onFork, "nice_01.mp3"), 1);
+  EXPECT_EQ(effectPlays(onFork, "p6_fire.mp3"), 1);
+  EXPECT_EQ(effectPlays(onFork, "nice_01.mp3"), 1);
 
   const json& roasted = dumps[2];
   EXPECT_TRUE(at(roasted, "Chocolate_In_Rapper_02.png", 214.49, 565.70));
@@ -102,20 +69,20 @@ TEST_F(MarshmallowScenario, MakingDecoratingAndOnToTheInterlude) {
 
   const json& stacked = dumps[3];
   EXPECT_TRUE(at(stacked, "Cookie_012.png", 532.97, 374.13));
-  EXPECT_EQ(plays(stacked, "well_done_02.mp3"), 1);
+  EXPECT_EQ(effectPlays(stacked, "well_done_02.mp3"), 1);
 
   const json& finished = dumps[4];
   EXPECT_TRUE(at(finished, "Biscuit_Cake.png", 424.15, 273.18));
   EXPECT_EQ((*node(finished, "Biscuit_Cake.png"))["opacity"], 255);
   EXPECT_TRUE(at(finished, "next.png", 303.71, 66.52));
-  EXPECT_EQ(plays(finished, "tada_01.mp3"), 1);
+  EXPECT_EQ(effectPlays(finished, "tada_01.mp3"), 1);
 
   const json& decorated = dumps[5];
   EXPECT_TRUE(visible(decorated, "Ice_Cream_Use_06.png"));
   EXPECT_FALSE(visible(decorated, "Ice_Cream_Use_01.png")) << "one ice cream at a time";
   EXPECT_TRUE(visible(decorated, "Plate_Use_03.png"));
   EXPECT_FALSE(visible(decorated, "Plate_Use_02.png"));
-  EXPECT_EQ(plays(decorated, "cool_01.mp3"), 2) << "ice-cream item 1 and plate item 3";
+  EXPECT_EQ(effectPlays(decorated, "cool_01.mp3"), 2) << "ice-cream item 1 and plate item 3";
   for (const char* shot : kShots) {
     EXPECT_TRUE(fs::exists(shotDir / shot)) << shot;
   }
@@ -123,13 +90,11 @@ TEST_F(MarshmallowScenario, MakingDecoratingAndOnToTheInterlude) {
   const json& after = dumps[6];
   EXPECT_EQ(after["scene"], "LoadingScreen_Velmor");
   EXPECT_EQ(after["globals"]["level_count"], 5);
-  EXPECT_EQ(plays(after, "button_touch123.mp3"), 1);
+  EXPECT_EQ(effectPlays(after, "button_touch123.mp3"), 1);
 }
 
 TEST_F(MarshmallowScenario, CampFireThenTheTreatFromTheActivitySelectToTheInterlude) {
-  const std::string script = readFile(kWithCampFire);
-  ASSERT_FALSE(script.empty()) << kWithCampFire;
-  play(script, kWithCampFire);
+  play("campfire_marshmallow.txt");
   ASSERT_EQ(dumps.size(), 4u);
   EXPECT_EQ(dumps[0]["scene"], "CampFire_View");
   EXPECT_EQ(dumps[1]["scene"], "Marshmallow_View");
@@ -142,8 +107,8 @@ TEST_F(MarshmallowScenario, CampFireThenTheTreatFromTheActivitySelectToTheInterl
   const json& after = dumps[3];
   EXPECT_EQ(after["scene"], "LoadingScreen_Velmor");
   EXPECT_EQ(after["globals"]["level_count"], 5);
-  EXPECT_EQ(plays(after, "cool_01.mp3"), 1) << "ice-cream item 1 was chosen";
-  EXPECT_EQ(plays(after, "button_touch123.mp3"), 1);
+  EXPECT_EQ(effectPlays(after, "cool_01.mp3"), 1) << "ice-cream item 1 was chosen";
+  EXPECT_EQ(effectPlays(after, "button_touch123.mp3"), 1);
 }
 
 }  // namespace
