@@ -95,16 +95,6 @@ class CampFire : public GameFixture {
                                        << "), not (" << p.x << ", " << p.y << ")";
   }
 
-  void advanceTo(double t) {
-    while (now() < t - 1e-9) frames(1);
-  }
-  std::vector<double> soundTimes(const std::string& file) {
-    std::vector<double> times;
-    for (const auto& call : audio().log())
-      if (call.op == "playEffect" && call.file == file) times.push_back(call.t);
-    return times;
-  }
-  int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
   // The handle of the last loop of `file` that was started.
   unsigned loopHandle(const std::string& file) {
     unsigned handle = 0;

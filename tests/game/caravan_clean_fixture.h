@@ -61,11 +61,6 @@ class CaravanClean : public GameFixture {
     EXPECT_NEAR(node->getPositionY(), at.y, tolerance) << node->assetName();
   }
 
-  // Runs frames until the game time has reached `t`.
-  void advanceTo(double t) {
-    while (now() < t - 1e-9) frames(1);
-  }
-
   // Takes `item` where it stands, moves it to `to` in one move event and lifts.
   void carry(eng::Node* item, eng::Vec2 to) {
     const eng::Vec2 from = item->getPosition();
@@ -127,13 +122,6 @@ class CaravanClean : public GameFixture {
     advance(kHandOverWait);
   }
 
-  std::vector<double> soundTimes(const std::string& file) {
-    std::vector<double> times;
-    for (const auto& call : audio().log())
-      if (call.op == "playEffect" && call.file == file) times.push_back(call.t);
-    return times;
-  }
-  int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
   int calls(const std::string& op) {
     int n = 0;
     for (const auto& call : audio().log())

@@ -92,11 +92,6 @@ class CaravanWash : public GameFixture {
     advance(0.1);
   }
 
-  // Runs frames until the game time has reached `t`.
-  void advanceTo(double t) {
-    while (now() < t - 1e-9) frames(1);
-  }
-
   // The finger point that puts the soap's zone on dirt spot k.
   static eng::Vec2 soapAt(int k) { return {kDirt[k].x - 5, kDirt[k].y - 10}; }
 

@@ -71,16 +71,6 @@ class HairStyling : public GameFixture {
   }
   eng::Node* nextButton() { return findByImage("next.png"); }
 
-  // Runs frames until the game time has reached `t`.
-  void advanceTo(double t) {
-    while (now() < t - 1e-9) frames(1);
-  }
-  int plays(const std::string& file) {
-    int n = 0;
-    for (const auto& call : audio().log())
-      if (call.op == "playEffect" && call.file == file) ++n;
-    return n;
-  }
   bool onScreen(eng::Node* node) {
     const eng::Rect box = node->getBoundingBox();
     return box.maxX() > 0 && box.minX() < 1024 && box.maxY() > 0 && box.minY() < 768;

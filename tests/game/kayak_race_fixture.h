@@ -43,11 +43,6 @@ class KayakRace : public GameFixture {
   eng::Node* nextButton() { return findByImage("next.png"); }
   eng::Node* resultPopup() { return findByImage("Congratulations.png")->getParent(); }
 
-  // Runs frames until the game time has reached `t`.
-  void advanceTo(double t) {
-    while (now() < t - 1e-9) frames(1);
-  }
-
   // Every course object stopped and parked far from the kayak, so that a
   // test puts on the hit box exactly what it needs.
   void clearCourse() {
@@ -68,15 +63,6 @@ class KayakRace : public GameFixture {
   }
   // One more run of the pick-up and hit test.
   void nextTest() { advance(kTestPeriod); }
-
-  std::vector<double> soundTimes(const std::string& file) {
-    std::vector<double> times;
-    for (const auto& call : audio().log()) {
-      if (call.op == "playEffect" && call.file == file) times.push_back(call.t);
-    }
-    return times;
-  }
-  int plays(const std::string& file) { return static_cast<int>(soundTimes(file).size()); }
 };
 
 }  // namespace test

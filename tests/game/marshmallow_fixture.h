@@ -66,9 +66,6 @@ class MarshmallowTreat : public GameFixture {
   eng::Node* cookiePlate2() { return findByImage("Cookies_In_Plate_02.png"); }
 
  protected:
-  void advanceTo(double t) {
-    while (now() < t - 1e-9) frames(1);
-  }
   // A drag of `n` moves, one frame apart, ending with the finger lifted.
   void dragTo(eng::Vec2 from, eng::Vec2 to, int n = 12) { drag(from.x, from.y, to.x, to.y, n); }
 

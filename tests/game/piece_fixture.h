@@ -27,11 +27,6 @@ class PieceFixture : public SceneFixture {
     return sprite;
   }
 
-  // Runs frames until the game time has reached `t` seconds from the start.
-  void advanceTo(double t) {
-    while (now() < t - 1e-9) frames(1);
-  }
-
   std::vector<double> playTimes(const std::string& file) {
     std::vector<double> times;
     for (const auto& call : audio().log())

@@ -31,6 +31,10 @@ class SceneFixture : public ::testing::Test {
   // Advances the whole frames closest to `seconds`.
   void advance(double seconds);
   double now() { return director().time(); }
+  // Runs frames until the game time has reached `t`.
+  void advanceTo(double t) {
+    while (now() < t - 1e-9) frames(1);
+  }
 
   // Touches at design points, sent as window pixels through the view.
   void down(float x, float y, int id = 0);
