@@ -2,11 +2,11 @@
 // schedules.
 #include "activities/campfire/campfire_view.h"
 
-#include <cstdio>
 #include <string>
 
 #include "activities/campfire/campfire_layout.h"
 #include "activities/common/hand_on.h"
+#include "activities/common/numbered_image.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
@@ -65,12 +65,6 @@ constexpr double kRakeComeTime = 1;
 
 constexpr char kMarshmallowScene[] = "Marshmallow_View";
 
-std::string indexed(const char* pattern, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
-
 }  // namespace
 
 std::shared_ptr<eng::Scene> CampFire_View::createScene() {
@@ -96,21 +90,21 @@ void CampFire_View::buildSprites() {
   addSprite(kBackground, kBackgroundAt);
   pilePatch = addSprite(kPilePatch, kPilePatchAt);
   for (int i = 0; i < 4; ++i) {
-    characters[i] = addSprite(indexed(kCharacterPattern, i + 1), kMadeAt, 0, kCharacterScale);
+    characters[i] = addSprite(numberedImage(kCharacterPattern, i + 1), kMadeAt, 0, kCharacterScale);
     characters[i]->setPosition(designPosition(kCharacterStarts[i]));
   }
   for (int i = 0; i < kPieces; ++i) {
-    sticks[i] = addSprite(indexed(kStickPattern, i + 1), kMadeAt);
+    sticks[i] = addSprite(numberedImage(kStickPattern, i + 1), kMadeAt);
     sticks[i]->setPosition(designPosition(kStickHomes[i]));
   }
   for (int i = 0; i < kPieces; ++i) {
-    stones[i] = addSprite(indexed(kStonePattern, i + 1), kMadeAt);
+    stones[i] = addSprite(numberedImage(kStonePattern, i + 1), kMadeAt);
     stones[i]->setPosition(designPosition(kStoneHomes[i]));
   }
   soil = addSprite(kSoil, kSoilAt);
   soil->setOpacity(0);
   for (int i = 0; i < kPieces; ++i) {
-    laidSticks[i] = addSprite(indexed(kLaidStickPattern, i + 1), kMadeAt, kLaidSticks[i].z);
+    laidSticks[i] = addSprite(numberedImage(kLaidStickPattern, i + 1), kMadeAt, kLaidSticks[i].z);
     laidSticks[i]->setPosition(designPosition(kLaidSticks[i].at));
     laidSticks[i]->setVisible(false);
   }

@@ -2,11 +2,11 @@
 // steps and the hand-over from each phase to the next.
 #include "activities/caravan_clean/caravan_clean_view.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "activities/caravan_clean/caravan_clean_tables.h"
 #include "activities/common/hand_on.h"
+#include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
@@ -153,12 +153,6 @@ constexpr Vec2 kZoneParked{2000, 2000};
 constexpr double kZoneParkTime = 1;
 constexpr double kHandOnAfter = 3;
 
-std::string numbered(const char* pattern, int n) {
-  char name[48];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
-
 using eng::act::Interval;
 
 // A part of a finished tidying phase slides off 2 s after its end.
@@ -236,8 +230,8 @@ void Caravan_Clean_View::buildRoom() {
   addSprite(kBackground, kBackgroundPos);
   addSprite(kCarpet, kCarpetPos);
   for (std::size_t i = 0; i < spots.size(); ++i)
-    spots[i] = addSprite(numbered(kSpotPattern, static_cast<int>(i) + 1), kSpots[i].position, 0,
-                         kSpots[i].scale);
+    spots[i] = addSprite(numberedImage(kSpotPattern, static_cast<int>(i) + 1), kSpots[i].position,
+                         0, kSpots[i].scale);
   addSprite(kSofa, kSofaPos);
   table = addSprite(kTable, kTablePos);
 }
@@ -245,19 +239,20 @@ void Caravan_Clean_View::buildRoom() {
 void Caravan_Clean_View::buildTidying() {
   bagBack = addSprite(kBagBack, kBagBackWaiting);
   for (std::size_t i = 0; i < clothes.size(); ++i)
-    clothes[i] = addSprite(numbered(kClothPattern, static_cast<int>(i) + 1), kClothHomes[i]);
+    clothes[i] = addSprite(numberedImage(kClothPattern, static_cast<int>(i) + 1), kClothHomes[i]);
   bagFront = addSprite(kBagFront, kBagFrontWaiting);
 
   toyBoxBack = addSprite(kToyBoxBack, kToyBoxBackWaiting, 0, kToyBoxScale);
   for (std::size_t i = 0; i < toys.size(); ++i)
-    toys[i] = addSprite(numbered(kToyPattern, static_cast<int>(i) + 1), kToyHomes[i]);
+    toys[i] = addSprite(numberedImage(kToyPattern, static_cast<int>(i) + 1), kToyHomes[i]);
   toyBoxFront = addSprite(kToyBoxFront, kToyBoxFrontWaiting, 0, kToyBoxScale);
 
   dustbinBack = addSprite(kDustbinBack, kDustbinBackWaiting);
   dustbinBack->runAction(
       eng::act::easeBackOut(eng::act::moveTo(kDustbinEntry, designPosition(kDustbinBackShown))));
   for (std::size_t i = 0; i < foods.size(); ++i) {
-    eng::Sprite* food = addSprite(numbered(kFoodPattern, static_cast<int>(i) + 1), kFoodHomes[i]);
+    eng::Sprite* food =
+        addSprite(numberedImage(kFoodPattern, static_cast<int>(i) + 1), kFoodHomes[i]);
     food->runAction(eng::act::sequence({
         eng::act::delay(kFoodPulseDelay),
         eng::act::call([this, food] { Food_Scale(food); }),
@@ -277,7 +272,7 @@ void Caravan_Clean_View::buildTools() {
   sprayMist->setRotation(kSprayMistRotation);
 
   const auto addTool = [this](int picture, const ToolRow& row) {
-    return addSprite(numbered(kToolPattern, picture), row.waiting, 0, row.scale);
+    return addSprite(numberedImage(kToolPattern, picture), row.waiting, 0, row.scale);
   };
   tools[Scrubber] = addTool(kScrubberPicture, kTools[Scrubber]);
   tools[Vacuum] = addTool(kVacuumPicture, kTools[Vacuum]);

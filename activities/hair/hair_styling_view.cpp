@@ -2,9 +2,9 @@
 // the scheduled steps.
 #include "activities/hair/hair_styling_view.h"
 
-#include <cstdio>
 #include <string>
 
+#include "activities/common/numbered_image.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
@@ -136,12 +136,6 @@ constexpr double kCelebrationShown = 1;
 constexpr std::array<const char*, 3> kViewEndSounds{"fix_success.mp3", "well_done_02.mp3",
                                                     "cheer.mp3"};
 
-std::string formatted(const char* pattern, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
-
 }  // namespace
 
 std::shared_ptr<eng::Scene> Hair_Styling_View::createScene() {
@@ -199,7 +193,7 @@ void Hair_Styling_View::buildScene() {
   addSprite(kGirl, kGirlAt);
   faceDirt = addSprite(kFaceDirt, kFaceDirtAt);
   for (std::size_t i = 0; i < hairLayers.size(); ++i) {
-    hairLayers[i] = addSprite(formatted(kHairPattern, static_cast<int>(i) + 1), kLoopStart);
+    hairLayers[i] = addSprite(numberedImage(kHairPattern, static_cast<int>(i) + 1), kLoopStart);
     hairLayers[i]->setPosition(designPosition(kHairAt[i]));
   }
   hairLayers[3]->setOpacity(0);
@@ -215,31 +209,31 @@ void Hair_Styling_View::buildScene() {
   cape = addSprite(kCape, kCapeAt);
   cape->setScale(0);
   for (std::size_t i = 0; i < styles.size(); ++i) {
-    styles[i] = addSprite(formatted(kStylePattern, static_cast<int>(i) + 1), kLoopStart);
+    styles[i] = addSprite(numberedImage(kStylePattern, static_cast<int>(i) + 1), kLoopStart);
     styles[i]->setPosition(designPosition(kStyleAt));
     styles[i]->setOpacity(0);
   }
   guideArrow = addSprite(kGuideArrow, kGuideArrowAt);
   guideArrow->setVisible(false);
-  binBack = addSprite(formatted(kBinPattern, 1), kBinBackAt);
-  binFront = addSprite(formatted(kBinPattern, 2), kBinFrontAt);
+  binBack = addSprite(numberedImage(kBinPattern, 1), kBinBackAt);
+  binFront = addSprite(numberedImage(kBinPattern, 2), kBinFrontAt);
   dryerAir = addParticles(kDryerAir, kDryerAirAt);
   dryerAir->setVisible(false);
-  towel = addSprite(formatted(kToolPattern, 1), kToolsAt);
-  sprayFrameA = addSprite(formatted(kToolPattern, 2), kToolsAt);
+  towel = addSprite(numberedImage(kToolPattern, 1), kToolsAt);
+  sprayFrameA = addSprite(numberedImage(kToolPattern, 2), kToolsAt);
   sprayFrameA->setVisible(false);
-  sprayFrameB = addSprite(formatted(kToolPattern, 3), kToolsAt);
-  shampooBottle = addSprite(formatted(kToolPattern, 4), kToolsAt);
-  showerHead = addSprite(formatted(kToolPattern, 5), kToolsAt);
+  sprayFrameB = addSprite(numberedImage(kToolPattern, 3), kToolsAt);
+  shampooBottle = addSprite(numberedImage(kToolPattern, 4), kToolsAt);
+  showerHead = addSprite(numberedImage(kToolPattern, 5), kToolsAt);
   showerHead->setAnchorPoint(kShowerAnchor);
-  hairDryer = addSprite(formatted(kToolPattern, 6), kToolsAt);
+  hairDryer = addSprite(numberedImage(kToolPattern, 6), kToolsAt);
   hairDryer->setAnchorPoint(kDryerAnchor);
-  combTool = addSprite(formatted(kToolPattern, 7), kCombAt);
+  combTool = addSprite(numberedImage(kToolPattern, 7), kCombAt);
   combTool->setAnchorPoint(kCombAnchor);
   showerWater = addParticles(kShowerWater, kShowerWaterAt);
   showerWater->setVisible(false);
   for (std::size_t i = 0; i < leaves.size(); ++i) {
-    leaves[i] = addSprite(formatted(kLeafPattern, static_cast<int>(i) + 1), kLoopStart);
+    leaves[i] = addSprite(numberedImage(kLeafPattern, static_cast<int>(i) + 1), kLoopStart);
     leaves[i]->setPosition(designPosition(kLeafAt[i]));
   }
   applyDesignScale(*leaves[kBigLeaf], kBigLeafScale, kBigLeafScale);

@@ -3,9 +3,9 @@
 // of cans and logs.
 #include "activities/kayak/flappy_girl_view.h"
 
-#include <cstdio>
 #include <string>
 
+#include "activities/common/numbered_image.h"
 #include "app/banner_fit.h"
 #include "app/game_state.h"
 #include "bridge/quabbitone.h"
@@ -118,12 +118,6 @@ constexpr std::array<CountdownStep, 4> kCountdown{{
     {4, "Go.mp3", "Go.png"},
 }};
 
-std::string logImage(int n) {
-  char name[32];
-  std::snprintf(name, sizeof name, kLogPattern, n);
-  return name;
-}
-
 }  // namespace
 
 std::shared_ptr<eng::Scene> Flappy_Girl_View::createScene() {
@@ -180,7 +174,7 @@ void Flappy_Girl_View::buildCourse() {
     cans[i]->setPosition(designPosition(kCanStarts[i]));
   }
   for (std::size_t i = 0; i < logs.size(); ++i) {
-    logs[i] = addSprite(logImage(static_cast<int>(i) + 1), kParked);
+    logs[i] = addSprite(numberedImage(kLogPattern, static_cast<int>(i) + 1), kParked);
     logs[i]->setPosition(designPosition(kLogStarts[i]));
   }
 
