@@ -1,6 +1,7 @@
 // Preloaded into the program (LD_PRELOAD), it ends the process right after
-// the first frame is presented, so that timing the whole process (farm-bench)
-// times the launch to the first presented frame. The real present runs first.
+// the first frame is presented, so that timing the whole process (hyperfine,
+// /usr/bin/time) times the launch to the first presented frame. The real
+// present runs first.
 #include <dlfcn.h>
 #include <unistd.h>
 
