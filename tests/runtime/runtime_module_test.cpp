@@ -25,9 +25,11 @@ bool mapped(const std::string& prefix) {
 
 constexpr const char* kDisplayLibraries[] = {"libSDL2", "libX11", "libGL", "libasound", "libpulse"};
 
-// Each test runs in a process of its own, so the first one sees a process
-// that has never taken a shot.
+// Under ctest each test runs in a process of its own, so this one sees a
+// process that has never taken a shot; run with others, it may not.
 TEST(RuntimeModule, HeadlessRunWithoutShotLoadsNoDisplayOrSoundLibrary) {
+  for (const char* library : kDisplayLibraries)
+    if (mapped(library)) GTEST_SKIP() << "an earlier test of this process loaded " << library;
   const test::ScriptRun run = test::runScript("launch\nwait 3\nscene Level_Screen\nwait 1\ndump\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   for (const char* library : kDisplayLibraries) EXPECT_FALSE(mapped(library)) << library;
