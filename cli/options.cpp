@@ -201,7 +201,14 @@ std::string usage() {
          "                       host built with the program)\n"
          "  --quit-after S       close the window after S seconds (ignored headless)\n"
          "  --time-scale X       run the window's game and host X times as fast (default 1)\n"
-         "  --help, --version\n";
+         "  --help, --version\n"
+         "\n"
+         "In the window an interstitial or a rewarded video shows for " +
+         std::to_string(static_cast<int>(desktop::HostSettings::kAdSeconds)) +
+         " s, and the game waits\n"
+         "in the background behind it (paused, its music too). A scenario's ads last 0 s\n"
+         "unless its script says `host ad-seconds S`; a recording says how long the\n"
+         "window's lasted.\n";
 }
 
 }  // namespace cli

@@ -14,6 +14,9 @@ namespace cli {
 namespace {
 
 constexpr int kTouchId = 0;
+// A scenario's ads take none of the game's time unless it says how long they
+// show, so its timeline is the game's alone.
+constexpr double kAdSeconds = 0;
 
 }  // namespace
 
@@ -39,12 +42,18 @@ ScenarioPlayer::ScenarioPlayer(const Script& script, std::string file, ProgramHo
       host_(host),
       settings_(settings),
       app_(app),
+      life_(app),
       audio_(audio),
       out_(out),
       err_(err),
-      probe_(probe) {}
+      probe_(probe) {
+  settings_.adSeconds = kAdSeconds;
+  host_.configure(settings_);
+}
 
 ScenarioPlayer::Next ScenarioPlayer::toNextFrame() {
+  // The frame before may have brought up an ad or ended one.
+  life_.follow(host_.overlay());
   for (;;) {
     while (!steps_.empty()) {
       Step& step = steps_.front();
@@ -112,6 +121,12 @@ std::string ScenarioPlayer::operator()(const command::HostReady& c) {
 
 std::string ScenarioPlayer::operator()(const command::HostBanner& c) {
   settings_.bannerHeight = c.height;
+  host_.configure(settings_);
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::HostAdSeconds& c) {
+  settings_.adSeconds = c.seconds;
   host_.configure(settings_);
   return {};
 }
@@ -210,12 +225,12 @@ std::string ScenarioPlayer::operator()(const command::Key& c) {
 }
 
 std::string ScenarioPlayer::operator()(const command::Background&) {
-  app_.onEnterBackground();
+  life_.playerLeaves();
   return {};
 }
 
 std::string ScenarioPlayer::operator()(const command::Foreground&) {
-  app_.onEnterForeground();
+  life_.playerReturns();
   return {};
 }
 

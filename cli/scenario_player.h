@@ -3,7 +3,10 @@
 // to the script's next frame of game time, and the caller runs that frame
 // (1/60 s of the director, then the host's overlay). Touches are design
 // points, delivered as window pixels by the view, as touch 0; `key` is a key
-// release; `dump` writes one JSON line to `out`.
+// release; `dump` writes one JSON line to `out`. The host's ads last 0 s
+// unless the script gives them a length; while one shows the game is in the
+// background, sent there (and brought back) at the end of a frame, as in a
+// window.
 //
 // When the game ends its main loop the app has closed: the commands left are
 // not run, save the dumps, which write the state it closed in; `err` says how
@@ -20,6 +23,7 @@
 #include "cli/scenario_script.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/life_cycle.h"
 
 namespace cli {
 
@@ -54,6 +58,7 @@ class ScenarioPlayer {
   // The commands, as the visitor of a script's actions; an error or nothing.
   std::string operator()(const command::HostReady& c);
   std::string operator()(const command::HostBanner& c);
+  std::string operator()(const command::HostAdSeconds& c);
   std::string operator()(const command::HostAnswer& c);
   std::string operator()(const command::HostNotify& c);
   std::string operator()(const command::HostClose& c);
@@ -93,6 +98,7 @@ class ScenarioPlayer {
   ProgramHost& host_;
   desktop::HostSettings settings_;
   eng::Application& app_;
+  eng::LifeCycle life_;
   eng::RecordingAudio& audio_;
   std::ostream& out_;
   std::ostream& err_;

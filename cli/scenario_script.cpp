@@ -49,8 +49,8 @@ std::string joined(Words::const_iterator from, Words::const_iterator to) {
 
 std::string hostCommand(const Words& a, Action& out) {
   const std::string usage =
-      "usage: host interstitial|icon|rewarded on|off, host banner N, host answer METHOD TEXT..., "
-      "host notify loaded|failed|earned, host close, host grown-up";
+      "usage: host interstitial|icon|rewarded on|off, host banner N, host ad-seconds S, "
+      "host answer METHOD TEXT..., host notify loaded|failed|earned, host close, host grown-up";
   if (a.empty()) return usage;
   const std::string& what = a[0];
   static const std::map<std::string, bool desktop::HostSettings::*> ads = {
@@ -66,6 +66,13 @@ std::string hostCommand(const Words& a, Action& out) {
     if (a.size() != 2 || !parseInt(a[1], 0, desktop::HostSettings::kMaxBannerHeight, height))
       return "usage: host banner N (a height in pixels, 0 to 4096)";
     out = command::HostBanner{static_cast<int>(height)};
+  } else if (what == "ad-seconds") {
+    double seconds = 0;
+    if (a.size() != 2 || !parseSeconds(a[1], seconds))
+      return "usage: host ad-seconds S (0 or more)";
+    if (seconds > kMaxWaitSeconds)
+      return "host ad-seconds: at most " + std::to_string(kMaxWaitSeconds) + " seconds";
+    out = command::HostAdSeconds{seconds};
   } else if (what == "answer") {
     if (a.size() < 2) return "usage: host answer METHOD TEXT...";
     out = command::HostAnswer{a[1], joined(a.begin() + 2, a.end())};

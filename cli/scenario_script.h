@@ -32,6 +32,10 @@ struct HostReady {
 struct HostBanner {
   int height = 0;
 };
+// host ad-seconds S: how long an interstitial or a rewarded video shows
+struct HostAdSeconds {
+  double seconds = 0;
+};
 // host answer METHOD TEXT...: the words of the text joined by one blank
 struct HostAnswer {
   std::string method, text;
@@ -92,11 +96,11 @@ struct Shot {
 }  // namespace command
 
 using Action =
-    std::variant<command::HostReady, command::HostBanner, command::HostAnswer, command::HostNotify,
-                 command::HostClose, command::HostGrownUp, command::Seed, command::SetStore,
-                 command::SetGlobal, command::Launch, command::Scene, command::Frames,
-                 command::Touch, command::Drag, command::Key, command::Background,
-                 command::Foreground, command::Dump, command::Shot>;
+    std::variant<command::HostReady, command::HostBanner, command::HostAdSeconds,
+                 command::HostAnswer, command::HostNotify, command::HostClose, command::HostGrownUp,
+                 command::Seed, command::SetStore, command::SetGlobal, command::Launch,
+                 command::Scene, command::Frames, command::Touch, command::Drag, command::Key,
+                 command::Background, command::Foreground, command::Dump, command::Shot>;
 
 struct Command {
   int line = 0;

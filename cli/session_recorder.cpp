@@ -14,8 +14,9 @@ std::string onOff(bool on) {
   return on ? "on" : "off";
 }
 
-// The shortest text that reads back as the same float.
-std::string number(float value) {
+// The shortest text that reads back as the same number.
+template <class Number>
+std::string number(Number value) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
   return std::string(text, end);
@@ -54,6 +55,8 @@ void SessionRecorder::begin(const Options& options, const eng::Store& store) {
   line("host icon " + onOff(options.host.icon));
   line("host rewarded " + onOff(options.host.rewarded));
   line("host banner " + std::to_string(options.host.bannerHeight));
+  // The ads keep the window's length, so the replay goes behind them as long.
+  line("host ad-seconds " + number(options.host.adSeconds));
   line("seed " + std::to_string(options.seed));
   for (const auto& [key, value] : store.all()) {
     if (writableKey(key))

@@ -1,11 +1,11 @@
 // `--record FILE`: a session played in the window, written down as a scenario
-// script that replays it exactly. The script starts with the host settings,
-// the seed and the stored keys in force, then `launch`; each touch (as
-// design points, touch 0), key release, trip to the background and back,
-// card closed, parental gate passed and rewarded video announced by the host
-// follows with `frames N` before it for the frames that ran since the one
-// before; `dump` ends it, and the dump the session itself took at its end
-// goes beside it into FILE.json.
+// script that replays it exactly. The script starts with the host settings
+// (the length of the ads among them), the seed and the stored keys in force,
+// then `launch`; each touch (as design points, touch 0), key release, trip
+// to the background and back, card closed, parental gate passed and rewarded
+// video announced by the host follows with `frames N` before it for the
+// frames that ran since the one before; `dump` ends it, and the dump the
+// session itself took at its end goes beside it into FILE.json.
 //
 // The lines go into FILE.part as they happen (what a crash leaves); the end
 // of the session renames it over FILE, so an earlier FILE is never replaced

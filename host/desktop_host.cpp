@@ -123,9 +123,9 @@ void DesktopHost::act(const std::string& method) {
   } else if (method == "rectangleBannerHide") {
     rectangleBanner_ = false;
   } else if (method == "interstitialAd" || method == "ShowAlertAD") {
-    if (settings_.interstitial) askFor({Card::Interstitial, kInterstitialSeconds});
+    if (settings_.interstitial) askFor({Card::Interstitial, settings_.adSeconds});
   } else if (method == "RewardVideoAD") {
-    if (settings_.rewarded) askFor({Card::RewardedVideo, kRewardedVideoSeconds});
+    if (settings_.rewarded) askFor({Card::RewardedVideo, settings_.adSeconds});
   } else if (method == "moreApps") {
     askFor({Card::ParentalGate, 0, Card::MoreApps});
   } else if (method == "Review_Popup") {
@@ -178,6 +178,13 @@ void DesktopHost::finishRewardedVideo() {
 std::optional<Card> DesktopHost::card() const {
   if (cards_.empty()) return std::nullopt;
   return cards_.front().card;
+}
+
+bool DesktopHost::coversApp() const {
+  if (cards_.empty()) return false;
+  const Shown& front = cards_.front();
+  // An ad of no length is gone before the game could go behind it.
+  return (front.card == Card::Interstitial || front.card == Card::RewardedVideo) && front.left > 0;
 }
 
 std::optional<eng::Rect> DesktopHost::iconAd() const {

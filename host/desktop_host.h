@@ -30,6 +30,10 @@ struct HostSettings {
   // Top-banner height in pixels while the top banner is shown.
   int bannerHeight = 0;
   static constexpr int kMaxBannerHeight = 4096;
+  // How long an interstitial or a rewarded video shows, in seconds; the game
+  // is in the background while it does. A scenario's last 0 s unless it says.
+  static constexpr double kAdSeconds = 5.0;
+  double adSeconds = kAdSeconds;
   // The service tells the game by itself when a rewarded video has loaded
   // (a window run); a scenario delivers that notification itself.
   bool announceRewarded = false;
@@ -51,8 +55,6 @@ enum class HostEvent { CardClosed, GatePassed, RewardedAnnounced };
 
 class DesktopHost : public bridge::Host, public eng::Overlay {
  public:
-  static constexpr double kInterstitialSeconds = 5.0;
-  static constexpr double kRewardedVideoSeconds = 5.0;
   // A rewarded video takes this long to load before it is announced.
   static constexpr double kRewardedLoadSeconds = 1.0;
 
@@ -86,6 +88,8 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   // parental gate, the page of more apps and the rating prompt, and does
   // nothing during an ad's countdown, as on a phone.
   bool onKey(eng::Key key) override;
+  // While an interstitial or a rewarded video shows, as a phone's ad activity.
+  bool coversApp() const override;
   void advance(double dt) override;
 
   // --- what the host shows and did ----------------------------------------

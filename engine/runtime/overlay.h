@@ -32,6 +32,9 @@ class Overlay {
   // A key release; true when the overlay took it (something of its own is on
   // top), so the game never hears it.
   virtual bool onKey(Key) { return false; }
+  // True while the overlay shows something full-screen in the app's place,
+  // as a phone's ad activity does: the app is in the background under it.
+  virtual bool coversApp() const { return false; }
   // Real time passing (the overlay runs on the wall clock of the window).
   virtual void advance(double dt) = 0;
 };

@@ -29,7 +29,8 @@ class WindowSession {
   virtual bool beginStep() { return true; }
 
   // True while a script plays: the pointer, the keys and the window's focus
-  // never reach the game or the overlay (Escape twice stops the run).
+  // never reach the game or the overlay (Escape twice stops the run), and
+  // the script sends the game behind the host's cards itself.
   virtual bool drivesInput() const { return false; }
 
   // What the window handed to the game, as it handed it: a touch in window

@@ -263,7 +263,7 @@ TEST_F(DesktopHostTest, AnInterstitialShowsForAFewSecondsWhenOneIsReady) {
   host.settings().interstitial = true;
   host.call("interstitialAd");
   EXPECT_EQ(host.card(), Card::Interstitial);
-  pass(DesktopHost::kInterstitialSeconds - 0.1);
+  pass(desktop::HostSettings::kAdSeconds - 0.1);
   EXPECT_EQ(host.card(), Card::Interstitial);
   pass(0.2);
   EXPECT_FALSE(host.card().has_value());
@@ -290,7 +290,7 @@ TEST_F(DesktopHostTest, ARewardedVideoEarnsTheRewardAtItsEnd) {
   EXPECT_EQ(host.card(), Card::RewardedVideo);
   tap(centre(closeButton()));
   EXPECT_EQ(host.card(), Card::RewardedVideo) << "a video plays to its end";
-  pass(DesktopHost::kRewardedVideoSeconds - 0.1);
+  pass(desktop::HostSettings::kAdSeconds - 0.1);
   EXPECT_EQ(listener.earned, 0);
   pass(0.2);
   EXPECT_EQ(listener.earned, 1);
@@ -323,8 +323,36 @@ TEST_F(DesktopHostTest, CardsQueueInTheOrderAskedFor) {
   host.call("interstitialAd");
   host.call("moreApps");
   EXPECT_EQ(host.card(), Card::Interstitial);
-  pass(DesktopHost::kInterstitialSeconds + 0.1);
+  pass(desktop::HostSettings::kAdSeconds + 0.1);
   EXPECT_EQ(host.card(), Card::ParentalGate);
+}
+
+// Which cards take the game's place in front of the player, as a phone's ad
+// activity does, and for how long.
+struct CoverCase {
+  const char* call;
+  double adSeconds;
+  bool covers;
+};
+
+TEST_F(DesktopHostTest, AnAdCoversTheGameForItsLengthAndNoOtherCardDoes) {
+  for (const CoverCase& c :
+       {CoverCase{"interstitialAd", 5, true}, CoverCase{"RewardVideoAD", 5, true},
+        CoverCase{"interstitialAd", 0.5, true}, CoverCase{"interstitialAd", 0, false},
+        CoverCase{"RewardVideoAD", 0, false}, CoverCase{"moreApps", 5, false},
+        CoverCase{"Review_Popup", 5, false}}) {
+    SCOPED_TRACE(std::string(c.call) + " of " + std::to_string(c.adSeconds) + " s");
+    desktop::HostSettings settings;
+    settings.adSeconds = c.adSeconds;
+    DesktopHost shown(settings);
+    shown.call(c.call);
+    ASSERT_TRUE(shown.card().has_value());
+    EXPECT_EQ(shown.coversApp(), c.covers);
+    for (double t = 0; t < c.adSeconds - 0.1; t += kFrame) shown.advance(kFrame);
+    EXPECT_EQ(shown.coversApp(), c.covers) << "until it ends";
+    for (int i = 0; i < 12; ++i) shown.advance(kFrame);
+    EXPECT_FALSE(shown.coversApp()) << "and no longer";
+  }
 }
 
 // --- what a scenario says for the player ---------------------------------------

@@ -158,11 +158,12 @@ TEST(ScenarioKey, AnyOtherKeyActsOnTheTitleAsTheBackKeyDoes) {
   EXPECT_EQ(run.errors, "");
 }
 
-// A host card on top keeps the back key from the game, as in a window.
+// A host card on top keeps the back key from the game, as in a window; the
+// ad shows as long as a window's does.
 TEST(ScenarioKey, DuringTheInterstitialOnEnteringTheRaceTheKeyStaysWithTheAd) {
   const std::string at = std::to_string(kKayakX) + " " + std::to_string(kKayakY);
-  const auto run = runScript("scene Level_Screen\nwait 1\ndown " + at + "\nup " + at +
-                             "\nframes 2\ndump\nkey\nframes 2\ndump\n");
+  const auto run = runScript("host ad-seconds 5\nscene Level_Screen\nwait 1\ndown " + at + "\nup " +
+                             at + "\nframes 2\ndump\nkey\nframes 2\ndump\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ASSERT_EQ(count(hostCalls(run.dumps.at(0)), "interstitialAd"), 1) << "the ad is up";
   EXPECT_EQ(count(hostCalls(run.dumps.at(1)), "showRectangleBanner 4"), 0)

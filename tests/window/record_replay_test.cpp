@@ -139,6 +139,43 @@ TEST_F(RecordReplay, AKayakRaceWithTheHostsCardsReplaysToTheSameDumpHeadlessAndI
   test::expectSameDump(replayInWindow(), last);
 }
 
+// The frames a recording ran, in seconds.
+double framesRun(const std::string& text) {
+  long long frames = 0;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("frames ", 0) == 0) frames += std::stoll(line.substr(7));
+  return frames / 60.0;
+}
+
+TEST_F(RecordReplay, ARaceBehindItsInterstitialReplaysWithTheSamePause) {
+  test::WindowPlayer player;
+  // The interstitial on the way into the race closes by itself; the race then
+  // runs two seconds.
+  player.in("HelloWorld", 3.5, [] { click(pixelOf(kPlay)); })
+      .in("Level_Screen", 1.0, [] { click(pixelOf(kKayak)); })
+      .in("Flappy_Girl_View", desktop::HostSettings::kAdSeconds + 2, test::closeWindow);
+
+  ASSERT_EQ(record({}, player), 0) << errors_.str();
+  const std::string recorded = read(script());
+  EXPECT_EQ(lines(recorded, "host ad-seconds 5"), 1) << recorded;
+  EXPECT_EQ(lines(recorded, "host close"), 0) << recorded;
+  const nlohmann::ordered_json last = recordedDump();
+  ASSERT_FALSE(last.is_null());
+  EXPECT_EQ(last["scene"], "Flappy_Girl_View");
+  EXPECT_NEAR(framesRun(recorded) - last["t"].get<double>(), desktop::HostSettings::kAdSeconds,
+              2.0 / 60)
+      << "the game waited behind the ad";
+  test::expectSameDump(replayHeadless(), last);
+
+  // Without the ad's length the replay's race runs on under the ad.
+  std::string noLength = recorded;
+  noLength.erase(noLength.find("host ad-seconds 5\n"), 18);
+  std::ofstream(script()) << noLength;
+  EXPECT_NEAR(replayHeadless()["t"].get<double>() - last["t"].get<double>(),
+              desktop::HostSettings::kAdSeconds, 2.0 / 60);
+}
+
 TEST_F(RecordReplay, CtrlCMidTouchLeavesAScriptThatReplaysToTheInterrupt) {
   std::ofstream(script()) << "# an earlier recording\n";
   bool earlierKept = false;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/runtime/director.h"
+#include "engine/runtime/step_clock.h"
 #include "game/game_entry.h"
 
 namespace test {
@@ -70,8 +71,10 @@ WindowPlayer& WindowPlayer::in(const std::string& scene, double seconds, Act act
 
 void WindowPlayer::beforeStep() {
   auto& director = eng::Director::instance();
+  // The window's time: its steps run on while the game waits behind an ad.
+  const double now = static_cast<double>(steps_++) * eng::StepClock::kStep;
   // A moment that never comes fails the test instead of hanging it.
-  if (director.time() > kGiveUpSeconds && !gaveUp_) {
+  if (now > kGiveUpSeconds && !gaveUp_) {
     gaveUp_ = true;
     ADD_FAILURE() << "gave up waiting for act " << next_ << " in " << acts_[next_].scene;
     closeWindow();
@@ -81,18 +84,18 @@ void WindowPlayer::beforeStep() {
       running && !director.isInTransition() ? game::sceneClassName(*running) : "";
   if (scene != scene_) {
     scene_ = scene;
-    since_ = director.time();
+    since_ = now;
   }
   // The events of the act before are still queued: the wait for the next
   // starts once the window has handed them on.
   if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-    since_ = director.time();
+    since_ = now;
     return;
   }
   if (finished() || acts_[next_].scene != scene) return;
-  if (director.time() - since_ + 1e-9 < acts_[next_].seconds) return;
+  if (now - since_ + 1e-9 < acts_[next_].seconds) return;
   acts_[next_++].act();
-  since_ = director.time();
+  since_ = now;
 }
 
 eng::Vec2 pixelOf(eng::Vec2 design) {

@@ -20,9 +20,10 @@ class WindowPlayer : public cli::WindowProbe {
  public:
   using Act = std::function<void()>;
 
-  // `act` once `scene` has run `seconds` of game time since it began or since
-  // the window handed on the events of the act before, whichever came later. After two minutes of
-  // game time waiting the player fails the test and closes the window.
+  // `act` once `scene` has run `seconds` of the window's time (its fixed
+  // steps, which go on while the game waits behind an ad) since it began or
+  // since the window handed on the events of the act before, whichever came
+  // later. After two minutes the player fails the test and closes the window.
   WindowPlayer& in(const std::string& scene, double seconds, Act act);
   void beforeStep() override;
   // Every act has been done.
@@ -39,6 +40,7 @@ class WindowPlayer : public cli::WindowProbe {
   std::string scene_;
   double since_ = 0;
   bool gaveUp_ = false;
+  long long steps_ = 0;
 };
 
 // Window pixels of a design point in a 1024 x 768 window.

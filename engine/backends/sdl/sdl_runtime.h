@@ -28,7 +28,9 @@ struct WindowOptions {
 // The loop advances the game (and the overlay) in fixed steps of 1/60 s, as
 // many as the real time passed (times timeScale) calls for, at most 0.1 s of
 // them after a stall, and draws once per presented frame. F11 toggles fullscreen. Focus loss or
-// minimise calls app.onEnterBackground(), coming back app.onEnterForeground(). Mouse button 1
+// minimise calls app.onEnterBackground(), coming back app.onEnterForeground(); so does an
+// overlay that covers the app, at the end of the step it begins or ends in (its music paused
+// meanwhile, the overlay still drawn), unless the session plays a script. Mouse button 1
 // (touch 0) and finger events are offered first to `overlay` (may be null) in window pixels, then
 // to the director. Escape, Backspace and AC Back release as Key::Back, other keys as Key::Other.
 // Returns 0 on a normal end; when no window can be opened returns non-zero

@@ -10,6 +10,7 @@
 #include "engine/core/label.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
+#include "engine/runtime/life_cycle.h"
 #include "engine/runtime/step_clock.h"
 
 namespace eng::sdl {
@@ -50,28 +51,22 @@ int fail(std::string* error, const std::string& message) {
   return 1;
 }
 
-// Background and foreground, told to the application once per change
-// however many window events announce it.
-class LifeCycle {
+// The player's trips to the background and back, told to the session once
+// per change however many window events announce them; the application hears
+// of them through the life cycle, which also follows the host's cards.
+class PlayerFocus {
  public:
-  LifeCycle(Application& app, WindowSession* session) : app_(app), session_(session) {}
+  PlayerFocus(LifeCycle& life, WindowSession* session) : life_(life), session_(session) {}
   void toBackground() {
-    if (background_) return;
-    background_ = true;
-    if (session_) session_->wentToBackground();
-    app_.onEnterBackground();
+    if (life_.playerLeaves() && session_) session_->wentToBackground();
   }
   void toForeground() {
-    if (!background_) return;
-    background_ = false;
-    if (session_) session_->cameToForeground();
-    app_.onEnterForeground();
+    if (life_.playerReturns() && session_) session_->cameToForeground();
   }
 
  private:
-  Application& app_;
+  LifeCycle& life_;
   WindowSession* session_;
-  bool background_ = false;
 };
 
 // Owns the window and its renderer; destroyed after the textures made with it.
@@ -93,7 +88,7 @@ class Window {
         session_(session) {}
 
   // Handles the pending events; false once the window is closed.
-  bool pumpEvents(LifeCycle& life) {
+  bool pumpEvents(PlayerFocus& focus) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (session_ && session_->drivesInput()) {
@@ -104,13 +99,13 @@ class Window {
         case SDL_QUIT:
           return false;
         case SDL_WINDOWEVENT:
-          if (!windowEvent(event.window, life)) return false;
+          if (!windowEvent(event.window, focus)) return false;
           break;
         case SDL_APP_WILLENTERBACKGROUND:
-          life.toBackground();
+          focus.toBackground();
           break;
         case SDL_APP_DIDENTERFOREGROUND:
-          life.toForeground();
+          focus.toForeground();
           break;
         case SDL_KEYDOWN:
           if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
@@ -171,17 +166,17 @@ class Window {
     SDL_SetWindowFullscreen(handles_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
-  bool windowEvent(const SDL_WindowEvent& event, LifeCycle& life) {
+  bool windowEvent(const SDL_WindowEvent& event, PlayerFocus& focus) {
     switch (event.event) {
       case SDL_WINDOWEVENT_CLOSE:
         return false;
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
-        life.toBackground();
+        focus.toBackground();
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_RESTORED:
-        life.toForeground();
+        focus.toForeground();
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         Director::instance().setWindowSize(outputSize());
@@ -252,13 +247,16 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
       status = 1;
     }
 
-    LifeCycle life(app, session);
+    LifeCycle life(app);
+    PlayerFocus focus(life, session);
+    // A script plays the host's cards itself, as it plays the rest.
+    const bool followsCards = !session || !session->drivesInput();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     StepClock clock(options.timeScale);
     bool running = status == 0;
-    while (running && !director.hasEnded() && window.pumpEvents(life)) {
+    while (running && !director.hasEnded() && window.pumpEvents(focus)) {
       const Uint64 now = SDL_GetPerformanceCounter();
       if (options.quitAfter > 0 && (now - start) / frequency >= options.quitAfter) break;
       const int steps = clock.advance((now - last) / frequency);
@@ -268,9 +266,11 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
         if (!running) break;
         director.tick(StepClock::kStep);
         if (overlay) overlay->advance(StepClock::kStep);
+        if (followsCards) life.follow(overlay);
       }
       if (!running || director.hasEnded()) break;
-      if (director.isAnimating()) window.draw(overlay);
+      // A card that covers the game is drawn while the game is behind it.
+      if (director.isAnimating() || (overlay && overlay->coversApp())) window.draw(overlay);
       // Wait for the next step rather than spin (a present without vsync,
       // or the frame loop stopped, returns at once).
       const double rest = clock.untilNextStep() - (SDL_GetPerformanceCounter() - now) / frequency;
