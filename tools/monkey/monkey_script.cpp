@@ -94,6 +94,8 @@ Scenario makeScenario(std::uint64_t seed, const std::string& sceneClass, int eve
   for (const char* ad : {"interstitial", "icon", "rewarded"})
     text << "host " << ad << (w.chance(0.5) ? " on\n" : " off\n");
   text << "host banner " << (w.chance(0.5) ? 0 : w.below(200)) << '\n';
+  // Half the runs put the game behind its ads for a while.
+  text << "host ad-seconds " << (w.chance(0.5) ? "0" : w.seconds()) << '\n';
   text << "scene " << sceneClass << '\n';
   for (int i = 0; i < events; ++i) text << w.event() << '\n';
   s.text = text.str();
