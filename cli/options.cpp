@@ -205,10 +205,10 @@ std::string usage() {
          "\n"
          "In the window an interstitial or a rewarded video shows for " +
          std::to_string(static_cast<int>(desktop::HostSettings::kAdSeconds)) +
-         " s, and the game waits\n"
-         "in the background behind it (paused, its music too). A scenario's ads last 0 s\n"
-         "unless its script says `host ad-seconds S`; a recording says how long the\n"
-         "window's lasted.\n";
+         " s, with the game in\n"
+         "the background behind it: no game time passes and its music is paused. A\n"
+         "scenario's ads last 0 s unless its script says `host ad-seconds S`; a\n"
+         "recording says how long the window's lasted.\n";
 }
 
 }  // namespace cli
