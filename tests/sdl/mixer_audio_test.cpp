@@ -1,6 +1,7 @@
 // The SDL_mixer backend on the dummy audio driver: effects controlled by
-// handle, handles that outlive their sound, silence for missing files, and
-// music state. Channel states are read back from SDL_mixer itself.
+// handle, handles that outlive their sound, silence for missing files, music
+// state, and the calls made before the device opens. Channel states are read
+// back from SDL_mixer itself.
 #include "engine/backends/sdl/mixer_audio.h"
 
 #include <SDL.h>
@@ -43,7 +44,8 @@ void writeWav(const std::filesystem::path& file, double seconds) {
   out.write(silence.data(), silence.size());
 }
 
-class MixerAudioTest : public test::SceneFixture {
+// The backend on the dummy driver, its device not yet open.
+class MixerFixture : public test::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
@@ -52,7 +54,6 @@ class MixerAudioTest : public test::SceneFixture {
     writeWav(dir_ / "blip.wav", 0.01);
     director().imageCache().setAssetDir(dir_);
     audio_ = eng::sdl::createMixerAudio();
-    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the dummy device did not open";
   }
   void TearDown() override {
     audio_.reset();
@@ -64,8 +65,60 @@ class MixerAudioTest : public test::SceneFixture {
 
   const test::ScratchDir scratch_{"audio"};
   const std::filesystem::path dir_ = scratch_.path();
-  std::unique_ptr<eng::Audio> audio_;
+  std::unique_ptr<eng::sdl::MixerAudio> audio_;
 };
+
+class MixerAudioTest : public MixerFixture {
+ protected:
+  void SetUp() override {
+    MixerFixture::SetUp();
+    audio_->openDevice();
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the dummy device did not open";
+  }
+};
+
+using MixerBeforeTheDevice = MixerFixture;
+
+TEST_F(MixerBeforeTheDevice, WhatWasAskedStartsWhenTheDeviceOpensInTheStateTheCallsLeftIt) {
+  audio_->setMusicVolume(0.5f);
+  audio_->playMusic("long.wav", true);
+  const auto kept = audio_->playEffect("long.wav", true, 1, 0, 1);
+  const auto held = audio_->playEffect("long.wav", true, 1, 0, 1);
+  audio_->pauseEffect(held);
+  const auto stopped = audio_->playEffect("long.wav", true, 1, 0, 1);
+  audio_->stopEffect(stopped);
+  audio_->preloadEffect("nothere.mp3");
+  EXPECT_TRUE(audio_->isMusicPlaying());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing reaches the device before it opens";
+  EXPECT_TRUE(warnings().empty());
+
+  audio_->openDevice();
+  ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+  EXPECT_EQ(playing(), 2) << "the stopped effect never plays";
+  EXPECT_EQ(paused(), 1);
+  EXPECT_EQ(warnings().size(), 1u) << "the preload is read once the device is open";
+  // Their handles reach the channels they got.
+  audio_->resumeEffect(held);
+  EXPECT_EQ(paused(), 0);
+  audio_->stopEffect(kept);
+  audio_->stopEffect(held);
+  EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(MixerBeforeTheDevice, PausingAllBeforeItOpensIsUndoneByResumingAllAfter) {
+  audio_->playEffect("long.wav", true, 1, 0, 1);
+  const auto putDown = audio_->playEffect("long.wav", true, 1, 0, 1);
+  audio_->pauseEffect(putDown);
+  audio_->pauseAllEffects();
+  audio_->openDevice();
+  EXPECT_EQ(paused(), 2);
+  audio_->resumeAllEffects();
+  EXPECT_EQ(paused(), 1) << "the effect the game paused itself stays paused";
+  audio_->stopAllEffects();
+  EXPECT_EQ(playing(), 0);
+}
 
 TEST_F(MixerAudioTest, EffectsArePausedResumedAndStoppedByHandle) {
   const auto first = audio_->playEffect("long.wav", false, 1, 0, 1);

@@ -42,7 +42,7 @@ TEST_F(QuietSound, AlsaPrintsNothingAndTheGameWarnsAtMostOnce) {
   });
   test::ScratchDir dir("quiet_sound");
   const std::string printed = (dir / "stderr.txt").string();
-  withStderrIn(printed, [] { auto audio = eng::sdl::createMixerAudio(); });
+  withStderrIn(printed, [] { eng::sdl::createMixerAudio()->openDevice(); });
   eng::log::setSink({});
   unsetenv("SDL_AUDIODRIVER");
 

@@ -110,6 +110,16 @@ TEST_F(WindowTest, LaunchesWithRealAudioAndTheWindowSize) {
   EXPECT_EQ(dynamic_cast<eng::RecordingAudio*>(&director().audio()), nullptr);
 }
 
+TEST_F(WindowTest, TheSoundDeviceOpensOnlyOnceTheFirstFrameIsUp) {
+  Uint32 atLaunch = 1;
+  ScriptedApp app([&atLaunch] { atLaunch = SDL_WasInit(SDL_INIT_AUDIO); });
+  eng::sdl::WindowOptions options;
+  options.quitAfter = 0.1;
+  EXPECT_EQ(runWindow(app, options), 0) << error_;
+  EXPECT_EQ(atLaunch, 0u);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST_F(WindowTest, LeavingAndComingBackAreToldOnceEach) {
   ScriptedApp app([] {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);

@@ -57,9 +57,17 @@ void quietAlsa() {
   if (setHandler) setHandler(&ignoreAlsaError);
 }
 
-class MixerAudio : public Audio {
+class SdlMixerAudio : public MixerAudio {
  public:
-  MixerAudio() {
+  SdlMixerAudio() = default;
+
+  void openDevice() override {
+    if (device_ != Device::Waiting) return;
+    device_ = Device::Missing;
+    std::map<Handle, Waiting> waiting = std::move(waiting_);
+    std::set<std::string> preloads = std::move(preloads_);
+    waiting_.clear();
+    preloads_.clear();
     quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       log::warn(std::string("no sound: ") + SDL_GetError());
@@ -70,16 +78,21 @@ class MixerAudio : public Audio {
       log::warn(std::string("no sound device (") + Mix_GetError() + "); the game runs silent");
       Mix_Quit();
       // The audio subsystem stays up until the process ends: shutting it
-      // down waits for ALSA's hot-plug thread (about 0.1 s), which would hold
-      // back the first frame.
+      // down waits for ALSA's hot-plug thread (about 0.1 s).
       return;
     }
-    device_ = true;
+    device_ = Device::Open;
     channels_ = Mix_AllocateChannels(kChannels);
+    if (musicPlaying_) startMusic();
+    for (const auto& [handle, effect] : waiting) {
+      const int channel = start(handle, effect.file, effect.loop, effect.pan, effect.gain);
+      if (channel >= 0 && effect.paused) Mix_Pause(channel);
+    }
+    for (const std::string& file : preloads) chunk(file);
   }
 
-  ~MixerAudio() override {
-    if (!device_) return;
+  ~SdlMixerAudio() override {
+    if (device_ != Device::Open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -90,26 +103,18 @@ class MixerAudio : public Audio {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  MixerAudio(const MixerAudio&) = delete;
-  MixerAudio& operator=(const MixerAudio&) = delete;
+  SdlMixerAudio(const SdlMixerAudio&) = delete;
+  SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
   // --- music --------------------------------------------------------------
 
   void playMusic(const std::string& file, bool loop) override {
     stopMusic();
     musicFile_ = file;
+    musicLoop_ = loop;
     musicPlaying_ = true;
     musicPaused_ = false;
-    if (!device_) return;
-    const std::string path = assetPath(file);
-    music_ = Mix_LoadMUS(path.c_str());
-    if (!music_) {
-      // Silence stands in for the file, so the game sees music playing as usual.
-      warnLoadFailure("music", file, path);
-      return;
-    }
-    Mix_VolumeMusic(toMixVolume(musicVolume_));
-    Mix_PlayMusic(music_, loop ? -1 : 1);
+    if (device_ == Device::Open) startMusic();
   }
 
   void stopMusic() override {
@@ -140,52 +145,43 @@ class MixerAudio : public Audio {
 
   void setMusicVolume(float volume) override {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (device_) Mix_VolumeMusic(toMixVolume(musicVolume_));
+    if (device_ == Device::Open) Mix_VolumeMusic(toMixVolume(musicVolume_));
   }
   float musicVolume() const override { return musicVolume_; }
   const std::string& musicFile() const override { return musicFile_; }
 
   // --- effects ------------------------------------------------------------
 
-  void preloadEffect(const std::string& file) override { chunk(file); }
+  void preloadEffect(const std::string& file) override {
+    if (device_ == Device::Waiting)
+      preloads_.insert(file);
+    else
+      chunk(file);
+  }
 
   Handle playEffect(const std::string& file, bool loop, float /*pitch*/, float pan,
                     float gain) override {
     Handle handle = nextHandle_++;
     if (nextHandle_ == 0) nextHandle_ = 1;
-    Mix_Chunk* sound = chunk(file);
-    if (!sound) return handle;  // silence: nothing to pause or stop later
-    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
-    if (channel < 0 && channels_ < kMaxChannels) {
-      channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
-      channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
-    }
-    if (channel < 0) {
-      log::warnOnce("channels", "every sound channel is busy; an effect was dropped");
-      return handle;
-    }
-    // A handle that owned this channel before has finished: forget it.
-    auto previous = channelOwner_.find(channel);
-    if (previous != channelOwner_.end()) playing_.erase(previous->second);
-    channelOwner_[channel] = handle;
-    playing_[handle] = {channel, std::clamp(gain, 0.0f, 1.0f)};
-    Mix_Volume(channel, toMixVolume(playing_[handle].gain * effectsVolume_));
-    pan = std::clamp(pan, -1.0f, 1.0f);
-    auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
-    auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
-    Mix_SetPanning(channel, left, right);
+    if (device_ == Device::Waiting)
+      waiting_[handle] = {file, loop, pan, gain};
+    else
+      start(handle, file, loop, pan, gain);
     return handle;
   }
 
   void pauseEffect(Handle handle) override {
     pausedByAll_.erase(handle);
+    if (auto found = waiting_.find(handle); found != waiting_.end()) found->second.paused = true;
     if (int channel = channelOf(handle); channel >= 0) Mix_Pause(channel);
   }
   void resumeEffect(Handle handle) override {
     pausedByAll_.erase(handle);
+    if (auto found = waiting_.find(handle); found != waiting_.end()) found->second.paused = false;
     if (int channel = channelOf(handle); channel >= 0) Mix_Resume(channel);
   }
   void stopEffect(Handle handle) override {
+    waiting_.erase(handle);
     int channel = channelOf(handle);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -193,6 +189,11 @@ class MixerAudio : public Audio {
   }
 
   void pauseAllEffects() override {
+    for (auto& [handle, effect] : waiting_) {
+      if (effect.paused) continue;
+      effect.paused = true;
+      pausedByAll_.insert(handle);
+    }
     for (const auto& [handle, effect] : playing_) {
       if (!Mix_Playing(effect.channel) || Mix_Paused(effect.channel)) continue;
       Mix_Pause(effect.channel);
@@ -200,12 +201,15 @@ class MixerAudio : public Audio {
     }
   }
   void resumeAllEffects() override {
-    for (const Handle handle : pausedByAll_)
+    for (const Handle handle : pausedByAll_) {
+      if (auto found = waiting_.find(handle); found != waiting_.end()) found->second.paused = false;
       if (int channel = channelOf(handle); channel >= 0) Mix_Resume(channel);
+    }
     pausedByAll_.clear();
   }
   void stopAllEffects() override {
-    if (device_) Mix_HaltChannel(-1);
+    if (device_ == Device::Open) Mix_HaltChannel(-1);
+    waiting_.clear();
     pausedByAll_.clear();
     playing_.clear();
     channelOwner_.clear();
@@ -219,14 +223,62 @@ class MixerAudio : public Audio {
   float effectsVolume() const override { return effectsVolume_; }
 
  private:
+  enum class Device { Waiting, Open, Missing };
   struct Playing {
     int channel = -1;
     float gain = 1;
   };
+  // An effect asked for before the device opened.
+  struct Waiting {
+    std::string file;
+    bool loop = false;
+    float pan = 0, gain = 1;
+    bool paused = false;
+  };
+
+  void startMusic() {
+    const std::string path = assetPath(musicFile_);
+    music_ = Mix_LoadMUS(path.c_str());
+    if (!music_) {
+      // Silence stands in for the file, so the game sees music playing as usual.
+      warnLoadFailure("music", musicFile_, path);
+      return;
+    }
+    Mix_VolumeMusic(toMixVolume(musicVolume_));
+    Mix_PlayMusic(music_, musicLoop_ ? -1 : 1);
+    if (musicPaused_) Mix_PauseMusic();
+  }
+
+  // Plays `file` for `handle` on a free channel; the channel, or -1 when
+  // nothing plays (silence, or every channel busy).
+  int start(Handle handle, const std::string& file, bool loop, float pan, float gain) {
+    Mix_Chunk* sound = chunk(file);
+    if (!sound) return -1;  // silence: nothing to pause or stop later
+    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    if (channel < 0 && channels_ < kMaxChannels) {
+      channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
+      channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    }
+    if (channel < 0) {
+      log::warnOnce("channels", "every sound channel is busy; an effect was dropped");
+      return -1;
+    }
+    // A handle that owned this channel before has finished: forget it.
+    auto previous = channelOwner_.find(channel);
+    if (previous != channelOwner_.end()) playing_.erase(previous->second);
+    channelOwner_[channel] = handle;
+    playing_[handle] = {channel, std::clamp(gain, 0.0f, 1.0f)};
+    Mix_Volume(channel, toMixVolume(playing_[handle].gain * effectsVolume_));
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
+    auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
+    Mix_SetPanning(channel, left, right);
+    return channel;
+  }
 
   // The chunk of `file`, loaded once; null (one warning) when it cannot be read.
   Mix_Chunk* chunk(const std::string& file) {
-    if (!device_) return nullptr;
+    if (device_ != Device::Open) return nullptr;
     auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second;
     const std::string path = assetPath(file);
@@ -254,24 +306,26 @@ class MixerAudio : public Audio {
     playing_.erase(found);
   }
 
-  bool device_ = false;
+  Device device_ = Device::Waiting;
   int channels_ = 0;
   Mix_Music* music_ = nullptr;
   std::string musicFile_;
-  bool musicPlaying_ = false, musicPaused_ = false;
+  bool musicLoop_ = false, musicPlaying_ = false, musicPaused_ = false;
   float musicVolume_ = 1, effectsVolume_ = 1;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<Handle, Playing> playing_;
   // The effects the last pauseAllEffects paused, for resumeAllEffects.
   std::set<Handle> pausedByAll_;
   std::map<int, Handle> channelOwner_;
+  std::map<Handle, Waiting> waiting_;
+  std::set<std::string> preloads_;
   Handle nextHandle_ = 1;
 };
 
 }  // namespace
 
-std::unique_ptr<Audio> createMixerAudio() {
-  return std::make_unique<MixerAudio>();
+std::unique_ptr<MixerAudio> createMixerAudio() {
+  return std::make_unique<SdlMixerAudio>();
 }
 
 }  // namespace eng::sdl

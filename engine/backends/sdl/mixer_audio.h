@@ -10,8 +10,18 @@
 
 namespace eng::sdl {
 
-// Opens the audio device (SDL_AUDIODRIVER=dummy works without one). When the
-// device cannot be opened the backend still keeps its state and plays silence.
-std::unique_ptr<Audio> createMixerAudio();
+// Takes every call from the start, but reaches the sound device only once
+// openDevice() has opened it, so that a window can show its first frame
+// before a device that takes tens of milliseconds to come up (or to fail).
+// Music, effects and preloads asked for before then start when it opens, in
+// the state the calls left them (paused, stopped, at their volume).
+class MixerAudio : public Audio {
+ public:
+  // Opens the device (SDL_AUDIODRIVER=dummy works without one); later calls
+  // do nothing. When no device opens, one warning, and silence from then on.
+  virtual void openDevice() = 0;
+};
+
+std::unique_ptr<MixerAudio> createMixerAudio();
 
 }  // namespace eng::sdl

@@ -2,9 +2,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "engine/backends/sdl/input_pump.h"
 #include "engine/backends/sdl/mixer_audio.h"
+#include "engine/backends/sdl/render_path.h"
 #include "engine/backends/sdl/renderer.h"
 #include "engine/backends/sdl/sdl_runtime.h"
 #include "engine/core/label.h"
@@ -210,23 +213,11 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
   requestContext(app.contextAttributes());
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  auto createWindow = [&options](Uint32 windowFlags) {
-    return SDL_CreateWindow("Pinecamp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            std::max(1, static_cast<int>(options.size.width)),
-                            std::max(1, static_cast<int>(options.size.height)), windowFlags);
-  };
-  // Made for GL from the start: the GL renderer would otherwise make the
-  // window again, which costs the launch a window mapping.
-  SDL_Window* sdlWindow = createWindow(flags | SDL_WINDOW_OPENGL);
-  if (!sdlWindow) sdlWindow = createWindow(flags);
-  SDL_Renderer* sdlRenderer =
-      sdlWindow
-          ? SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-          : nullptr;
-  if (sdlWindow && !sdlRenderer) sdlRenderer = SDL_CreateRenderer(sdlWindow, -1, 0);
-  if (!sdlRenderer) {
-    std::string reason = SDL_GetError();
-    if (sdlWindow) SDL_DestroyWindow(sdlWindow);
+  std::string reason;
+  const WindowAndRenderer made =
+      createWindowAndRenderer("Pinecamp", std::max(1, static_cast<int>(options.size.width)),
+                              std::max(1, static_cast<int>(options.size.height)), flags, &reason);
+  if (!made.renderer) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail(error, reason);
   }
@@ -234,9 +225,13 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
   int status = 0;
   {
     WindowSession* session = options.session;
-    Window window(sdlWindow, sdlRenderer, overlay, session);
+    Window window(made.window, made.renderer, overlay, session);
     Director& director = Director::instance();
-    director.setAudio(session ? session->audioFor(createMixerAudio()) : createMixerAudio());
+    std::unique_ptr<MixerAudio> mixer = createMixerAudio();
+    // The sound device opens once the first frame is up (the director keeps
+    // the audio for the whole loop); the calls made until then wait for it.
+    MixerAudio* soundToOpen = mixer.get();
+    director.setAudio(session ? session->audioFor(std::move(mixer)) : std::move(mixer));
     if (!session || session->measuresText())
       installFontMeasurer();
     else
@@ -271,6 +266,7 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
       if (!running || director.hasEnded()) break;
       // A card that covers the game is drawn while the game is behind it.
       if (director.isAnimating() || (overlay && overlay->coversApp())) window.draw(overlay);
+      if (MixerAudio* sound = std::exchange(soundToOpen, nullptr)) sound->openDevice();
       // Wait for the next step rather than spin (a present without vsync,
       // or the frame loop stopped, returns at once).
       const double rest = clock.untilNextStep() - (SDL_GetPerformanceCounter() - now) / frequency;
