@@ -1,9 +1,12 @@
-// The renderer's texture cache lets go of the pictures no frame has drawn
-// for a while, and makes them again when they come back.
+// The renderer's texture cache lets go of the pictures and texts no frame
+// has drawn for a while, and makes them again when they come back.
 #include "engine/backends/sdl/texture_cache.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "tests/support/scene_fixture.h"
 
@@ -41,6 +44,19 @@ TEST_F(TextureCacheTest, AnImageNotDrawnForTheIdleFramesIsDroppedAndMadeAgainWhe
   EXPECT_EQ(cache.imageCount(), 1u);
   EXPECT_NE(cache.image("left_behind.png").sdl, nullptr);
   EXPECT_EQ(cache.imageCount(), 2u);
+}
+
+TEST_F(TextureCacheTest, TextsACounterShowedAreDroppedOnceNoFrameShowsThem) {
+  TextureCache cache(renderer_);
+  const std::string font = cache.fontFile("");
+  const eng::Color4 white{255, 255, 255, 255};
+  // A counter going from 0 to 9, a frame each, then staying at 9.
+  for (std::uint64_t i = 0; i < 2 * TextureCache::kIdleFrames; ++i) {
+    cache.beginFrame();
+    cache.text(font, 20, std::to_string(std::min<std::uint64_t>(i, 9)), white);
+  }
+  EXPECT_EQ(cache.textCount(), 1u);
+  EXPECT_NE(cache.text(font, 20, "9", white).sdl, nullptr);
 }
 
 TEST_F(TextureCacheTest, AnImageDrawnEveryFrameStays) {

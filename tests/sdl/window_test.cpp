@@ -120,6 +120,17 @@ TEST_F(WindowTest, TheSoundDeviceOpensOnlyOnceTheFirstFrameIsUp) {
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
+TEST_F(WindowTest, TheComposeTableIsSkippedUnlessTheUserNamesOne) {
+  SavedEnv compose("XCOMPOSEFILE");
+  for (const char* named : {"", "/home/someone/.XCompose"}) {
+    SCOPED_TRACE(named);
+    *named ? setenv("XCOMPOSEFILE", named, 1) : unsetenv("XCOMPOSEFILE");
+    ScriptedApp app([] { eng::Director::instance().end(); });
+    EXPECT_EQ(runWindow(app), 0) << error_;
+    EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), *named ? named : "/dev/null");
+  }
+}
+
 TEST_F(WindowTest, LeavingAndComingBackAreToldOnceEach) {
   ScriptedApp app([] {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);

@@ -23,6 +23,19 @@ void destroy(Texture& texture) {
   texture = {};
 }
 
+// Destroys the textures of `held` that no frame since `frame` - `idle` has asked for.
+template <class Map>
+void dropIdle(Map& held, std::uint64_t frame, std::uint64_t idle) {
+  for (auto it = held.begin(); it != held.end();) {
+    if (it->second.lastFrame + idle >= frame) {
+      ++it;
+      continue;
+    }
+    destroy(it->second.texture);
+    it = held.erase(it);
+  }
+}
+
 SDL_Surface* makeSoftDot() {
   SDL_Surface* dot =
       SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -60,14 +73,8 @@ void TextureCache::beginFrame() {
     clearsSeen_ = images.clearCount();
   }
   if (++frame_ % kIdleFrames != 0) return;
-  for (auto it = images_.begin(); it != images_.end();) {
-    if (it->second.lastFrame + kIdleFrames >= frame_) {
-      ++it;
-      continue;
-    }
-    destroy(it->second.texture);
-    it = images_.erase(it);
-  }
+  dropIdle(images_, frame_, kIdleFrames);
+  dropIdle(texts_, frame_, kIdleFrames);
 }
 
 Texture TextureCache::fromSurface(SDL_Surface* surface) {
@@ -105,11 +112,14 @@ const Texture& TextureCache::text(const std::string& fontFile, int points, const
                        (std::uint32_t{colour.b} << 8) | colour.a;
   TextKey key{fontFile, points, text, rgba};
   auto found = texts_.find(key);
-  if (found != texts_.end()) return found->second;
-  if (texts_.size() >= kMaxTexts) dropText();
-  TTF_Font* font = openFont(fontFile, points);
-  Texture texture = font ? fromSurface(renderText(font, text, colour)) : Texture{};
-  return texts_.emplace(std::move(key), texture).first->second;
+  if (found == texts_.end()) {
+    if (texts_.size() >= kMaxTexts) dropText();
+    TTF_Font* font = openFont(fontFile, points);
+    Texture texture = font ? fromSurface(renderText(font, text, colour)) : Texture{};
+    found = texts_.emplace(std::move(key), Held{texture}).first;
+  }
+  found->second.lastFrame = frame_;
+  return found->second.texture;
 }
 
 const std::string& TextureCache::fontFile(const std::string& name) {
@@ -130,7 +140,7 @@ void TextureCache::dropImages() {
 }
 
 void TextureCache::dropText() {
-  for (auto& [key, texture] : texts_) destroy(texture);
+  for (auto& [key, held] : texts_) destroy(held.texture);
   texts_.clear();
 }
 

@@ -1,10 +1,10 @@
 // Textures of one SDL renderer: images by name (decoded from the asset
 // directory, or their placeholder), rendered text, and the soft dot drawn
 // for particles without a texture. Images are dropped when the engine's
-// image cache is emptied or its asset directory changes, and when they have
-// not been drawn for kIdleFrames frames, looked for once every kIdleFrames
-// frames (the scenes left behind let go of their pictures); text is kept up
-// to a bound.
+// image cache is emptied or its asset directory changes; images and texts
+// alike when they have not been drawn for kIdleFrames frames, looked for once
+// every kIdleFrames frames (the scenes left behind let go of their pictures,
+// a counter of the texts it showed), and texts past a bound.
 #pragma once
 
 #include <SDL.h>
@@ -47,6 +47,7 @@ class TextureCache {
   const std::string& fontFile(const std::string& name);
   void dropImages();
   std::size_t imageCount() const { return images_.size(); }
+  std::size_t textCount() const { return texts_.size(); }
 
  private:
   struct Held {
@@ -63,7 +64,7 @@ class TextureCache {
   std::uint64_t clearsSeen_ = 0;
   std::uint64_t frame_ = 0;
   std::map<std::string, Held> images_;
-  std::map<TextKey, Texture> texts_;
+  std::map<TextKey, Held> texts_;
   std::map<std::string, std::string> fontFiles_;
   Texture dot_;
 };

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -206,6 +207,11 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
     if (drivers.empty()) return fail(error, "neither DISPLAY nor WAYLAND_DISPLAY is set");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
+  // The game takes no typed text, so the window system's input method needs
+  // no compose table: reading the locale's (thousands of dead-key sequences)
+  // costs the launch about 15 ms and half a megabyte. A table the user names
+  // still wins.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(error, SDL_GetError());
   // Fingers arrive as finger events; their mouse copies would touch twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
