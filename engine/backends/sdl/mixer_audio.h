@@ -20,6 +20,13 @@ class MixerAudio : public Audio {
   // Opens the device (SDL_AUDIODRIVER=dummy works without one); later calls
   // do nothing. When no device opens, one warning, and silence from then on.
   virtual void openDevice() = 0;
+
+  // Follows this audio without keeping it: empty once it is destroyed (a
+  // window session may hand the game another audio and drop this one).
+  std::weak_ptr<MixerAudio* const> watch() const { return self_; }
+
+ private:
+  const std::shared_ptr<MixerAudio* const> self_ = std::make_shared<MixerAudio* const>(this);
 };
 
 std::unique_ptr<MixerAudio> createMixerAudio();

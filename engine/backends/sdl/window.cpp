@@ -234,9 +234,8 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
     Window window(made.window, made.renderer, overlay, session);
     Director& director = Director::instance();
     std::unique_ptr<MixerAudio> mixer = createMixerAudio();
-    // The sound device opens once the first frame is up (the director keeps
-    // the audio for the whole loop); the calls made until then wait for it.
-    MixerAudio* soundToOpen = mixer.get();
+    // The sound device opens once the first frame is up; the calls made until then wait for it.
+    std::weak_ptr<MixerAudio* const> soundToOpen = mixer->watch();
     director.setAudio(session ? session->audioFor(std::move(mixer)) : std::move(mixer));
     if (!session || session->measuresText())
       installFontMeasurer();
@@ -272,7 +271,7 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
       if (!running || director.hasEnded()) break;
       // A card that covers the game is drawn while the game is behind it.
       if (director.isAnimating() || (overlay && overlay->coversApp())) window.draw(overlay);
-      if (MixerAudio* sound = std::exchange(soundToOpen, nullptr)) sound->openDevice();
+      if (const auto sound = std::exchange(soundToOpen, {}).lock()) (*sound)->openDevice();
       // Wait for the next step rather than spin (a present without vsync,
       // or the frame loop stopped, returns at once).
       const double rest = clock.untilNextStep() - (SDL_GetPerformanceCounter() - now) / frequency;
