@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/action.h"
+#include "engine/core/scratch_vector.h"
 #include "engine/runtime/frame.h"
 
 namespace eng {
@@ -42,16 +43,15 @@ void ActionRunner::stopAll() {
   for (auto& running : removed) running.action->stop();
 }
 
-int ActionRunner::count() const {
-  return static_cast<int>(actions_.size());
-}
-
 void ActionRunner::advance(double dt) {
   if (actions_.empty()) return;
   const std::shared_ptr<bool> alive = alive_;
   const std::uint64_t thisFrame = frame::current();
-  const std::vector<Running> snapshot = actions_;
-  for (const Running& running : snapshot) {
+  // The snapshot keeps every action it lists alive through its own step,
+  // whatever the call-backs stop or release.
+  ScratchVector<Running> snapshot;
+  snapshot->assign(actions_.begin(), actions_.end());
+  for (const Running& running : *snapshot) {
     if (thisFrame != 0 && running.begunIn == thisFrame) continue;
     Action* action = running.action.get();
     if (find(action) == actions_.end()) continue;  // stopped meanwhile

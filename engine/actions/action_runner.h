@@ -26,7 +26,8 @@ class ActionRunner {
   void stop(Action* action);
   void stopAll();
   // Actions still running.
-  int count() const;
+  int count() const { return static_cast<int>(actions_.size()); }
+  bool empty() const { return actions_.empty(); }
   // Steps every running action by `dt`. Actions started meanwhile, or
   // earlier in the frame under way, wait for the next advance; actions
   // stopped meanwhile are skipped.

@@ -161,8 +161,17 @@ class Node : public std::enable_shared_from_this<Node> {
   // Advances actions, then scheduled steps, then frameUpdate().
   void advanceActions(double dt);
   void advanceTimers(double dt);
-  // Per-frame work of node types that simulate something (particles).
+  // Per-frame work of node types that simulate something (particles); the
+  // director calls it on the types that enable it.
   virtual void frameUpdate(double /*dt*/) {}
+  // Anything to advance: running actions, scheduled steps or a frame update.
+  bool hasFrameWork() const {
+    return receivesFrameUpdates_ || !actions_.empty() || !timers_.empty();
+  }
+
+ protected:
+  // For node types that override frameUpdate(), from their constructor.
+  void enableFrameUpdate() { receivesFrameUpdates_ = true; }
 
  private:
   void sortChildren() const;
@@ -189,6 +198,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   ActionRunner actions_;
   Timers timers_;
+  bool receivesFrameUpdates_ = false;
   std::vector<std::shared_ptr<TouchListener>> touchListeners_;
   std::vector<std::function<void(Key)>> keyListeners_;
 };

@@ -106,6 +106,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistF
 ParticleSystem::ParticleSystem(std::string file, ParticleSettings settings)
     : file_(std::move(file)), settings_(std::move(settings)) {
   particles_.reserve(static_cast<std::size_t>(settings_.maxParticles));
+  enableFrameUpdate();
 }
 
 void ParticleSystem::stopSystem() {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/core/log.h"
+#include "engine/core/scratch_vector.h"
 #include "engine/runtime/frame.h"
 
 namespace eng {
@@ -30,6 +31,14 @@ void collectChildren(const Node& node, std::vector<std::shared_ptr<Node>>& out) 
   for (const auto& child : node.getChildren()) {
     out.push_back(child);
     collectChildren(*child, out);
+  }
+}
+
+// Like collectChildren, but only the nodes that have work this frame.
+void collectBusyChildren(const Node& node, std::vector<std::shared_ptr<Node>>& out) {
+  for (const auto& child : node.getChildren()) {
+    if (child->hasFrameWork()) out.push_back(child);
+    collectBusyChildren(*child, out);
   }
 }
 
@@ -209,26 +218,26 @@ void Director::tick(double dt) {
 void Director::advanceScene(Scene& scene, double dt) {
   // The tree is read once: nodes added during the frame start next frame,
   // nodes removed during it are skipped, and a scene that stops running
-  // (a fade began) is frozen at once.
-  std::vector<std::shared_ptr<Node>> nodes = std::move(treeScratch_);
-  nodes.clear();
-  collectTree(scene, nodes);
+  // (a fade began) is frozen at once. Only nodes with work when the frame
+  // begins are read: what an idle node is given meanwhile begins during the
+  // frame and so waits for the next one anyway.
+  ScratchVector<std::shared_ptr<Node>> nodes;
+  if (scene.hasFrameWork()) nodes->push_back(scene.shared_from_this());
+  collectBusyChildren(scene, *nodes);
   // Until some node leaves its parent, every node collected is still in the tree.
   const std::uint64_t detaches = Node::detachCount();
   auto live = [&](const Node& node) {
     return running_.get() == &scene && (Node::detachCount() == detaches || inTree(node, scene));
   };
-  for (const auto& node : nodes) {
+  for (const auto& node : *nodes) {
     if (live(*node)) node->advanceActions(dt);
   }
-  for (const auto& node : nodes) {
+  for (const auto& node : *nodes) {
     if (live(*node)) node->advanceTimers(dt);
   }
-  for (const auto& node : nodes) {
+  for (const auto& node : *nodes) {
     if (live(*node)) node->frameUpdate(dt);
   }
-  nodes.clear();
-  treeScratch_ = std::move(nodes);
 }
 
 // --- input --------------------------------------------------------------------

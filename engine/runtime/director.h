@@ -129,7 +129,6 @@ class Director {
   // The frame during which the fade began; the fade counts from the next one.
   std::uint64_t fadeStartFrame_ = 0;
   bool inFrame_ = false;
-  std::vector<std::shared_ptr<Node>> treeScratch_;
 
   bool paused_ = false, animating_ = true, ended_ = false;
   double time_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scratch_vector.h"
 #include "engine/runtime/frame.h"
 
 namespace eng {
@@ -90,11 +91,10 @@ void Timers::advance(double dt) {
   const std::shared_ptr<bool> alive = alive_;
   // Steps scheduled while this advance runs start counting from the next one.
   const std::uint64_t thisFrame = frame::current();
-  std::vector<std::uint64_t> due;
-  due.reserve(entries_.size());
-  for (const Entry& e : entries_) due.push_back(e.generation);
+  ScratchVector<std::uint64_t> due;
+  for (const Entry& e : entries_) due->push_back(e.generation);
 
-  for (std::uint64_t generation : due) {
+  for (std::uint64_t generation : *due) {
     Entry* entry = find(generation);
     if (!entry || (thisFrame != 0 && entry->begunIn == thisFrame)) continue;
     entry->elapsed += dt;
