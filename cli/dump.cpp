@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cli/json_writer.h"
 #include "engine/core/label.h"
 #include "engine/core/progress_bar.h"
 #include "engine/runtime/director.h"
@@ -10,94 +11,126 @@
 namespace cli {
 namespace {
 
-using json = nlohmann::ordered_json;
-
 double rounded(double v) {
   const double r = std::round(v * 1000) / 1000;
   return r == 0 ? 0 : r;  // no -0 in dumps
 }
 
-void addNode(eng::Node& node, int parent, json& out) {
-  const int id = static_cast<int>(out.size());
+// Writes `node` and everything under it; `nextId` is the id `node` gets.
+void writeNode(eng::Node& node, int parent, int& nextId, JsonWriter& out) {
+  const int id = nextId++;
   const eng::Rect box = node.getBoundingBox();
-  json j = {
-      {"id", id},
-      {"parent", parent},
-      {"kind", node.kind()},
-      {"name", node.assetName()},
-      {"x", rounded(node.getPositionX())},
-      {"y", rounded(node.getPositionY())},
-      {"box", {rounded(box.minX()), rounded(box.minY()), rounded(box.maxX()), rounded(box.maxY())}},
-      {"visible", node.isVisible()},
-      {"opacity", node.getOpacity()},
-      {"sx", rounded(node.getScaleX())},
-      {"sy", rounded(node.getScaleY())},
-      {"rot", rounded(node.getRotation())},
-      {"z", node.getLocalZOrder()},
-      {"gz", rounded(node.getGlobalZOrder())},
-      {"actions", node.getNumberOfRunningActions()},
-  };
-  if (const auto* label = dynamic_cast<const eng::Label*>(&node)) j["text"] = label->getString();
+  out.beginObject();
+  out.field("id", id);
+  out.field("parent", parent);
+  out.field("kind", node.kind());
+  out.field("name", node.assetName());
+  out.field("x", rounded(node.getPositionX()));
+  out.field("y", rounded(node.getPositionY()));
+  out.key("box");
+  out.beginArray();
+  for (const float v : {box.minX(), box.minY(), box.maxX(), box.maxY()}) out.value(rounded(v));
+  out.endArray();
+  out.field("visible", node.isVisible());
+  out.field("opacity", node.getOpacity());
+  out.field("sx", rounded(node.getScaleX()));
+  out.field("sy", rounded(node.getScaleY()));
+  out.field("rot", rounded(node.getRotation()));
+  out.field("z", node.getLocalZOrder());
+  out.field("gz", rounded(node.getGlobalZOrder()));
+  out.field("actions", node.getNumberOfRunningActions());
+  if (const auto* label = dynamic_cast<const eng::Label*>(&node))
+    out.field("text", label->getString());
   if (const auto* bar = dynamic_cast<const eng::ProgressBar*>(&node))
-    j["percent"] = rounded(bar->getPercentage());
-  out.push_back(std::move(j));
-  for (const auto& child : node.getChildren()) addNode(*child, id, out);
+    out.field("percent", rounded(bar->getPercentage()));
+  out.endObject();
+  for (const auto& child : node.getChildren()) writeNode(*child, id, nextId, out);
 }
 
-json dumpSounds(eng::RecordingAudio& audio) {
-  json sounds = json::array();
-  for (const eng::AudioCall& c : audio.takeLog())
-    sounds.push_back({{"t", rounded(c.t)},
-                      {"op", c.op},
-                      {"file", c.file},
-                      {"loop", c.loop},
-                      {"handle", c.handle}});
-  return sounds;
+void writeNodes(eng::Node& root, JsonWriter& out) {
+  int nextId = 0;
+  out.beginArray();
+  writeNode(root, -1, nextId, out);
+  out.endArray();
 }
 
-json dumpHost(const std::vector<desktop::HostCall>& log) {
-  json calls = json::array();
-  for (const desktop::HostCall& c : log) {
-    json args = json::array();
-    for (const auto& arg : c.args) std::visit([&](const auto& v) { args.push_back(v); }, arg);
-    calls.push_back({{"t", rounded(c.t)}, {"method", c.method}, {"args", std::move(args)}});
+void writeSounds(eng::RecordingAudio& audio, JsonWriter& out) {
+  out.beginArray();
+  for (const eng::AudioCall& c : audio.takeLog()) {
+    out.beginObject();
+    out.field("t", rounded(c.t));
+    out.field("op", c.op);
+    out.field("file", c.file);
+    out.field("loop", c.loop);
+    out.field("handle", c.handle);
+    out.endObject();
   }
-  return calls;
+  out.endArray();
+}
+
+void writeHost(const std::vector<desktop::HostCall>& log, JsonWriter& out) {
+  out.beginArray();
+  for (const desktop::HostCall& c : log) {
+    out.beginObject();
+    out.field("t", rounded(c.t));
+    out.field("method", c.method);
+    out.key("args");
+    out.beginArray();
+    for (const auto& arg : c.args) std::visit([&](const auto& v) { out.value(v); }, arg);
+    out.endArray();
+    out.endObject();
+  }
+  out.endArray();
 }
 
 }  // namespace
 
-json dumpNodes(eng::Node& root) {
-  json nodes = json::array();
-  addNode(root, -1, nodes);
-  return nodes;
+std::string dumpNodes(eng::Node& root) {
+  std::string text;
+  JsonWriter out(text);
+  writeNodes(root, out);
+  return text;
 }
 
-json makeDump(eng::RecordingAudio& audio, const std::vector<desktop::HostCall>& hostLog) {
+std::string makeDump(eng::RecordingAudio& audio, const std::vector<desktop::HostCall>& hostLog) {
   auto& director = eng::Director::instance();
   eng::Scene* scene = director.getRunningScene();
-  json globals = json::object();
+  std::string text;
+  JsonWriter out(text);
+  out.beginObject();
+  out.field("t", rounded(director.time()));
+  out.field("scene", scene ? game::sceneClassName(*scene) : "");
+  out.field("transition", director.isInTransition());
+  out.field("paused", director.isPaused());
+  out.field("frameLoop", director.isAnimating());
+  out.key("globals");
+  out.beginObject();
   // The globals are whole numbers (flags 0 / 1) and read best as such.
-  for (const auto& [name, value] : game::dumpGlobals())
-    globals[name] = static_cast<long long>(std::llround(value));
-  json store = json::object();
-  for (const auto& [key, value] : director.store().all()) store[key] = value;
-  return {
-      {"t", rounded(director.time())},
-      {"scene", scene ? game::sceneClassName(*scene) : ""},
-      {"transition", director.isInTransition()},
-      {"paused", director.isPaused()},
-      {"frameLoop", director.isAnimating()},
-      {"globals", std::move(globals)},
-      {"store", std::move(store)},
-      {"music",
-       {{"file", audio.musicFile()},
-        {"playing", audio.isMusicPlaying()},
-        {"volume", rounded(audio.musicVolume())}}},
-      {"nodes", scene ? dumpNodes(*scene) : json::array()},
-      {"sounds", dumpSounds(audio)},
-      {"host", dumpHost(hostLog)},
-  };
+  for (const auto& [name, value] : game::dumpGlobals()) out.field(name, std::llround(value));
+  out.endObject();
+  out.key("store");
+  out.beginObject();
+  for (const auto& [key, value] : director.store().all()) out.field(key, value);
+  out.endObject();
+  out.key("music");
+  out.beginObject();
+  out.field("file", audio.musicFile());
+  out.field("playing", audio.isMusicPlaying());
+  out.field("volume", rounded(audio.musicVolume()));
+  out.endObject();
+  out.key("nodes");
+  if (scene) {
+    writeNodes(*scene, out);
+  } else {
+    out.beginArray();
+    out.endArray();
+  }
+  out.key("sounds");
+  writeSounds(audio, out);
+  out.key("host");
+  writeHost(hostLog, out);
+  out.endObject();
+  return text;
 }
 
 }  // namespace cli

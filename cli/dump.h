@@ -4,7 +4,8 @@
 // rounded to 3 decimals so dumps diff well.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/audio/recording_audio.h"
 #include "engine/core/node.h"
@@ -12,13 +13,13 @@
 
 namespace cli {
 
-// Every node under `root` (itself first) in tree order: id is the place in
-// that order, parent the id of the parent (-1 for the root).
-nlohmann::ordered_json dumpNodes(eng::Node& root);
+// Every node under `root` (itself first) in tree order, as a JSON array: id
+// is the place in that order, parent the id of the parent (-1 for the root).
+std::string dumpNodes(eng::Node& root);
 
-// Takes the sound log, so the next dump has only what came after; `hostLog`
-// is what the host saw since the previous dump.
-nlohmann::ordered_json makeDump(eng::RecordingAudio& audio,
-                                const std::vector<desktop::HostCall>& hostLog);
+// The snapshot as one line of JSON text (no newline). Takes the sound log, so
+// the next dump has only what came after; `hostLog` is what the host saw
+// since the previous dump.
+std::string makeDump(eng::RecordingAudio& audio, const std::vector<desktop::HostCall>& hostLog);
 
 }  // namespace cli

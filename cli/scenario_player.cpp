@@ -235,7 +235,7 @@ std::string ScenarioPlayer::operator()(const command::Foreground&) {
 }
 
 std::string ScenarioPlayer::operator()(const command::Dump&) {
-  out_ << makeDump(audio_, host_.takeLog()).dump() << '\n';
+  out_ << makeDump(audio_, host_.takeLog()) << '\n';
   out_.flush();
   return {};
 }

@@ -108,9 +108,9 @@ void SessionRecorder::hostEvent(desktop::HostEvent event) {
   }
 }
 
-bool SessionRecorder::finish(const nlohmann::ordered_json& finalDump, std::string& error) {
+bool SessionRecorder::finish(const std::string& finalDump, std::string& error) {
   line("dump");
-  if (!eng::replaceFile(file_ + ".json", finalDump.dump() + "\n")) {
+  if (!eng::replaceFile(file_ + ".json", finalDump + "\n")) {
     error = "cannot write " + file_ + ".json";
     return false;
   }

@@ -12,8 +12,6 @@
 // by a part of a recording.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,10 +41,11 @@ class SessionRecorder {
   void cameToForeground() { line("foreground"); }
   void hostEvent(desktop::HostEvent event);
 
-  // Writes the frames left and `dump`, puts `finalDump` into FILE.json and
+  // Writes the frames left and `dump`, puts `finalDump` (one line of JSON)
+  // into FILE.json and
   // the script in place; false with `error` set when a file could not be
   // written (FILE.part then stays).
-  bool finish(const nlohmann::ordered_json& finalDump, std::string& error);
+  bool finish(const std::string& finalDump, std::string& error);
   // No session ran (the window did not open): FILE.part goes.
   void abandon() { script_.discard(); }
 

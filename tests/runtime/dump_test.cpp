@@ -94,7 +94,7 @@ TEST_F(DumpNodes, ListsTheTreeInOrderWithParentsAndRoundedNumbers) {
   // Drawn before the sprite, so it comes first among the scene's children.
   scene->addChild(eng::Node::create(), -1);
 
-  const json nodes = cli::dumpNodes(*scene);
+  const json nodes = json::parse(cli::dumpNodes(*scene));
   ASSERT_EQ(nodes.size(), 5u);
   const auto field = [&](const char* key) {
     std::vector<json> values;
