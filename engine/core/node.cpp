@@ -14,8 +14,23 @@ std::uint64_t nextArrival = 1;
 Node::Node() = default;
 
 Node::~Node() {
-  if (!children_.empty()) ++detaches_;
+  if (!children_.empty()) {
+    ++detaches_;
+    ++treeVersion_;
+  }
   for (auto& child : children_) child->parent_ = nullptr;
+}
+
+Node::HoldRemoved::~HoldRemoved() {
+  hold_ = outer_;
+  held_.clear();
+}
+
+void Node::detached(std::shared_ptr<Node> node) {
+  node->parent_ = nullptr;
+  ++detaches_;
+  ++treeVersion_;
+  if (hold_) hold_->held_.push_back(std::move(node));
 }
 
 std::shared_ptr<Node> Node::create() {
@@ -30,6 +45,7 @@ void Node::addChildNode(std::shared_ptr<Node> child, int localZ) {
   child->arrival_ = nextArrival++;
   children_.push_back(std::move(child));
   childrenDirty_ = true;
+  ++treeVersion_;
 }
 
 void Node::removeChild(Node* child) {
@@ -38,8 +54,7 @@ void Node::removeChild(Node* child) {
   if (it == children_.end()) return;
   std::shared_ptr<Node> keep = std::move(*it);
   children_.erase(it);
-  keep->parent_ = nullptr;
-  ++detaches_;
+  detached(std::move(keep));
 }
 
 void Node::removeFromParent() {
@@ -49,8 +64,7 @@ void Node::removeFromParent() {
 void Node::removeAllChildren() {
   auto old = std::move(children_);
   children_.clear();
-  for (auto& child : old) child->parent_ = nullptr;
-  if (!old.empty()) ++detaches_;
+  for (auto& child : old) detached(std::move(child));
 }
 
 const std::vector<std::shared_ptr<Node>>& Node::getChildren() const {
@@ -68,7 +82,9 @@ void Node::sortChildren() const {
 
 void Node::setLocalZOrder(int z) {
   localZ_ = z;
-  if (parent_) parent_->childrenDirty_ = true;
+  if (!parent_) return;
+  parent_->childrenDirty_ = true;
+  ++treeVersion_;
 }
 
 Affine Node::nodeToParentTransform() const {
@@ -154,13 +170,6 @@ void Node::cleanup() {
   unscheduleAll();
   touchListeners_.clear();
   keyListeners_.clear();
-}
-
-void Node::advanceActions(double dt) {
-  actions_.advance(dt);
-}
-void Node::advanceTimers(double dt) {
-  timers_.advance(dt);
 }
 
 }  // namespace eng

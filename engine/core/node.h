@@ -52,6 +52,25 @@ class Node : public std::enable_shared_from_this<Node> {
   // How many times any node has left its parent, in the whole process: while
   // it stays the same, every node still has the ancestors it had.
   static std::uint64_t detachCount() { return detaches_; }
+  // Changes whenever any node joins or leaves a parent or changes its local
+  // z-order: while it stays the same, every tree has the nodes, in the order,
+  // it had.
+  static std::uint64_t treeVersion() { return treeVersion_; }
+  // While one is in place, the nodes that leave their parent stay alive
+  // until it ends, so a walk over pointers taken before can still ask where
+  // they are. Holds nest.
+  class HoldRemoved {
+   public:
+    HoldRemoved() : outer_(hold_) { hold_ = this; }
+    ~HoldRemoved();
+    HoldRemoved(const HoldRemoved&) = delete;
+    HoldRemoved& operator=(const HoldRemoved&) = delete;
+
+   private:
+    friend class Node;
+    HoldRemoved* outer_;
+    std::vector<std::shared_ptr<Node>> held_;
+  };
   // Children in drawing order: by local z-order, then by order of arrival.
   const std::vector<std::shared_ptr<Node>>& getChildren() const;
 
@@ -159,15 +178,16 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // --- frame update (called by the director while not paused) ------------
   // Advances actions, then scheduled steps, then frameUpdate().
-  void advanceActions(double dt);
-  void advanceTimers(double dt);
+  void advanceActions(double dt) {
+    if (!actions_.empty()) actions_.advance(dt);
+  }
+  void advanceTimers(double dt) {
+    if (!timers_.empty()) timers_.advance(dt);
+  }
   // Per-frame work of node types that simulate something (particles); the
   // director calls it on the types that enable it.
   virtual void frameUpdate(double /*dt*/) {}
-  // Anything to advance: running actions, scheduled steps or a frame update.
-  bool hasFrameWork() const {
-    return receivesFrameUpdates_ || !actions_.empty() || !timers_.empty();
-  }
+  bool receivesFrameUpdates() const { return receivesFrameUpdates_; }
 
  protected:
   // For node types that override frameUpdate(), from their constructor.
@@ -176,8 +196,13 @@ class Node : public std::enable_shared_from_this<Node> {
  private:
   void sortChildren() const;
 
+  // A node that leaves its parent: counted, and kept by the hold in place.
+  static void detached(std::shared_ptr<Node> node);
+
   Node* parent_ = nullptr;
   static inline std::uint64_t detaches_ = 0;
+  static inline std::uint64_t treeVersion_ = 0;
+  static inline HoldRemoved* hold_ = nullptr;
   mutable std::vector<std::shared_ptr<Node>> children_;
   mutable bool childrenDirty_ = false;
   std::uint64_t arrival_ = 0;

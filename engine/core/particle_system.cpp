@@ -121,6 +121,7 @@ void ParticleSystem::resetSystem() {
 }
 
 void ParticleSystem::frameUpdate(double dt) {
+  if (!active_ && particles_.empty()) return;  // finished: inert until reset
   // Age the living particles first, so new ones start at the emitter.
   const float step = static_cast<float>(dt);
   for (auto& p : particles_) {

@@ -5,7 +5,6 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/core/log.h"
-#include "engine/core/scratch_vector.h"
 #include "engine/runtime/frame.h"
 
 namespace eng {
@@ -34,11 +33,11 @@ void collectChildren(const Node& node, std::vector<std::shared_ptr<Node>>& out) 
   }
 }
 
-// Like collectChildren, but only the nodes that have work this frame.
-void collectBusyChildren(const Node& node, std::vector<std::shared_ptr<Node>>& out) {
+// The nodes under `node` in tree order, as collectChildren gives them.
+void collectOrder(const Node& node, std::vector<Node*>& out) {
   for (const auto& child : node.getChildren()) {
-    if (child->hasFrameWork()) out.push_back(child);
-    collectBusyChildren(*child, out);
+    out.push_back(child.get());
+    collectOrder(*child, out);
   }
 }
 
@@ -216,28 +215,41 @@ void Director::tick(double dt) {
 }
 
 void Director::advanceScene(Scene& scene, double dt) {
-  // The tree is read once: nodes added during the frame start next frame,
-  // nodes removed during it are skipped, and a scene that stops running
-  // (a fade began) is frozen at once. Only nodes with work when the frame
-  // begins are read: what an idle node is given meanwhile begins during the
-  // frame and so waits for the next one anyway.
-  ScratchVector<std::shared_ptr<Node>> nodes;
-  if (scene.hasFrameWork()) nodes->push_back(scene.shared_from_this());
-  collectBusyChildren(scene, *nodes);
-  // Until some node leaves its parent, every node collected is still in the tree.
+  // The tree is read as the frame begins: nodes added during the frame start
+  // next frame, nodes removed during it are skipped (and kept alive until
+  // its end, so they can be asked), and a scene that stops running (a fade
+  // began) is frozen at once. Work a node is given during the frame waits
+  // for the next one, so each pass may ask the node whether it has any.
+  TreeOrder order = takeTreeOrder(scene);
+  const Node::HoldRemoved hold;
+  // Until some node leaves its parent, every node read is still in the tree.
   const std::uint64_t detaches = Node::detachCount();
   auto live = [&](const Node& node) {
     return running_.get() == &scene && (Node::detachCount() == detaches || inTree(node, scene));
   };
-  for (const auto& node : *nodes) {
+  for (Node* node : order.nodes) {
     if (live(*node)) node->advanceActions(dt);
   }
-  for (const auto& node : *nodes) {
+  for (Node* node : order.nodes) {
     if (live(*node)) node->advanceTimers(dt);
   }
-  for (const auto& node : *nodes) {
-    if (live(*node)) node->frameUpdate(dt);
+  for (Node* node : order.nodes) {
+    if (node->receivesFrameUpdates() && live(*node)) node->frameUpdate(dt);
   }
+  treeOrder_ = std::move(order);
+}
+
+Director::TreeOrder Director::takeTreeOrder(Scene& scene) {
+  // Moved out while a frame walks it, so a tick inside the frame reads its own.
+  TreeOrder order = std::move(treeOrder_);
+  treeOrder_.nodes.clear();
+  if (!order.nodes.empty() && order.nodes.front() == &scene && order.version == Node::treeVersion())
+    return order;
+  order.nodes.clear();
+  order.nodes.push_back(&scene);
+  collectOrder(scene, order.nodes);
+  order.version = Node::treeVersion();
+  return order;
 }
 
 // --- input --------------------------------------------------------------------

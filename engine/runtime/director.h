@@ -115,6 +115,15 @@ class Director {
   void release(std::shared_ptr<Scene> scene);
   // The scene's nodes in tree order (each node before its children).
   void collectTree(Node& root, std::vector<std::shared_ptr<Node>>& out) const;
+  // The running scene's nodes in tree order, as plain pointers, and the
+  // Node::treeVersion() they were read at: while that stays the same no node
+  // of them has left the tree, so none is gone.
+  struct TreeOrder {
+    std::vector<Node*> nodes;
+    std::uint64_t version = 0;
+  };
+  // The order of the last frame when no tree has changed since, else read afresh.
+  TreeOrder takeTreeOrder(Scene& scene);
 
   std::shared_ptr<View> view_;
   Size windowSize_{1024, 768};
@@ -129,6 +138,7 @@ class Director {
   // The frame during which the fade began; the fade counts from the next one.
   std::uint64_t fadeStartFrame_ = 0;
   bool inFrame_ = false;
+  TreeOrder treeOrder_;
 
   bool paused_ = false, animating_ = true, ended_ = false;
   double time_ = 0;

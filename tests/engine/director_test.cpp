@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
+#include "engine/core/particle_system.h"
 #include "engine/store/store.h"
 #include "tests/support/scene_fixture.h"
 #include "tests/support/touch_recorder.h"
@@ -379,6 +380,102 @@ TEST_F(DirectorTest, NodesRemovingThemselvesGoAtTheEndOfTheFrame) {
   EXPECT_TRUE(stage.node->getChildren().empty());
   advance(0.5);
   EXPECT_EQ(later, 0);
+}
+
+// A node busy in each phase of the frame (an action, a step, a particle
+// update), removed by an earlier sibling's call-back in the same frame, or
+// with the parent it sits in: it does not advance, and it is gone once the
+// frame ends, as nothing else holds it.
+struct Removal {
+  const char* what;
+  bool parentGoes;
+  // A node with work that sets `advanced` when it runs; particles show
+  // theirs by drawing from the random generator.
+  std::shared_ptr<eng::Node> (*make)(bool& advanced);
+};
+
+const Removal kRemovals[] = {
+    {"action", false,
+     [](bool& advanced) {
+       auto n = eng::Node::create();
+       n->runAction(eng::act::call([&advanced] { advanced = true; }));
+       return n;
+     }},
+    {"step", true,
+     [](bool& advanced) {
+       auto n = eng::Node::create();
+       n->schedule(
+           "Step", [&advanced] { advanced = true; }, 0);
+       return n;
+     }},
+    {"frame update", true,
+     [](bool&) -> std::shared_ptr<eng::Node> {
+       eng::ParticleSettings burst;
+       burst.lifespan = 0.01;  // a full set at once, in the first frame
+       return std::make_shared<eng::ParticleSystem>("burst.plist", burst);
+     }},
+};
+
+class RemovedBySibling : public test::SceneFixture, public testing::WithParamInterface<Removal> {};
+
+TEST_P(RemovedBySibling, IsNotAdvancedAndGoesAtTheEndOfTheFrame) {
+  Stage stage;
+  bool advanced = false;
+  eng::Node* holder = stage.scene->addChild(eng::Node::create());
+  auto made = GetParam().make(advanced);
+  std::weak_ptr<eng::Node> victim = made;
+  eng::Node* gone = GetParam().parentGoes ? holder : made.get();
+  holder->addChild(std::move(made));
+  stage.node->runAction(eng::act::call([gone] { gone->removeFromParent(); }));
+  run(stage.scene);
+  eng::Random untouched = director().random();
+  frames(1);
+  EXPECT_TRUE(victim.expired()) << GetParam().what;
+  EXPECT_FALSE(advanced) << GetParam().what;
+  EXPECT_EQ(director().random().next(), untouched.next()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Director, RemovedBySibling, testing::ValuesIn(kRemovals),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
+// What the tree is between two frames is what the next frame advances: a
+// node added, one removed, and a change of z-order, which changes the order
+// in which the nodes' steps run.
+TEST_F(DirectorTest, TreeChangesBetweenFramesReachTheNextFrame) {
+  Stage stage;
+  Strings ran;
+  auto logger = [&ran](eng::Node& n, std::string name) {
+    n.schedule(
+        "Log", [&ran, name] { ran.push_back(name); }, 0);
+  };
+  eng::Node* a = stage.scene->addChild(eng::Node::create());
+  eng::Node* b = stage.scene->addChild(eng::Node::create());
+  logger(*a, "a");
+  logger(*b, "b");
+  run(stage.scene);
+  frames(1);
+  EXPECT_EQ(ran, (Strings{"a", "b"}));
+
+  ran.clear();
+  a->setLocalZOrder(1);
+  frames(1);
+  EXPECT_EQ(ran, (Strings{"b", "a"}));
+
+  ran.clear();
+  auto c = eng::Node::create();
+  logger(*c, "c");
+  stage.scene->addChild(std::move(c), -1);
+  frames(1);
+  EXPECT_EQ(ran, (Strings{"c", "b", "a"}));
+
+  ran.clear();
+  b->removeFromParent();
+  frames(1);
+  EXPECT_EQ(ran, (Strings{"c", "a"}));
 }
 
 // Work begun during a frame (by a call-back, or by a step on another node)
