@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/placeholder.h"
+#include "engine/backends/sdl/render_path.h"
 #include "engine/backends/sdl/renderer.h"
 #include "engine/core/layer.h"
 #include "engine/core/sprite.h"
@@ -45,8 +46,11 @@ class Target {
     }
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    window_ = SDL_CreateWindow("render bench", 0, 0, kWidth, kHeight, 0);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // The window and renderer the game's window would have on this machine.
+    const eng::sdl::WindowAndRenderer made =
+        eng::sdl::createWindowAndRenderer("render bench", kWidth, kHeight, 0, nullptr);
+    window_ = made.window;
+    renderer_ = made.renderer;
   }
   ~Target() {
     if (renderer_) SDL_DestroyRenderer(renderer_);

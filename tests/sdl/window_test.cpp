@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -154,6 +155,25 @@ TEST_F(WindowTest, QuitAfterEndsTheLoopInRealTime) {
   EXPECT_LT(took, 3000u);
   EXPECT_GT(director().frameCount(), 5u);
   EXPECT_GT(director().time(), 0.2);
+}
+
+// Counts the frames the window draws.
+class CountedFrames : public eng::Overlay {
+ public:
+  void draw(eng::Painter&) override { ++drawn; }
+  bool onPointer(eng::TouchEvent, eng::Vec2) override { return false; }
+  void advance(double) override {}
+  std::uint64_t drawn = 0;
+};
+
+TEST_F(WindowTest, EachStepIsDrawnOnceAndTheLaunchBeforeAnyStep) {
+  ScriptedApp app;
+  CountedFrames frames;
+  eng::sdl::WindowOptions options;
+  options.quitAfter = 0.3;
+  EXPECT_EQ(eng::sdl::runWindow(app, options, &frames, &error_), 0) << error_;
+  EXPECT_GT(director().frameCount(), 5u);
+  EXPECT_LE(frames.drawn, director().frameCount() + 1);
 }
 
 TEST_F(WindowTest, TheGameAdvancesInWholeStepsOfASixtiethOfASecond) {

@@ -115,8 +115,8 @@ const Texture& TextureCache::text(const std::string& fontFile, int points, const
   if (found == texts_.end()) {
     if (texts_.size() >= kMaxTexts) dropText();
     TTF_Font* font = openFont(fontFile, points);
-    Texture texture = font ? fromSurface(renderText(font, text, colour)) : Texture{};
-    found = texts_.emplace(std::move(key), Held{texture}).first;
+    found = texts_.emplace(std::move(key), Held{}).first;
+    if (font) found->second.texture = fromSurface(renderText(font, text, colour));
   }
   found->second.lastFrame = frame_;
   return found->second.texture;

@@ -256,6 +256,7 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
     Uint64 last = start;
     StepClock clock(options.timeScale);
     bool running = status == 0;
+    bool drawn = false;
     while (running && !director.hasEnded() && window.pumpEvents(focus)) {
       const Uint64 now = SDL_GetPerformanceCounter();
       if (options.quitAfter > 0 && (now - start) / frequency >= options.quitAfter) break;
@@ -270,7 +271,14 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
       }
       if (!running || director.hasEnded()) break;
       // A card that covers the game is drawn while the game is behind it.
-      if (director.isAnimating() || (overlay && overlay->coversApp())) window.draw(overlay);
+      // A frame is drawn for each new state, not again for the same one (a
+      // present without vsync returns at once; the software renderer would
+      // draw every frame twice).
+      const bool fresh = steps > 0 || !drawn;
+      if (fresh && (director.isAnimating() || (overlay && overlay->coversApp()))) {
+        window.draw(overlay);
+        drawn = true;
+      }
       if (const auto sound = std::exchange(soundToOpen, {}).lock()) (*sound)->openDevice();
       // Wait for the next step rather than spin (a present without vsync,
       // or the frame loop stopped, returns at once).
