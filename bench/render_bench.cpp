@@ -124,7 +124,7 @@ void Floor150RenderCopy(benchmark::State& state, bool window) {
   const int images = static_cast<int>(state.range(0));
   std::vector<SDL_Texture*> textures;
   for (int i = 0; i < images; ++i) {
-    SDL_Surface* picture = eng::sdl::makePlaceholder(imageOf(i, images), {kSide, kSide});
+    SDL_Surface* picture = eng::sdl::makePlaceholder(imageOf(i, images), {kSide, kSide}, {});
     textures.push_back(SDL_CreateTextureFromSurface(target.renderer(), picture));
     SDL_FreeSurface(picture);
     SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);

@@ -27,15 +27,6 @@ std::uint32_t bigEndian32(const unsigned char* p) {
          std::uint32_t{p[3]};
 }
 
-// A manifest entry is [width, height] with both positive numbers.
-std::optional<Size> manifestSize(const nlohmann::json& value) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-    return std::nullopt;
-  const auto w = value[0].get<double>(), h = value[1].get<double>();
-  if (!(w > 0) || !(h > 0)) return std::nullopt;
-  return Size(static_cast<float>(w), static_cast<float>(h));
-}
-
 }  // namespace
 
 void ImageCache::setAssetDir(std::filesystem::path dir) {
@@ -71,19 +62,23 @@ void ImageCache::loadManifestDir(const std::filesystem::path& dir) {
       continue;
     }
     for (const auto& [name, value] : doc.items()) {
-      if (const auto size = manifestSize(value)) {
-        addManifestEntry(name, *size);
-      } else {
-        log::warn("image manifest " + file.string() + ": entry \"" + name +
-                  "\" is not [width, height], skipped");
-      }
+      std::vector<std::string> problems;
+      const auto entry = parseManifestEntry(value, problems);
+      for (const auto& problem : problems)
+        log::warn("image manifest " + file.string() + ": entry \"" + name + "\" " + problem);
+      if (entry) addManifestEntry(name, entry->size, entry->look);
     }
   }
 }
 
-void ImageCache::addManifestEntry(const std::string& name, Size size) {
-  manifest_[name] = size;
+void ImageCache::addManifestEntry(const std::string& name, Size size, PlaceholderLook look) {
+  manifest_[name] = {size, std::move(look)};
   known_.erase(name);
+}
+
+PlaceholderLook ImageCache::lookOf(const std::string& name) const {
+  const auto it = manifest_.find(name);
+  return it == manifest_.end() ? PlaceholderLook{} : it->second.look;
 }
 
 Size ImageCache::sizeOf(const std::string& name) {
@@ -97,7 +92,7 @@ Size ImageCache::sizeOf(const std::string& name) {
   if (fromFile) {
     size = *fromFile;
   } else if (const auto it = manifest_.find(name); it != manifest_.end()) {
-    size = it->second;
+    size = it->second.size;
   } else {
     log::warnOnce("image-size:" + name,
                   "image " + name + ": no file and no manifest entry, using 100x100");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/media/manifest_entry.h"
 
 namespace eng {
 
@@ -19,15 +20,18 @@ class ImageCache {
 
   void setAssetDir(std::filesystem::path dir);
   const std::filesystem::path& assetDir() const { return assetDir_; }
-  // Reads every "*.json" file of `dir`: objects of {"name.png": [w, h]}.
-  // Broken files give one warning each and are skipped.
+  // Reads every "*.json" file of `dir`: objects of manifest entries by image
+  // name. Broken files give one warning each and are skipped; a broken
+  // entry or field gives one warning each.
   void loadManifestDir(const std::filesystem::path& dir);
-  void addManifestEntry(const std::string& name, Size size);
+  void addManifestEntry(const std::string& name, Size size, PlaceholderLook look = {});
 
   Size sizeOf(const std::string& name);
   // The file in the asset directory, when present.
   std::optional<std::filesystem::path> fileOf(const std::string& name) const;
   bool inManifest(const std::string& name) const { return manifest_.count(name) != 0; }
+  // How the placeholder of `name` looks: the manifest's fields, else plain.
+  PlaceholderLook lookOf(const std::string& name) const;
 
   // Drops decoded pixels, keeping sizes: backends compare clearCount() with
   // the count they last saw and drop their textures when it moves.
@@ -36,7 +40,7 @@ class ImageCache {
 
  private:
   std::filesystem::path assetDir_;
-  std::map<std::string, Size> manifest_;
+  std::map<std::string, ManifestEntry> manifest_;
   std::map<std::string, Size> known_;
   std::uint64_t clears_ = 0;
 };

@@ -153,6 +153,24 @@ void Renderer::drawImage(const std::string& image, const Rect& content, const Af
   const Texture& texture = textures_.image(image);
   SDL_FRect source{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
   drawQuad(texture, source, content, toPixels, flipX, flipY, tint, opacity);
+  if (const auto* lines = textures_.placeholderLines(image))
+    drawPlaceholderLines(*lines, content, toPixels, tint, opacity);
+}
+
+void Renderer::drawPlaceholderLines(const std::vector<PlaceholderLine>& lines, const Rect& content,
+                                    const Affine& toPixels, Color3 tint, float opacity) {
+  // The text is rendered for the size it takes on screen and never mirrored.
+  const float pixelsPerUnit =
+      std::sqrt(std::fabs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+  for (const PlaceholderLine& line : lines) {
+    const int points = placeholderTextPoints(line, pixelsPerUnit);
+    const Texture& text = textures_.text(textures_.fontFile(""), points, line.text, line.colour);
+    if (!text.sdl) continue;
+    const auto w = static_cast<float>(text.width), h = static_cast<float>(text.height);
+    Rect where = placeholderLineRect(line, content.size, {w, h}, points);
+    where.origin = where.origin + content.origin;
+    drawQuad(text, {0, 0, w, h}, where, toPixels, false, false, tint, opacity);
+  }
 }
 
 void Renderer::drawQuad(const Texture& texture, const SDL_FRect& source, const Rect& content,

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/backends/sdl/texture_cache.h"
 #include "engine/core/draw_list.h"
 #include "engine/runtime/overlay.h"
@@ -41,6 +43,9 @@ class Renderer {
                 const Affine& toPixels, bool flipX, bool flipY, Color3 tint, float opacity);
   void drawImage(const std::string& image, const Rect& content, const Affine& toPixels, bool flipX,
                  bool flipY, Color3 tint, float opacity);
+  // The text of a placeholder over its box.
+  void drawPlaceholderLines(const std::vector<PlaceholderLine>& lines, const Rect& content,
+                            const Affine& toPixels, Color3 tint, float opacity);
   void fillQuad(const Rect& content, const Affine& toPixels, Color4 colour);
 
   SDL_Renderer* sdl_;

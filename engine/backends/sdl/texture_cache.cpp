@@ -89,21 +89,33 @@ Texture TextureCache::fromSurface(SDL_Surface* surface) {
   return texture;
 }
 
-Texture TextureCache::load(const std::string& name) {
+TextureCache::Held TextureCache::load(const std::string& name) {
   auto& images = Director::instance().imageCache();
   if (auto file = images.fileOf(name)) {
-    if (SDL_Surface* decoded = IMG_Load(file->string().c_str())) return fromSurface(decoded);
+    if (SDL_Surface* decoded = IMG_Load(file->string().c_str())) return {fromSurface(decoded), 0, {}};
     log::warnOnce("decode:" + name,
                   "cannot decode image " + file->string() + ": " + IMG_GetError());
   }
-  return fromSurface(makePlaceholder(name, images.sizeOf(name)));
+  const Size size = images.sizeOf(name);
+  const PlaceholderLook look = images.lookOf(name);
+  Held held{fromSurface(makePlaceholder(name, size, look)), 0,
+            sdl::placeholderLines(name, size, look)};
+  // The box is stretched to the image's size: smoothly, whatever the renderer's default.
+  if (held.texture.sdl) SDL_SetTextureScaleMode(held.texture.sdl, SDL_ScaleModeLinear);
+  return held;
 }
 
 const Texture& TextureCache::image(const std::string& name) {
   auto found = images_.find(name);
-  if (found == images_.end()) found = images_.emplace(name, Held{load(name)}).first;
+  if (found == images_.end()) found = images_.emplace(name, load(name)).first;
   found->second.lastFrame = frame_;
   return found->second.texture;
+}
+
+const std::vector<PlaceholderLine>* TextureCache::placeholderLines(const std::string& name) const {
+  const auto found = images_.find(name);
+  if (found == images_.end() || found->second.lines.empty()) return nullptr;
+  return &found->second.lines;
 }
 
 const Texture& TextureCache::text(const std::string& fontFile, int points, const std::string& text,

@@ -14,7 +14,9 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "engine/backends/sdl/placeholder.h"
 #include "engine/core/math.h"
 
 namespace eng::sdl {
@@ -42,6 +44,10 @@ class TextureCache {
   // `text` in the font file `fontFile` at `points`, in `colour`.
   const Texture& text(const std::string& fontFile, int points, const std::string& text,
                       Color4 colour);
+  // The lines written over image `name` when it is drawn as a placeholder
+  // (its texture is then the bare box); null for a decoded file or an image
+  // not asked for.
+  const std::vector<PlaceholderLine>* placeholderLines(const std::string& name) const;
   const Texture& softDot();
   // The font file a font name resolves to, looked up once per asset directory.
   const std::string& fontFile(const std::string& name);
@@ -53,9 +59,10 @@ class TextureCache {
   struct Held {
     Texture texture;
     std::uint64_t lastFrame = 0;  // the last frame that asked for it
+    std::vector<PlaceholderLine> lines;
   };
   Texture fromSurface(SDL_Surface* surface);
-  Texture load(const std::string& name);
+  Held load(const std::string& name);
   void dropText();
 
   using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
