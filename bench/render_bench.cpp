@@ -1,17 +1,19 @@
 // Drawing cost of a frame of 150 placeholder sprites through the renderer,
-// beside the floor: the same 150 textured quads drawn by a plain loop of
-// SDL_RenderCopy calls. Both run on the same SDL renderer, offscreen (the
-// software renderer on a surface) and, when a display is there, in a window.
-// The argument is the number of distinct images among the sprites: 1 is the
-// floor as budgeted (one texture), 15 shows what texture changes cost a GPU
-// renderer, in both loops alike. Budget: the renderer within 1.3x the floor.
+// beside the floor: the same textured quads (each sprite's box and its line
+// of text) drawn by a plain loop of SDL_RenderCopy calls. Both run on the same SDL renderer,
+// offscreen (the software renderer on a surface) and, when a display is there, in a window. The
+// argument is the number of distinct images among the sprites: 1 is the floor as budgeted (one
+// texture), 15 shows what texture changes cost a GPU renderer, in both loops alike. Budget: the
+// renderer within 1.3x the floor.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/backends/sdl/fonts.h"
 #include "engine/backends/sdl/placeholder.h"
 #include "engine/backends/sdl/render_path.h"
 #include "engine/backends/sdl/renderer.h"
@@ -118,28 +120,64 @@ void Renderer150Sprites(benchmark::State& state, bool window) {
   eng::Director::reset();
 }
 
+// The textures of one placeholder as the renderer draws it: the box, then
+// each line of text at its place inside the quad (in quad pixels).
+struct PlaceholderQuads {
+  SDL_Texture* box = nullptr;
+  std::vector<std::pair<SDL_Texture*, SDL_Rect>> lines;
+};
+
+SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+PlaceholderQuads makeQuads(SDL_Renderer* renderer, const std::string& name) {
+  const eng::Size size{kSide, kSide};
+  PlaceholderQuads quads{toTexture(renderer, eng::sdl::makePlaceholder(name, size, {})), {}};
+  for (const auto& line : eng::sdl::placeholderLines(name, size, {})) {
+    const int points = eng::sdl::placeholderTextPoints(line, 1);
+    TTF_Font* font = eng::sdl::fallbackFont(points);
+    SDL_Surface* text = font ? eng::sdl::renderText(font, line.text, line.colour) : nullptr;
+    if (!text) continue;
+    const eng::Size pixels(static_cast<float>(text->w), static_cast<float>(text->h));
+    const eng::Rect at = eng::sdl::placeholderLineRect(line, size, pixels, points);
+    const SDL_Rect rect{static_cast<int>(at.minX()), static_cast<int>(kSide - at.maxY()),
+                        static_cast<int>(at.size.width), static_cast<int>(at.size.height)};
+    quads.lines.emplace_back(toTexture(renderer, text), rect);
+  }
+  return quads;
+}
+
 void Floor150RenderCopy(benchmark::State& state, bool window) {
   Target target(window);
   if (!target.renderer()) return state.SkipWithError("no renderer for this target");
   const int images = static_cast<int>(state.range(0));
-  std::vector<SDL_Texture*> textures;
-  for (int i = 0; i < images; ++i) {
-    SDL_Surface* picture = eng::sdl::makePlaceholder(imageOf(i, images), {kSide, kSide}, {});
-    textures.push_back(SDL_CreateTextureFromSurface(target.renderer(), picture));
-    SDL_FreeSurface(picture);
-    SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
-  }
+  std::vector<PlaceholderQuads> pictures;
+  for (int i = 0; i < images; ++i)
+    pictures.push_back(makeQuads(target.renderer(), imageOf(i, images)));
   std::vector<SDL_Rect> quads;
   for (int i = 0; i < kSprites; ++i) quads.push_back(quadOf(i));
   for (auto _ : state) {
     SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 255);
     SDL_RenderClear(target.renderer());
-    for (int i = 0; i < kSprites; ++i)
-      SDL_RenderCopy(target.renderer(), textures[i % images], nullptr, &quads[i]);
+    for (int i = 0; i < kSprites; ++i) {
+      const PlaceholderQuads& picture = pictures[i % images];
+      SDL_RenderCopy(target.renderer(), picture.box, nullptr, &quads[i]);
+      for (const auto& [text, at] : picture.lines) {
+        const SDL_Rect rect{quads[i].x + at.x, quads[i].y + at.y, at.w, at.h};
+        SDL_RenderCopy(target.renderer(), text, nullptr, &rect);
+      }
+    }
     target.finish();
   }
   state.SetLabel(target.name());
-  for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+  for (const PlaceholderQuads& picture : pictures) {
+    SDL_DestroyTexture(picture.box);
+    for (const auto& line : picture.lines) SDL_DestroyTexture(line.first);
+  }
 }
 
 BENCHMARK_CAPTURE(Floor150RenderCopy, offscreen, false)

@@ -61,8 +61,7 @@ std::optional<ManifestEntry> parseManifestEntry(const nlohmann::json& value,
   for (const auto& [key, field] : value.items()) {
     if (key == "size") continue;
     if (key == "colour") {
-      entry.look.colour =
-          field.is_string() ? parseColour(field.get<std::string>()) : std::nullopt;
+      entry.look.colour = field.is_string() ? parseColour(field.get<std::string>()) : std::nullopt;
       if (!entry.look.colour)
         problems.push_back("\"colour\" is not \"#rrggbb\" or \"#rrggbbaa\", left out");
     } else if (key == "caption") {

@@ -51,6 +51,17 @@ class Picture {
       }
     return lit;
   }
+  // Pixels in the design rectangle [from, to] that differ from `colour`.
+  int differentIn(Vec2 from, Vec2 to, Color4 colour) const {
+    int different = 0;
+    for (float y = from.y; y < to.y; y += 2)
+      for (float x = from.x; x < to.x; x += 2) {
+        Color4 c = at({x, y});
+        different +=
+            std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) > 24;
+      }
+    return different;
+  }
   // The colour at design point `p`.
   Color4 at(Vec2 p) const {
     int x = static_cast<int>(p.x / 2), y = static_cast<int>((768 - p.y) / 2);
@@ -121,6 +132,67 @@ TEST_F(FrameShotTest, PlaceholderSitsWhereTheSpriteIsWithYUp) {
 TEST_F(FrameShotTest, PlaceholderColoursTellNamesApart) {
   EXPECT_NE(eng::sdl::placeholderColour("probe.png"), eng::sdl::placeholderColour("bar.png"));
   EXPECT_EQ(eng::sdl::placeholderColour("probe.png"), eng::sdl::placeholderColour("probe.png"));
+}
+
+TEST_F(FrameShotTest, AManifestColourFillsTheBoxAlphaIncluded) {
+  // Over a red layer, a point clear of the name written across the middle.
+  const Color4 red{255, 0, 0, 255};
+  struct Case {
+    const char* what;
+    eng::PlaceholderLook look;
+    Color4 seen;
+  };
+  const Case cases[] = {
+      {"no colour: its own, opaque", {}, eng::sdl::placeholderColour("cover.png")},
+      {"opaque colour", {Color4{51, 102, 204, 255}, std::nullopt}, {51, 102, 204, 255}},
+      {"half-transparent black dims", {Color4{0, 0, 0, 128}, ""}, {127, 0, 0, 255}},
+      {"quarter white lightens", {Color4{255, 255, 255, 64}, ""}, {255, 64, 64, 255}},
+      {"fully transparent", {Color4{0, 0, 255, 0}, "Gone"}, red},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene_->removeAllChildren();
+    director().imageCache().addManifestEntry("cover.png", {1024, 768}, c.look);
+    director().imageCache().clear();
+    scene_->addChild(eng::ColorLayer::create(red));
+    scene_->addChild(eng::Sprite::create("cover.png"))->setPosition(512, 384);
+    expectNear(Picture(shot()).at({300, 600}), c.seen);
+  }
+}
+
+TEST_F(FrameShotTest, ACaptionIsWrittenLargeWithTheFileNameSmallBelowIt) {
+  // A 400 x 200 box at the centre (y 284..484), light, so its text is dark.
+  const Color4 fill{224, 224, 224, 255};
+  auto drawn = [&](eng::PlaceholderLook look) {
+    look.colour = fill;
+    director().imageCache().addManifestEntry("card.png", {400, 200}, look);
+    director().imageCache().clear();
+    scene_->removeAllChildren();
+    scene_->addChild(eng::Sprite::create("card.png"))->setPosition(512, 384);
+    return Picture(shot());
+  };
+  // Bands across the box: above the middle line (the top of it clear of a
+  // name on the middle line), on it, and below it.
+  const Vec2 upperFrom{330, 392}, upperTo{694, 420}, topFrom{330, 404};
+  const Vec2 middleFrom{330, 378}, middleTo{694, 390};
+  const Vec2 lowerFrom{330, 350}, lowerTo{694, 368};
+  // Left of x 450 only the caption reaches: "card.png", small, is narrower.
+  const Vec2 upperLeftTo{450, 420}, lowerLeftTo{450, 368};
+
+  Picture name = drawn({});
+  EXPECT_GT(name.differentIn(middleFrom, middleTo, fill), 20) << "the name on the middle line";
+  EXPECT_EQ(name.differentIn(topFrom, upperTo, fill), 0);
+  EXPECT_EQ(name.differentIn(lowerFrom, lowerTo, fill), 0);
+
+  Picture caption = drawn({std::nullopt, "Kayak race"});
+  EXPECT_GT(caption.differentIn(upperFrom, upperTo, fill), 20) << "the caption above";
+  EXPECT_GT(caption.differentIn(lowerFrom, lowerTo, fill), 5) << "the small name below";
+  EXPECT_GT(caption.differentIn(upperFrom, upperLeftTo, fill), 5) << "the caption is wide";
+  EXPECT_EQ(caption.differentIn(lowerFrom, lowerLeftTo, fill), 0) << "the name is small";
+
+  Picture nameOnly = drawn({std::nullopt, ""});
+  EXPECT_GT(nameOnly.differentIn(middleFrom, middleTo, fill), 5) << "the small name alone";
+  EXPECT_EQ(nameOnly.differentIn(topFrom, upperTo, fill), 0);
 }
 
 TEST_F(FrameShotTest, TransformsMoveTheImage) {

@@ -18,8 +18,8 @@ constexpr float kMaxNamePoints = 28;
 constexpr float kCaptionShare = 0.22f;  // a caption: its height, share of the box height
 constexpr float kMaxCaptionPoints = 40;
 constexpr float kSmallNameShare = 0.5f;  // the name under a caption, share of the caption
-constexpr float kLineHeight = 1.2f;       // a line's height, share of its points
-constexpr float kTextWidthShare = 0.9f;   // a line's width at most, share of the box width
+constexpr float kLineHeight = 1.2f;      // a line's height, share of its points
+constexpr float kTextWidthShare = 0.9f;  // a line's width at most, share of the box width
 constexpr int kMaxRenderedPoints = 192;
 // Fills darker than this (0..255 luma) carry light text.
 constexpr float kDarkFill = 110;
@@ -105,9 +105,9 @@ void paintBox(SDL_Surface* surface, float radius, float borderWidth, Color4 fill
       const float depth = insideDepth(x, y, w, h, radius);
       const float cover = std::clamp(depth + 0.5f, 0.0f, 1.0f);
       const float inner = std::clamp(depth - borderWidth + 0.5f, 0.0f, 1.0f);
-      row[x] = SDL_MapRGBA(fmt, mix(border.r, fill.r, inner), mix(border.g, fill.g, inner),
-                           mix(border.b, fill.b, inner),
-                           mix(0, mix(border.a, fill.a, inner), cover));
+      row[x] =
+          SDL_MapRGBA(fmt, mix(border.r, fill.r, inner), mix(border.g, fill.g, inner),
+                      mix(border.b, fill.b, inner), mix(0, mix(border.a, fill.a, inner), cover));
     }
   }
 }

@@ -92,7 +92,8 @@ Texture TextureCache::fromSurface(SDL_Surface* surface) {
 TextureCache::Held TextureCache::load(const std::string& name) {
   auto& images = Director::instance().imageCache();
   if (auto file = images.fileOf(name)) {
-    if (SDL_Surface* decoded = IMG_Load(file->string().c_str())) return {fromSurface(decoded), 0, {}};
+    if (SDL_Surface* decoded = IMG_Load(file->string().c_str()))
+      return {fromSurface(decoded), 0, {}};
     log::warnOnce("decode:" + name,
                   "cannot decode image " + file->string() + ": " + IMG_GetError());
   }

@@ -58,8 +58,8 @@ class TextureCache {
  private:
   struct Held {
     Texture texture;
-    std::uint64_t lastFrame = 0;  // the last frame that asked for it
-    std::vector<PlaceholderLine> lines;
+    std::uint64_t lastFrame = 0;         // the last frame that asked for it
+    std::vector<PlaceholderLine> lines;  // over a placeholder image; empty otherwise
   };
   Texture fromSurface(SDL_Surface* surface);
   Held load(const std::string& name);
