@@ -48,6 +48,11 @@ const char* pageMethod(Card page) {
   return page == Card::MoreApps ? "moreApps" : "Review_Popup";
 }
 
+// What the grown-up is about to open, as the gate names it.
+const char* pageTitle(Card page) {
+  return page == Card::MoreApps ? "More apps" : "Rate this app";
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(HostSettings settings) : settings_(settings) {}
@@ -315,9 +320,12 @@ void DesktopHost::drawCard(eng::Painter& painter, const HostLayout& l, const Sho
     case Card::ParentalGate: {
       painter.fillRect(l.screen, kDimColour);
       painter.fillRoundedRect(l.panel, kRadius * k, kPanelColour);
-      painter.drawText("For grown-ups", panelTop, kTitleText * k, kDarkText);
-      painter.drawText("Press and hold the button for 3 seconds", panelMiddle, kBodyText * k,
-                       kDarkText);
+      const GateWords words = ParentalGate::words(pageTitle(shown.page));
+      painter.drawText(words.page, panelTop, kTitleText * k, kDarkText);
+      painter.drawText(words.who, {panelMiddle.x, panelMiddle.y - kBodyText * k * 0.7f},
+                       kBodyText * k, kDarkText);
+      painter.drawText(words.how, {panelMiddle.x, panelMiddle.y + kBodyText * k * 0.7f},
+                       kBodyText * k, kDarkText);
       painter.fillRoundedRect(l.holdButton, kRadius * k, kHoldColour);
       eng::Rect fill = l.holdButton;
       fill.size.width *= static_cast<float>(gate_.progress());

@@ -4,6 +4,12 @@
 
 namespace desktop {
 
+GateWords ParentalGate::words(const std::string& page) {
+  const int seconds = static_cast<int>(kHoldSeconds);
+  return {page, "For grown-ups only",
+          "Press and hold the button for " + std::to_string(seconds) + " seconds"};
+}
+
 void ParentalGate::onPointer(eng::TouchEvent event, eng::Vec2 pixel, const eng::Rect& holdButton) {
   switch (event) {
     case eng::TouchEvent::Began:

@@ -4,14 +4,27 @@
 // young child cannot get past by chance.
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
 #include "engine/input/touch.h"
 
 namespace desktop {
 
+// What the gate card says, top to bottom: the page it stands before, who it
+// is for, and how to pass it.
+struct GateWords {
+  std::string page;
+  std::string who;
+  std::string how;
+};
+
 class ParentalGate {
  public:
   static constexpr double kHoldSeconds = 3.0;
+
+  // The words on the gate in front of the page called `page`.
+  static GateWords words(const std::string& page);
 
   // A pointer event in window pixels, with the hold button where it is drawn.
   void onPointer(eng::TouchEvent event, eng::Vec2 pixel, const eng::Rect& holdButton);

@@ -454,13 +454,32 @@ TEST_F(DesktopHostTest, DrawsTheTopBannerStripItsHeightTall) {
   EXPECT_EQ(shown.rects[0].size, eng::Size(1024, 64));
 }
 
-TEST_F(DesktopHostTest, TheGateSaysWhatTheGrownUpMustDo) {
-  host.call("moreApps");
-  RecordingPainter painter;
-  host.draw(painter);
-  EXPECT_NE(std::find(painter.texts.begin(), painter.texts.end(),
-                      "Press and hold the button for 3 seconds"),
-            painter.texts.end());
+// The gate names the page behind it, and says who may pass and how.
+TEST_F(DesktopHostTest, TheGateSaysWhatItGuardsAndHowToPassIt) {
+  struct Case {
+    const char* method;
+    const char* page;
+    const char* otherPage;
+  };
+  const Case cases[] = {
+      {"moreApps", "More apps", "Rate this app"},
+      {"Review_Popup", "Rate this app", "More apps"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    DesktopHost fresh;
+    fresh.call(c.method);
+    ASSERT_EQ(fresh.card(), Card::ParentalGate);
+    RecordingPainter painter;
+    fresh.draw(painter);
+    auto says = [&](const std::string& text) {
+      return std::find(painter.texts.begin(), painter.texts.end(), text) != painter.texts.end();
+    };
+    EXPECT_TRUE(says(c.page));
+    EXPECT_FALSE(says(c.otherPage));
+    EXPECT_TRUE(says("For grown-ups only"));
+    EXPECT_TRUE(says("Press and hold the button for 3 seconds"));
+  }
 }
 
 }  // namespace
