@@ -1,5 +1,6 @@
 // A headless scenario loads no display or sound library until it takes a
-// shot; the shot loads the SDL runtime module and writes its PNG.
+// shot; the shot loads the SDL runtime module and writes its PNG, and still
+// no sound library.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,6 +44,7 @@ TEST(RuntimeModule, ShotLoadsTheRuntimeAndWritesThePicture) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_TRUE(mapped("libSDL2"));
   EXPECT_GT(std::filesystem::file_size(shot), 0u);
+  EXPECT_FALSE(mapped("libSDL2_mixer")) << "the sound library comes with a sound device only";
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // PNG shots: the frame drawn by the software renderer into a surface, so no
 // display is needed.
-#include <SDL_image.h>
-
 #include <cmath>
 #include <memory>
 
+#include "engine/backends/sdl/image_files.h"
 #include "engine/backends/sdl/renderer.h"
 #include "engine/backends/sdl/sdl_runtime.h"
 #include "engine/core/log.h"
@@ -61,8 +60,9 @@ bool writeFramePng(Size pixels, const std::string& file, Overlay* overlay) {
   }
   offscreen->renderer()->drawFrame(pixels, overlay);
   offscreen->flush();
-  if (IMG_SavePNG(offscreen->surface(), file.c_str()) != 0) {
-    log::warn("shot " + file + ": cannot write the PNG: " + IMG_GetError());
+  std::string why;
+  if (!writePngFile(offscreen->surface(), file, &why)) {
+    log::warn("shot " + file + ": cannot write the PNG: " + why);
     return false;
   }
   return true;

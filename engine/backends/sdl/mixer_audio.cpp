@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "engine/backends/sdl/late_library.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
 
@@ -57,6 +59,66 @@ void quietAlsa() {
   if (setHandler) setHandler(&ignoreAlsaError);
 }
 
+// The SDL_mixer functions the backend calls, bound when the device is to
+// open (see late_library.h), in full or not at all.
+struct MixerLibrary {
+  decltype(&Mix_Init) Init = nullptr;
+  decltype(&Mix_Quit) Quit = nullptr;
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+  decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+  decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+  decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+  decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+  decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_SetPanning) SetPanning = nullptr;
+  decltype(&Mix_Pause) Pause = nullptr;
+  decltype(&Mix_Resume) Resume = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_Paused) Paused = nullptr;
+};
+
+const MixerLibrary* mixerLibrary(std::string* error) {
+  static LateLibrary file("libSDL2_mixer-2.0.so.0");
+  static const MixerLibrary bound = [] {
+    MixerLibrary library;
+    const bool all =
+        file.bind(library.Init, "Mix_Init") && file.bind(library.Quit, "Mix_Quit") &&
+        file.bind(library.OpenAudio, "Mix_OpenAudio") &&
+        file.bind(library.CloseAudio, "Mix_CloseAudio") &&
+        file.bind(library.AllocateChannels, "Mix_AllocateChannels") &&
+        file.bind(library.HaltChannel, "Mix_HaltChannel") &&
+        file.bind(library.HaltMusic, "Mix_HaltMusic") &&
+        file.bind(library.FreeMusic, "Mix_FreeMusic") &&
+        file.bind(library.FreeChunk, "Mix_FreeChunk") &&
+        file.bind(library.LoadMUS, "Mix_LoadMUS") &&
+        file.bind(library.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+        file.bind(library.VolumeMusic, "Mix_VolumeMusic") &&
+        file.bind(library.PlayMusic, "Mix_PlayMusic") &&
+        file.bind(library.PauseMusic, "Mix_PauseMusic") &&
+        file.bind(library.ResumeMusic, "Mix_ResumeMusic") &&
+        file.bind(library.PlayingMusic, "Mix_PlayingMusic") &&
+        file.bind(library.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+        file.bind(library.Volume, "Mix_Volume") &&
+        file.bind(library.SetPanning, "Mix_SetPanning") && file.bind(library.Pause, "Mix_Pause") &&
+        file.bind(library.Resume, "Mix_Resume") && file.bind(library.Playing, "Mix_Playing") &&
+        file.bind(library.Paused, "Mix_Paused");
+    return all ? library : MixerLibrary{};
+  }();
+  if (bound.Init) return &bound;
+  if (error) *error = file.error();
+  return nullptr;
+}
+
 class SdlMixerAudio : public MixerAudio {
  public:
   SdlMixerAudio() = default;
@@ -68,38 +130,44 @@ class SdlMixerAudio : public MixerAudio {
     std::set<std::string> preloads = std::move(preloads_);
     waiting_.clear();
     preloads_.clear();
+    std::string why;
+    mix_ = mixerLibrary(&why);
+    if (!mix_) {
+      log::warn("no sound: " + why);
+      return;
+    }
     quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       log::warn(std::string("no sound: ") + SDL_GetError());
       return;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+    mix_->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix_->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
       log::warn(std::string("no sound device (") + Mix_GetError() + "); the game runs silent");
-      Mix_Quit();
+      mix_->Quit();
       // The audio subsystem stays up until the process ends: shutting it
       // down waits for ALSA's hot-plug thread (about 0.1 s).
       return;
     }
     device_ = Device::Open;
-    channels_ = Mix_AllocateChannels(kChannels);
+    channels_ = mix_->AllocateChannels(kChannels);
     if (musicPlaying_) startMusic();
     for (const auto& [handle, effect] : waiting) {
       const int channel = start(handle, effect.file, effect.loop, effect.pan, effect.gain);
-      if (channel >= 0 && effect.paused) Mix_Pause(channel);
+      if (channel >= 0 && effect.paused) mix_->Pause(channel);
     }
     for (const std::string& file : preloads) chunk(file);
   }
 
   ~SdlMixerAudio() override {
     if (device_ != Device::Open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
+    if (music_) mix_->FreeMusic(music_);
     for (auto& [file, chunk] : chunks_)
-      if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+      if (chunk) mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -120,32 +188,32 @@ class SdlMixerAudio : public MixerAudio {
   void stopMusic() override {
     musicPlaying_ = musicPaused_ = false;
     if (!music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    mix_->HaltMusic();
+    mix_->FreeMusic(music_);
     music_ = nullptr;
   }
 
   void pauseMusic() override {
     if (!musicPlaying_) return;
     musicPaused_ = true;
-    if (music_) Mix_PauseMusic();
+    if (music_) mix_->PauseMusic();
   }
 
   void resumeMusic() override {
     if (!musicPlaying_ || !musicPaused_) return;
     musicPaused_ = false;
-    if (music_) Mix_ResumeMusic();
+    if (music_) mix_->ResumeMusic();
   }
 
   bool isMusicPlaying() const override {
     // Music that ran out (played once) has stopped; silence never runs out.
-    if (music_ && !musicPaused_ && !Mix_PlayingMusic()) return false;
+    if (music_ && !musicPaused_ && !mix_->PlayingMusic()) return false;
     return musicPlaying_ && !musicPaused_;
   }
 
   void setMusicVolume(float volume) override {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (device_ == Device::Open) Mix_VolumeMusic(toMixVolume(musicVolume_));
+    if (device_ == Device::Open) mix_->VolumeMusic(toMixVolume(musicVolume_));
   }
   float musicVolume() const override { return musicVolume_; }
   const std::string& musicFile() const override { return musicFile_; }
@@ -173,18 +241,18 @@ class SdlMixerAudio : public MixerAudio {
   void pauseEffect(Handle handle) override {
     pausedByAll_.erase(handle);
     if (auto found = waiting_.find(handle); found != waiting_.end()) found->second.paused = true;
-    if (int channel = channelOf(handle); channel >= 0) Mix_Pause(channel);
+    if (int channel = channelOf(handle); channel >= 0) mix_->Pause(channel);
   }
   void resumeEffect(Handle handle) override {
     pausedByAll_.erase(handle);
     if (auto found = waiting_.find(handle); found != waiting_.end()) found->second.paused = false;
-    if (int channel = channelOf(handle); channel >= 0) Mix_Resume(channel);
+    if (int channel = channelOf(handle); channel >= 0) mix_->Resume(channel);
   }
   void stopEffect(Handle handle) override {
     waiting_.erase(handle);
     int channel = channelOf(handle);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mix_->HaltChannel(channel);
     forget(handle);
   }
 
@@ -195,20 +263,20 @@ class SdlMixerAudio : public MixerAudio {
       pausedByAll_.insert(handle);
     }
     for (const auto& [handle, effect] : playing_) {
-      if (!Mix_Playing(effect.channel) || Mix_Paused(effect.channel)) continue;
-      Mix_Pause(effect.channel);
+      if (!mix_->Playing(effect.channel) || mix_->Paused(effect.channel)) continue;
+      mix_->Pause(effect.channel);
       pausedByAll_.insert(handle);
     }
   }
   void resumeAllEffects() override {
     for (const Handle handle : pausedByAll_) {
       if (auto found = waiting_.find(handle); found != waiting_.end()) found->second.paused = false;
-      if (int channel = channelOf(handle); channel >= 0) Mix_Resume(channel);
+      if (int channel = channelOf(handle); channel >= 0) mix_->Resume(channel);
     }
     pausedByAll_.clear();
   }
   void stopAllEffects() override {
-    if (device_ == Device::Open) Mix_HaltChannel(-1);
+    if (device_ == Device::Open) mix_->HaltChannel(-1);
     waiting_.clear();
     pausedByAll_.clear();
     playing_.clear();
@@ -218,7 +286,7 @@ class SdlMixerAudio : public MixerAudio {
   void setEffectsVolume(float volume) override {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
     for (const auto& [handle, effect] : playing_)
-      Mix_Volume(effect.channel, toMixVolume(effect.gain * effectsVolume_));
+      mix_->Volume(effect.channel, toMixVolume(effect.gain * effectsVolume_));
   }
   float effectsVolume() const override { return effectsVolume_; }
 
@@ -238,15 +306,15 @@ class SdlMixerAudio : public MixerAudio {
 
   void startMusic() {
     const std::string path = assetPath(musicFile_);
-    music_ = Mix_LoadMUS(path.c_str());
+    music_ = mix_->LoadMUS(path.c_str());
     if (!music_) {
       // Silence stands in for the file, so the game sees music playing as usual.
       warnLoadFailure("music", musicFile_, path);
       return;
     }
-    Mix_VolumeMusic(toMixVolume(musicVolume_));
-    Mix_PlayMusic(music_, musicLoop_ ? -1 : 1);
-    if (musicPaused_) Mix_PauseMusic();
+    mix_->VolumeMusic(toMixVolume(musicVolume_));
+    mix_->PlayMusic(music_, musicLoop_ ? -1 : 1);
+    if (musicPaused_) mix_->PauseMusic();
   }
 
   // Plays `file` for `handle` on a free channel; the channel, or -1 when
@@ -254,10 +322,10 @@ class SdlMixerAudio : public MixerAudio {
   int start(Handle handle, const std::string& file, bool loop, float pan, float gain) {
     Mix_Chunk* sound = chunk(file);
     if (!sound) return -1;  // silence: nothing to pause or stop later
-    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    int channel = mix_->PlayChannelTimed(-1, sound, loop ? -1 : 0, -1);
     if (channel < 0 && channels_ < kMaxChannels) {
-      channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
-      channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+      channels_ = mix_->AllocateChannels(std::min(channels_ * 2, kMaxChannels));
+      channel = mix_->PlayChannelTimed(-1, sound, loop ? -1 : 0, -1);
     }
     if (channel < 0) {
       log::warnOnce("channels", "every sound channel is busy; an effect was dropped");
@@ -268,11 +336,11 @@ class SdlMixerAudio : public MixerAudio {
     if (previous != channelOwner_.end()) playing_.erase(previous->second);
     channelOwner_[channel] = handle;
     playing_[handle] = {channel, std::clamp(gain, 0.0f, 1.0f)};
-    Mix_Volume(channel, toMixVolume(playing_[handle].gain * effectsVolume_));
+    mix_->Volume(channel, toMixVolume(playing_[handle].gain * effectsVolume_));
     pan = std::clamp(pan, -1.0f, 1.0f);
     auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
     auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
-    Mix_SetPanning(channel, left, right);
+    mix_->SetPanning(channel, left, right);
     return channel;
   }
 
@@ -282,7 +350,7 @@ class SdlMixerAudio : public MixerAudio {
     auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second;
     const std::string path = assetPath(file);
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* loaded = mix_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!loaded) warnLoadFailure("sound", file, path);
     return chunks_[file] = loaded;
   }
@@ -292,7 +360,7 @@ class SdlMixerAudio : public MixerAudio {
     auto found = playing_.find(handle);
     if (found == playing_.end()) return -1;
     int channel = found->second.channel;
-    if (!Mix_Playing(channel)) {
+    if (!mix_->Playing(channel)) {
       forget(handle);
       return -1;
     }
@@ -307,6 +375,7 @@ class SdlMixerAudio : public MixerAudio {
   }
 
   Device device_ = Device::Waiting;
+  const MixerLibrary* mix_ = nullptr;  // bound when the device is to open
   int channels_ = 0;
   Mix_Music* music_ = nullptr;
   std::string musicFile_;

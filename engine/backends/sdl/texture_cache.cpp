@@ -1,12 +1,11 @@
 #include "engine/backends/sdl/texture_cache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/backends/sdl/fonts.h"
+#include "engine/backends/sdl/image_files.h"
 #include "engine/backends/sdl/placeholder.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
@@ -92,10 +91,10 @@ Texture TextureCache::fromSurface(SDL_Surface* surface) {
 TextureCache::Held TextureCache::load(const std::string& name) {
   auto& images = Director::instance().imageCache();
   if (auto file = images.fileOf(name)) {
-    if (SDL_Surface* decoded = IMG_Load(file->string().c_str()))
+    std::string why;
+    if (SDL_Surface* decoded = decodeImageFile(file->string(), &why))
       return {fromSurface(decoded), 0, {}};
-    log::warnOnce("decode:" + name,
-                  "cannot decode image " + file->string() + ": " + IMG_GetError());
+    log::warnOnce("decode:" + name, "cannot decode image " + file->string() + ": " + why);
   }
   const Size size = images.sizeOf(name);
   const PlaceholderLook look = images.lookOf(name);
