@@ -107,19 +107,6 @@ TEST_F(MixerBeforeTheDevice, WhatWasAskedStartsWhenTheDeviceOpensInTheStateTheCa
   EXPECT_EQ(playing(), 0);
 }
 
-TEST_F(MixerBeforeTheDevice, PausingAllBeforeItOpensIsUndoneByResumingAllAfter) {
-  audio_->playEffect("long.wav", true, 1, 0, 1);
-  const auto putDown = audio_->playEffect("long.wav", true, 1, 0, 1);
-  audio_->pauseEffect(putDown);
-  audio_->pauseAllEffects();
-  audio_->openDevice();
-  EXPECT_EQ(paused(), 2);
-  audio_->resumeAllEffects();
-  EXPECT_EQ(paused(), 1) << "the effect the game paused itself stays paused";
-  audio_->stopAllEffects();
-  EXPECT_EQ(playing(), 0);
-}
-
 TEST_F(MixerAudioTest, EffectsArePausedResumedAndStoppedByHandle) {
   const auto first = audio_->playEffect("long.wav", false, 1, 0, 1);
   const auto second = audio_->playEffect("long.wav", true, 1, 0, 1);
@@ -151,16 +138,22 @@ TEST_F(MixerAudioTest, AllEffectsPauseResumeAndStopTogether) {
   EXPECT_EQ(playing(), 0);
 }
 
-TEST_F(MixerAudioTest, ResumingAllBringsBackOnlyWhatPausingAllPaused) {
-  audio_->playEffect("long.wav", true, 1, 0, 1);
-  const auto putDown = audio_->playEffect("long.wav", true, 1, 0, 1);
-  audio_->pauseEffect(putDown);
-  audio_->pauseAllEffects();
-  EXPECT_EQ(paused(), 2);
-  audio_->resumeAllEffects();
-  EXPECT_EQ(paused(), 1) << "the effect the game paused itself stays paused";
-  audio_->resumeEffect(putDown);
-  EXPECT_EQ(paused(), 0);
+TEST_F(MixerBeforeTheDevice, ResumingAllBringsBackOnlyWhatPausingAllPaused) {
+  for (const bool openFirst : {true, false}) {
+    SCOPED_TRACE(openFirst ? "the device open from the start" : "the device opened in between");
+    audio_ = eng::sdl::createMixerAudio();
+    if (openFirst) audio_->openDevice();
+    audio_->playEffect("long.wav", true, 1, 0, 1);
+    const auto putDown = audio_->playEffect("long.wav", true, 1, 0, 1);
+    audio_->pauseEffect(putDown);
+    audio_->pauseAllEffects();
+    audio_->openDevice();
+    EXPECT_EQ(paused(), 2);
+    audio_->resumeAllEffects();
+    EXPECT_EQ(paused(), 1) << "the effect the game paused itself stays paused";
+    audio_->resumeEffect(putDown);
+    EXPECT_EQ(paused(), 0);
+  }
 }
 
 TEST_F(MixerAudioTest, UnknownHandlesAreIgnored) {
