@@ -39,12 +39,26 @@ class ActionRunner {
     // The frame during which it started, which it does not count.
     std::uint64_t begunIn = 0;
   };
+  // An advance under way, on its own stack. Invariant: while one is under
+  // way, every action that leaves the runner (stopped, done, or the runner
+  // itself released) is kept in the outermost one until it returns, so the
+  // actions it steps stay alive without a reference of their own, and a
+  // pointer to one never names another.
+  struct Advance {
+    Advance* outer = nullptr;
+    bool runnerGone = false;
+    std::vector<std::shared_ptr<Action>> left;
+  };
   std::vector<Running>::iterator find(const Action* action);
+  // Steps `action` unless it began in the frame under way, and drops it once
+  // done; false when a call-back released the runner.
+  bool stepOne(Action* action, std::uint64_t begunIn, std::uint64_t thisFrame, double dt,
+               const Advance& under);
+  // Keeps an action that left the runner until the advance under way ends.
+  void keep(std::shared_ptr<Action> action);
 
   std::vector<Running> actions_;
-  // Cleared when the runner dies, so an advance whose call-back released the
-  // owning node returns without touching freed memory.
-  std::shared_ptr<bool> alive_;
+  Advance* advance_ = nullptr;
 };
 
 }  // namespace eng

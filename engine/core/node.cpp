@@ -89,8 +89,11 @@ void Node::setLocalZOrder(int z) {
 
 Affine Node::nodeToParentTransform() const {
   const double radians = rotation_ * std::numbers::pi / 180.0;
-  const float cs = static_cast<float>(std::cos(radians));
-  const float sn = static_cast<float>(std::sin(radians));
+  // No turn, the usual case, needs no trigonometry: cos(±0) is 1 and
+  // sin(±0) is ±0, exactly.
+  const bool turned = rotation_ != 0;
+  const float cs = turned ? static_cast<float>(std::cos(radians)) : 1.0f;
+  const float sn = turned ? static_cast<float>(std::sin(radians)) : static_cast<float>(radians);
   // Scale, then turn clockwise (y points up, so clockwise is -angle).
   Affine t{cs * scaleX_, -sn * scaleX_, sn * scaleY_, cs * scaleY_, 0, 0};
   const Vec2 pivot{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};

@@ -187,6 +187,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // Per-frame work of node types that simulate something (particles); the
   // director calls it on the types that enable it.
   virtual void frameUpdate(double /*dt*/) {}
+  bool hasActions() const { return !actions_.empty(); }
+  bool hasScheduledSteps() const { return !timers_.empty(); }
   bool receivesFrameUpdates() const { return receivesFrameUpdates_; }
 
  protected:

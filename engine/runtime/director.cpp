@@ -228,10 +228,10 @@ void Director::advanceScene(Scene& scene, double dt) {
     return running_.get() == &scene && (Node::detachCount() == detaches || inTree(node, scene));
   };
   for (Node* node : order.nodes) {
-    if (live(*node)) node->advanceActions(dt);
+    if (node->hasActions() && live(*node)) node->advanceActions(dt);
   }
   for (Node* node : order.nodes) {
-    if (live(*node)) node->advanceTimers(dt);
+    if (node->hasScheduledSteps() && live(*node)) node->advanceTimers(dt);
   }
   for (Node* node : order.nodes) {
     if (node->receivesFrameUpdates() && live(*node)) node->frameUpdate(dt);
