@@ -21,6 +21,7 @@ ActionRunner::~ActionRunner() {
 Action* ActionRunner::run(std::shared_ptr<Action> action, Node* target) {
   if (!action) return nullptr;
   action->startWithTarget(target);
+  if (actions_.empty()) ++wakes_;
   actions_.push_back({std::move(action), frame::current()});
   return actions_.back().action.get();
 }

@@ -28,6 +28,8 @@ class ActionRunner {
   // Actions still running.
   int count() const { return static_cast<int>(actions_.size()); }
   bool empty() const { return actions_.empty(); }
+  // How many times, in the whole process, a runner with no action got one.
+  static std::uint64_t wakeCount() { return wakes_; }
   // Steps every running action by `dt`. Actions started meanwhile, or
   // earlier in the frame under way, wait for the next advance; actions
   // stopped meanwhile are skipped.
@@ -59,6 +61,7 @@ class ActionRunner {
 
   std::vector<Running> actions_;
   Advance* advance_ = nullptr;
+  static inline std::uint64_t wakes_ = 0;
 };
 
 }  // namespace eng

@@ -190,10 +190,14 @@ class Node : public std::enable_shared_from_this<Node> {
   bool hasActions() const { return !actions_.empty(); }
   bool hasScheduledSteps() const { return !timers_.empty(); }
   bool receivesFrameUpdates() const { return receivesFrameUpdates_; }
+  // A node with nothing to simulate until something wakes it rests: the
+  // director skips its frameUpdate() meanwhile.
+  bool isResting() const { return resting_; }
 
  protected:
   // For node types that override frameUpdate(), from their constructor.
   void enableFrameUpdate() { receivesFrameUpdates_ = true; }
+  void setResting(bool resting) { resting_ = resting; }
 
  private:
   void sortChildren() const;
@@ -226,6 +230,7 @@ class Node : public std::enable_shared_from_this<Node> {
   ActionRunner actions_;
   Timers timers_;
   bool receivesFrameUpdates_ = false;
+  bool resting_ = false;
   std::vector<std::shared_ptr<TouchListener>> touchListeners_;
   std::vector<std::function<void(Key)>> keyListeners_;
 };

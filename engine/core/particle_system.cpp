@@ -114,6 +114,7 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::resetSystem() {
+  setResting(false);
   particles_.clear();
   active_ = true;
   elapsed_ = 0;
@@ -121,7 +122,9 @@ void ParticleSystem::resetSystem() {
 }
 
 void ParticleSystem::frameUpdate(double dt) {
-  if (!active_ && particles_.empty()) return;  // finished: inert until reset
+  // Finished, it rests until reset.
+  setResting(!active_ && particles_.empty());
+  if (isResting()) return;
   // Age the living particles first, so new ones start at the emitter.
   const float step = static_cast<float>(dt);
   for (auto& p : particles_) {

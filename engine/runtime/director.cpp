@@ -218,8 +218,10 @@ void Director::advanceScene(Scene& scene, double dt) {
   // The tree is read as the frame begins: nodes added during the frame start
   // next frame, nodes removed during it are skipped (and kept alive until
   // its end, so they can be asked), and a scene that stops running (a fade
-  // began) is frozen at once. Work a node is given during the frame waits
-  // for the next one, so each pass may ask the node whether it has any.
+  // began) is frozen at once. Actions and steps given during the frame wait
+  // for the next one, so only the nodes busy as it begins are walked for
+  // them, each asked at its pass whether it still has any; a resting node
+  // woken during the frame gets its frame update in it.
   TreeOrder order = takeTreeOrder(scene);
   const Node::HoldRemoved hold;
   // Until some node leaves its parent, every node read is still in the tree.
@@ -227,14 +229,14 @@ void Director::advanceScene(Scene& scene, double dt) {
   auto live = [&](const Node& node) {
     return running_.get() == &scene && (Node::detachCount() == detaches || inTree(node, scene));
   };
-  for (Node* node : order.nodes) {
+  for (Node* node : order.busy) {
     if (node->hasActions() && live(*node)) node->advanceActions(dt);
   }
-  for (Node* node : order.nodes) {
+  for (Node* node : order.busy) {
     if (node->hasScheduledSteps() && live(*node)) node->advanceTimers(dt);
   }
-  for (Node* node : order.nodes) {
-    if (node->receivesFrameUpdates() && live(*node)) node->frameUpdate(dt);
+  for (Node* node : order.updated) {
+    if (!node->isResting() && live(*node)) node->frameUpdate(dt);
   }
   treeOrder_ = std::move(order);
 }
@@ -242,13 +244,26 @@ void Director::advanceScene(Scene& scene, double dt) {
 Director::TreeOrder Director::takeTreeOrder(Scene& scene) {
   // Moved out while a frame walks it, so a tick inside the frame reads its own.
   TreeOrder order = std::move(treeOrder_);
-  treeOrder_.nodes.clear();
-  if (!order.nodes.empty() && order.nodes.front() == &scene && order.version == Node::treeVersion())
-    return order;
-  order.nodes.clear();
-  order.nodes.push_back(&scene);
-  collectOrder(scene, order.nodes);
-  order.version = Node::treeVersion();
+  treeOrder_ = {};
+  const bool sameTree = !order.nodes.empty() && order.nodes.front() == &scene &&
+                        order.treeVersion == Node::treeVersion();
+  const std::uint64_t wakes = ActionRunner::wakeCount() + Timers::wakeCount();
+  if (sameTree && order.wakes == wakes) return order;
+  if (!sameTree) {
+    order.nodes.clear();
+    order.nodes.push_back(&scene);
+    collectOrder(scene, order.nodes);
+    order.treeVersion = Node::treeVersion();
+    order.updated.clear();
+    for (Node* node : order.nodes) {
+      if (node->receivesFrameUpdates()) order.updated.push_back(node);
+    }
+  }
+  order.busy.clear();
+  for (Node* node : order.nodes) {
+    if (node->hasActions() || node->hasScheduledSteps()) order.busy.push_back(node);
+  }
+  order.wakes = wakes;
   return order;
 }
 

@@ -115,14 +115,21 @@ class Director {
   void release(std::shared_ptr<Scene> scene);
   // The scene's nodes in tree order (each node before its children).
   void collectTree(Node& root, std::vector<std::shared_ptr<Node>>& out) const;
-  // The running scene's nodes in tree order, as plain pointers, and the
+  // The running scene's nodes in tree order, as plain pointers, with the
   // Node::treeVersion() they were read at: while that stays the same no node
-  // of them has left the tree, so none is gone.
+  // of them has left the tree, so none is gone. `busy` are those that had
+  // actions or steps when last read; since then only nodes that woke (a
+  // runner or timers with nothing got something, which the wake counts
+  // tell) can have joined them.
   struct TreeOrder {
     std::vector<Node*> nodes;
-    std::uint64_t version = 0;
+    std::vector<Node*> updated;  // those whose type takes frame updates
+    std::vector<Node*> busy;
+    std::uint64_t treeVersion = 0;
+    std::uint64_t wakes = 0;
   };
-  // The order of the last frame when no tree has changed since, else read afresh.
+  // The order of the last frame when nothing it depends on has changed since,
+  // else read afresh.
   TreeOrder takeTreeOrder(Scene& scene);
 
   std::shared_ptr<View> view_;

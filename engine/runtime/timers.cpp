@@ -39,6 +39,7 @@ void Timers::schedule(const std::string& key, std::function<void()> step, double
   if (same != entries_.end()) {
     *same = std::move(entry);
   } else {
+    if (entries_.empty()) ++wakes_;
     entries_.push_back(std::move(entry));
   }
 }

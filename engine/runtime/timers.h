@@ -29,6 +29,8 @@ class Timers {
   void unscheduleAll();
   bool isScheduled(const std::string& key) const;
   bool empty() const { return entries_.empty(); }
+  // How many times, in the whole process, timers with no step got one.
+  static std::uint64_t wakeCount() { return wakes_; }
   // Runs the steps that fall due within the next `dt` seconds; steps
   // scheduled during the frame under way wait for the next one. Steps may
   // schedule or cancel steps (their own included) while they run, and may
@@ -56,6 +58,7 @@ class Timers {
 
   std::vector<Entry> entries_;
   std::uint64_t nextGeneration_ = 1;
+  static inline std::uint64_t wakes_ = 0;
   // Cleared when the timers die, so an advance whose step released the
   // owning node returns without touching freed memory.
   std::shared_ptr<bool> alive_;

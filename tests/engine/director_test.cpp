@@ -442,6 +442,24 @@ INSTANTIATE_TEST_SUITE_P(Director, RemovedBySibling, testing::ValuesIn(kRemovals
                            return name;
                          });
 
+// A finished particle system rests, but one reset by a step during a frame
+// emits in that same frame, as a running one would.
+TEST_F(DirectorTest, ParticlesResetByAStepEmitInThatFrame) {
+  Stage stage;
+  eng::ParticleSettings burst;
+  burst.lifespan = 0.01;  // a full set at once, gone by the next frame
+  burst.lifespanVariance = 0;
+  burst.duration = 0;
+  auto* system = stage.scene->addChild(std::make_shared<eng::ParticleSystem>("burst.plist", burst));
+  run(stage.scene);
+  frames(3);
+  ASSERT_TRUE(system->particles().empty());
+  ASSERT_FALSE(system->isActive());
+  stage.node->scheduleOnce("Reset", 0, [system] { system->resetSystem(); });
+  frames(1);
+  EXPECT_EQ(system->particles().size(), 30u);
+}
+
 // What the tree is between two frames is what the next frame advances: a
 // node added, one removed, and a change of z-order, which changes the order
 // in which the nodes' steps run.
