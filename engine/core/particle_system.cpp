@@ -127,13 +127,18 @@ void ParticleSystem::frameUpdate(double dt) {
   if (isResting()) return;
   // Age the living particles first, so new ones start at the emitter.
   const float step = static_cast<float>(dt);
+  const Vec2 fall = settings_.gravity * step;
   for (auto& p : particles_) {
     p.life -= dt;
-    p.velocity = p.velocity + settings_.gravity * step;
+    p.velocity = p.velocity + fall;
     p.position = p.position + p.velocity * step;
     p.size = std::max(0.0f, p.size + p.sizeDelta * step);
+  }
+  // Colours in a loop of their own, which compiles to one vector operation per
+  // particle; min(max()) gives what std::clamp to 0..1 gives, NaN included.
+  for (auto& p : particles_) {
     for (int i = 0; i < 4; ++i)
-      p.colour[i] = std::clamp(p.colour[i] + p.colourDelta[i] * step, 0.0f, 1.0f);
+      p.colour[i] = std::min(std::max(p.colour[i] + p.colourDelta[i] * step, 0.0f), 1.0f);
   }
   std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
 
