@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +14,7 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/backends/sdl/sdl_runtime.h"
 #include "host/desktop_host.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/sdl/dummy_window.h"
 
 namespace {
 
@@ -99,13 +98,6 @@ class StepWatch : public eng::WindowSession {
   Act act_;
 };
 
-void pushWindowEvent(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  SDL_PushEvent(&e);
-}
-
 // Steps since the card closed; -1 while it shows.
 int sinceTheCard(const std::vector<Step>& steps) {
   for (std::size_t i = 1; i < steps.size(); ++i)
@@ -113,17 +105,8 @@ int sinceTheCard(const std::vector<Step>& steps) {
   return -1;
 }
 
-class AdWindow : public test::SceneFixture {
+class AdWindow : public test::DummyWindowFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  void TearDown() override {
-    unsetenv("SDL_VIDEODRIVER");
-    SceneFixture::TearDown();
-  }
   // The window, sixteen times as fast, until `watch` ends it.
   void runWindow(StepWatch& watch) {
     eng::sdl::WindowOptions options;
@@ -169,11 +152,11 @@ TEST_F(AdWindow, TheGameWaitsBehindTheInterstitialAndRunsAgainWhenItCloses) {
 TEST_F(AdWindow, AWindowLeftDuringTheAdStaysInTheBackgroundAfterIt) {
   bool returned = false;
   StepWatch watch(host, [&](const std::vector<Step>& steps) {
-    if (steps.size() == 10) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (steps.size() == 10) test::pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     const int since = sinceTheCard(steps);
     if (since == 20 && !returned) {
       EXPECT_FALSE(steps.back().gameRuns) << "the ad's end left the game away";
-      pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+      test::pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
       returned = true;
     }
     return since < 40;

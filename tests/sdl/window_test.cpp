@@ -10,7 +10,7 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/backends/sdl/sdl_runtime.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/sdl/dummy_window.h"
 
 namespace {
 
@@ -35,31 +35,14 @@ class ScriptedApp : public eng::Application {
   std::function<void()> atLaunch_;
 };
 
-void pushWindowEvent(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  SDL_PushEvent(&e);
-}
-
 void pushQuit() {
   SDL_Event e{};
   e.type = SDL_QUIT;
   SDL_PushEvent(&e);
 }
 
-class WindowTest : public test::SceneFixture {
+class WindowTest : public test::DummyWindowFixture {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  void TearDown() override {
-    unsetenv("SDL_VIDEODRIVER");
-    SceneFixture::TearDown();
-  }
-
   int runWindow(eng::Application& app, eng::sdl::WindowOptions options = {}) {
     return eng::sdl::runWindow(app, options, nullptr, &error_);
   }
@@ -134,10 +117,10 @@ TEST_F(WindowTest, TheComposeTableIsSkippedUnlessTheUserNamesOne) {
 
 TEST_F(WindowTest, LeavingAndComingBackAreToldOnceEach) {
   ScriptedApp app([] {
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    test::pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    test::pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    test::pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    test::pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     pushQuit();
   });
   EXPECT_EQ(runWindow(app), 0) << error_;
