@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "bridge/host.h"
+#include "cli/notification.h"
 #include "cli/options.h"
 #include "engine/runtime/overlay.h"
 #include "host/desktop_host.h"
 
 namespace cli {
-
-enum class Notification { Loaded, Failed, Earned };
 
 class ProgramHost {
  public:

@@ -137,10 +137,7 @@ std::string ScenarioPlayer::operator()(const command::HostAnswer& c) {
 }
 
 std::string ScenarioPlayer::operator()(const command::HostNotify& c) {
-  using Kind = command::HostNotify::Kind;
-  host_.notify(c.kind == Kind::Loaded   ? Notification::Loaded
-               : c.kind == Kind::Failed ? Notification::Failed
-                                        : Notification::Earned);
+  host_.notify(c.kind);
   return {};
 }
 

@@ -77,9 +77,9 @@ std::string hostCommand(const Words& a, Action& out) {
     if (a.size() < 2) return "usage: host answer METHOD TEXT...";
     out = command::HostAnswer{a[1], joined(a.begin() + 2, a.end())};
   } else if (what == "notify") {
-    using Kind = command::HostNotify::Kind;
-    static const std::map<std::string, Kind> kinds = {
-        {"loaded", Kind::Loaded}, {"failed", Kind::Failed}, {"earned", Kind::Earned}};
+    static const std::map<std::string, Notification> kinds = {{"loaded", Notification::Loaded},
+                                                              {"failed", Notification::Failed},
+                                                              {"earned", Notification::Earned}};
     const auto it = a.size() == 2 ? kinds.find(a[1]) : kinds.end();
     if (it == kinds.end()) return "usage: host notify loaded|failed|earned";
     out = command::HostNotify{it->second};

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/notification.h"
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 #include "engine/input/touch.h"
@@ -42,7 +43,7 @@ struct HostAnswer {
 };
 // host notify loaded|failed|earned
 struct HostNotify {
-  enum class Kind { Loaded, Failed, Earned } kind = Kind::Loaded;
+  Notification kind = Notification::Loaded;
 };
 // host close: what the close button of the desktop host's card in front does
 struct HostClose {};
