@@ -86,10 +86,7 @@ ScenarioPlayer::Next ScenarioPlayer::toNextFrame() {
 void ScenarioPlayer::stoppedEarly(const std::string& why) {
   const std::size_t left = script_.commands.size() - next_ + (steps_.empty() ? 0 : 1);
   if (left == 0) return;
-  const int line = script_.commands[next_ > 0 ? next_ - 1 : 0].line;
-  err_ << withLine(line, why + "; " + std::to_string(left) +
-                             (left == 1 ? " command" : " commands") + " not run")
-       << '\n';
+  sayNotRun(script_.commands[next_ > 0 ? next_ - 1 : 0].line, why, left);
 }
 
 void ScenarioPlayer::afterClose() {
@@ -101,10 +98,13 @@ void ScenarioPlayer::afterClose() {
     else
       ++notRun;
   }
-  if (notRun > 0)
-    err_ << withLine(line, "the app closed here; " + std::to_string(notRun) +
-                               (notRun == 1 ? " command" : " commands") + " not run")
-         << '\n';
+  if (notRun > 0) sayNotRun(line, "the app closed here", notRun);
+}
+
+void ScenarioPlayer::sayNotRun(int line, const std::string& why, std::size_t left) {
+  err_ << withLine(line, why + "; " + std::to_string(left) +
+                             (left == 1 ? " command" : " commands") + " not run")
+       << '\n';
 }
 
 std::string ScenarioPlayer::withLine(int line, const std::string& message) const {

@@ -91,6 +91,8 @@ class ScenarioPlayer {
   void touch(eng::TouchEvent event, eng::Vec2 design);
   // After the app closed: the dumps left, and a word about the rest.
   void afterClose();
+  // "FILE:LINE: why; N commands not run" on `err`.
+  void sayNotRun(int line, const std::string& why, std::size_t left);
   std::string withLine(int line, const std::string& message) const;
 
   const Script& script_;
