@@ -21,6 +21,14 @@ bool cleared(JNIEnv* env) {
   return true;
 }
 
+// The text a host method returned (a local reference, let go here); none
+// when it threw or returned null.
+std::optional<std::string> returnedText(JNIEnv* env, jobject returned) {
+  LocalRef<jobject> result(env, returned);
+  if (env->ExceptionCheck() || !result) return std::nullopt;
+  return gameText(env, static_cast<jstring>(result.get()));
+}
+
 }  // namespace
 
 JniHost::JniHost(JavaVM* vm, HostClasses classes) : vm_(vm), classes_(std::move(classes)) {}
@@ -75,9 +83,7 @@ void JniHost::call(const std::string& method, int a, int b, int c, int d) {
 std::optional<std::string> JniHost::query(const std::string& method) {
   std::optional<std::string> answer;
   withMethod(method, kTextResult, [&answer](JNIEnv* env, jclass cls, jmethodID id) {
-    LocalRef<jobject> result(env, env->CallStaticObjectMethod(cls, id));
-    if (!env->ExceptionCheck() && result)
-      answer = gameText(env, static_cast<jstring>(result.get()));
+    answer = returnedText(env, env->CallStaticObjectMethod(cls, id));
   });
   return answer;
 }
@@ -85,9 +91,7 @@ std::optional<std::string> JniHost::query(const std::string& method) {
 std::optional<std::string> JniHost::query(const std::string& method, int value) {
   std::optional<std::string> answer;
   withMethod(method, kIntToText, [&answer, value](JNIEnv* env, jclass cls, jmethodID id) {
-    LocalRef<jobject> result(env, env->CallStaticObjectMethod(cls, id, static_cast<jint>(value)));
-    if (!env->ExceptionCheck() && result)
-      answer = gameText(env, static_cast<jstring>(result.get()));
+    answer = returnedText(env, env->CallStaticObjectMethod(cls, id, static_cast<jint>(value)));
   });
   return answer;
 }
