@@ -14,6 +14,7 @@
 namespace {
 
 using json = nlohmann::ordered_json;
+using test::nodeNamed;
 using test::runScript;
 
 constexpr double kFrame = 1.0 / 60;
@@ -26,12 +27,6 @@ constexpr char kIntoTheRace[] =
 constexpr char kInstructionPanel[] = "Paenl.png";
 // Where the race's instruction panel waits while it is read.
 constexpr double kPanelShownY = 394.98;
-
-const json* nodeNamed(const json& dump, const std::string& name) {
-  for (const json& node : dump["nodes"])
-    if (node["name"] == name) return &node;
-  return nullptr;
-}
 
 int hostCalls(const json& dump, const std::string& call) {
   const std::vector<std::string> calls = test::hostCalls(dump);

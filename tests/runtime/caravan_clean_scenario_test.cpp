@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 using test::effectPlays;
+using test::nodeNamed;
 
 constexpr char kShotName[] = "caravan_clean_vacuum.png";
 constexpr char kWash[] = "Carvan_Wash_Dressup_View";
@@ -28,12 +29,6 @@ std::vector<double> bars(const json& dump) {
     if (node["kind"] == "progress" && node["name"] == "Progress_Bar_0151.png")
       found.push_back(node["percent"].get<double>());
   return found;
-}
-
-const json* node(const json& dump, const std::string& name) {
-  for (const json& n : dump["nodes"])
-    if (n["name"] == name) return &n;
-  return nullptr;
 }
 
 class CaravanCleanScenario : public ::testing::Test {
@@ -68,15 +63,15 @@ TEST_F(CaravanCleanScenario, WholeCleaningFromTheActivitySelectToTheHandOn) {
   EXPECT_EQ(bars(entered), (std::vector<double>{0, 0, 0, 0}));
 
   // Six drops leave the dustbin 18 units left; F6 flew home once first.
-  EXPECT_NEAR(node(food, "Dust_Bin.png")->at("x").get<double>(), 109.66 - 18, 0.01);
+  EXPECT_NEAR(nodeNamed(food, "Dust_Bin.png")->at("x").get<double>(), 109.66 - 18, 0.01);
   EXPECT_EQ(effectPlays(food, "woosh.mp3"), 1);
   EXPECT_EQ(effectPlays(food, "great_job_02.mp3"), 1);
   EXPECT_EQ(effectPlays(food, "metaldrop.mp3"), 6);
 
   EXPECT_EQ(effectPlays(tidied, "well_done_02.mp3"), 1);
   EXPECT_EQ(effectPlays(tidied, "tada_01.mp3"), 1);
-  EXPECT_EQ(node(tidied, "Table_Carvan.png")->at("y"), -400);
-  EXPECT_NEAR(node(tidied, "Mop_Use_01.png")->at("x").get<double>(), 903.36, 0.01);
+  EXPECT_EQ(nodeNamed(tidied, "Table_Carvan.png")->at("y"), -400);
+  EXPECT_NEAR(nodeNamed(tidied, "Mop_Use_01.png")->at("x").get<double>(), 903.36, 0.01);
 
   // The tools' end sounds are praise clips, which a spot's praise may pick too.
   EXPECT_EQ(bars(scrubbed), (std::vector<double>{99, 0, 0, 0}));

@@ -15,14 +15,8 @@ namespace {
 
 using nlohmann::ordered_json;
 
-const ordered_json* node(const ordered_json& dump, const std::string& name, int nth = 0) {
-  for (const ordered_json& n : dump["nodes"])
-    if (n["name"] == name && nth-- == 0) return &n;
-  return nullptr;
-}
-
 double percent(const ordered_json& dump, int bar) {
-  return (*node(dump, "Progress_Bar_0151.png", bar))["percent"].get<double>();
+  return (*nodeNamed(dump, "Progress_Bar_0151.png", bar))["percent"].get<double>();
 }
 
 class CaravanWashScenario : public ::testing::Test {
@@ -53,15 +47,16 @@ TEST_F(CaravanWashScenario, WashesUnlocksARoofAndLeavesThroughTheExitPopup) {
   EXPECT_EQ(opened["globals"]["LockManage"], 1);
   EXPECT_EQ(percent(soaped, 0), 100) << "the soap's phase has ended";
   for (int k = 1; k <= 7; ++k)
-    EXPECT_GE((*node(soaped, "Dirt_01" + std::to_string(k) + ".png"))["x"].get<double>(), 2000);
+    EXPECT_GE((*nodeNamed(soaped, "Dirt_01" + std::to_string(k) + ".png"))["x"].get<double>(),
+              2000);
   EXPECT_EQ(percent(showered, 1), 100);
-  EXPECT_EQ((*node(showered, "drop.png"))["opacity"], 191);
-  EXPECT_EQ((*node(washed, "drop.png"))["opacity"], 0) << "the towel dried them";
-  EXPECT_NEAR((*node(washed, "Panel.png"))["y"].get<double>(), 68.52, 0.01);
+  EXPECT_EQ((*nodeNamed(showered, "drop.png"))["opacity"], 191);
+  EXPECT_EQ((*nodeNamed(washed, "drop.png"))["opacity"], 0) << "the towel dried them";
+  EXPECT_NEAR((*nodeNamed(washed, "Panel.png"))["y"].get<double>(), 68.52, 0.01);
 
-  EXPECT_EQ((*node(offer, "FV_BG_Trans_vumex.png"))["opacity"], 255);
+  EXPECT_EQ((*nodeNamed(offer, "FV_BG_Trans_vumex.png"))["opacity"], 255);
   EXPECT_EQ(offer["store"].size(), 0u) << "nothing unlocked yet";
-  EXPECT_EQ((*node(roof, "Roof_Use_03.png"))["visible"], true);
+  EXPECT_EQ((*nodeNamed(roof, "Roof_Use_03.png"))["visible"], true);
   EXPECT_EQ(roof["store"]["ShadeKey"], true);
   EXPECT_EQ(effectPlays(roof, "fix_success.mp3"), 1);
   EXPECT_TRUE(std::filesystem::exists(shots / "caravan_wash_roof.png"));
@@ -85,7 +80,7 @@ TEST(CaravanScenario, TheFifthActivityFromTheActivitySelectThroughTheCleaningAnd
   EXPECT_EQ(run.dumps[6]["scene"], "Caravan_Clean_View") << "the towel has just finished";
   EXPECT_EQ(run.dumps[7]["scene"], "Carvan_Wash_Dressup_View") << "handed on 3 s later";
   const ordered_json& roof = run.dumps[13];
-  EXPECT_EQ((*node(roof, "Roof_Use_03.png"))["visible"], true);
+  EXPECT_EQ((*nodeNamed(roof, "Roof_Use_03.png"))["visible"], true);
   EXPECT_EQ(roof["store"]["ShadeKey"], true);
   EXPECT_EQ(run.dumps.back()["scene"], "Level_Screen");
   EXPECT_TRUE(std::filesystem::exists(shots / "caravan_roof.png"));

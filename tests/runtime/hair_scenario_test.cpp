@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 using test::effectPlays;
+using test::nodeNamed;
 
 constexpr char kShotName[] = "hair_styling_finished.png";
 
@@ -22,12 +23,6 @@ std::vector<double> barPercents(const json& dump) {
   for (const json& node : dump["nodes"])
     if (node["kind"] == "progress") percents.push_back(node["percent"].get<double>());
   return percents;
-}
-
-const json* node(const json& dump, const std::string& name) {
-  for (const json& n : dump["nodes"])
-    if (n["name"] == name) return &n;
-  return nullptr;
 }
 
 class HairScenario : public ::testing::Test {
@@ -67,13 +62,13 @@ TEST_F(HairScenario, WholeSessionFromTheActivitySelectToTheInterlude) {
     EXPECT_EQ(effectPlays(dumps[phase.dump], phase.voice), 1);
   }
   EXPECT_EQ(effectPlays(dumps[5], "shiny_02.mp3"), 1) << "the shower phase ended";
-  EXPECT_EQ((*node(dumps[2], "Dirt_On_Face.png"))["opacity"], 0);
+  EXPECT_EQ((*nodeNamed(dumps[2], "Dirt_On_Face.png"))["opacity"], 0);
 
   const json& combed = dumps[7];
   EXPECT_EQ(effectPlays(combed, "towel12.mp3"), 7);
   const json& finished = dumps[8];
-  EXPECT_NEAR((*node(finished, "next.png"))["x"].get<double>(), 286.73, 0.01);
-  EXPECT_EQ((*node(finished, "Hair_04.png"))["opacity"], 255);
+  EXPECT_NEAR((*nodeNamed(finished, "next.png"))["x"].get<double>(), 286.73, 0.01);
+  EXPECT_EQ((*nodeNamed(finished, "Hair_04.png"))["opacity"], 255);
   EXPECT_EQ(effectPlays(finished, "cheer.mp3"), 1);
   EXPECT_TRUE(fs::exists(shotDir / kShotName));
 

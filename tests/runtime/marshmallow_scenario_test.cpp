@@ -18,23 +18,18 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 using test::effectPlays;
+using test::nodeNamed;
 
 constexpr const char* kShots[] = {"marshmallow_roasting.png", "marshmallow_decorated.png"};
 
-const json* node(const json& dump, const std::string& name) {
-  for (const json& n : dump["nodes"])
-    if (n["name"] == name) return &n;
-  return nullptr;
-}
-
 bool at(const json& dump, const std::string& name, double x, double y) {
-  const json* n = node(dump, name);
+  const json* n = nodeNamed(dump, name);
   return n && std::abs((*n)["x"].get<double>() - x) < 0.05 &&
          std::abs((*n)["y"].get<double>() - y) < 0.05;
 }
 
 bool visible(const json& dump, const std::string& name) {
-  const json* n = node(dump, name);
+  const json* n = nodeNamed(dump, name);
   return n && (*n)["visible"].get<bool>();
 }
 
@@ -73,7 +68,7 @@ TEST_F(MarshmallowScenario, MakingDecoratingAndOnToTheInterlude) {
 
   const json& finished = dumps[4];
   EXPECT_TRUE(at(finished, "Biscuit_Cake.png", 424.15, 273.18));
-  EXPECT_EQ((*node(finished, "Biscuit_Cake.png"))["opacity"], 255);
+  EXPECT_EQ((*nodeNamed(finished, "Biscuit_Cake.png"))["opacity"], 255);
   EXPECT_TRUE(at(finished, "next.png", 303.71, 66.52));
   EXPECT_EQ(effectPlays(finished, "tada_01.mp3"), 1);
 

@@ -43,6 +43,13 @@ int effectPlays(const nlohmann::ordered_json& dump, const std::string& file) {
   return n;
 }
 
+const nlohmann::ordered_json* nodeNamed(const nlohmann::ordered_json& dump, const std::string& name,
+                                        int nth) {
+  for (const auto& node : dump.at("nodes"))
+    if (node.at("name") == name && nth-- == 0) return &node;
+  return nullptr;
+}
+
 std::string oneLine(const std::string& script) {
   std::string line;
   for (char c : script) {

@@ -28,6 +28,11 @@ ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& 
 // How often a dump's sounds play the effect `file`.
 int effectPlays(const nlohmann::ordered_json& dump, const std::string& file);
 
+// The `nth` node (from 0) of a dump whose asset is `name`, in tree order;
+// null when there is none.
+const nlohmann::ordered_json* nodeNamed(const nlohmann::ordered_json& dump, const std::string& name,
+                                        int nth = 0);
+
 // A script on one line ("launch | wait 2"), for the names of test cases.
 std::string oneLine(const std::string& script);
 
