@@ -48,6 +48,11 @@ const char* pageMethod(Card page) {
   return page == Card::MoreApps ? "moreApps" : "Review_Popup";
 }
 
+// The cards that count down: an interstitial or a rewarded video.
+bool isAd(Card card) {
+  return card == Card::Interstitial || card == Card::RewardedVideo;
+}
+
 // What the grown-up is about to open, as the gate names it.
 const char* pageTitle(Card page) {
   return page == Card::MoreApps ? "More apps" : "Rate this app";
@@ -189,7 +194,7 @@ bool DesktopHost::coversApp() const {
   if (cards_.empty()) return false;
   const Shown& front = cards_.front();
   // An ad of no length is gone before the game could go behind it.
-  return (front.card == Card::Interstitial || front.card == Card::RewardedVideo) && front.left > 0;
+  return isAd(front.card) && front.left > 0;
 }
 
 std::optional<eng::Rect> DesktopHost::iconAd() const {
@@ -264,10 +269,8 @@ void DesktopHost::cardPointer(eng::TouchEvent event, eng::Vec2 pixel, const Host
 
 bool DesktopHost::onKey(eng::Key key) {
   if (cards_.empty()) return false;
-  const Card shown = cards_.front().card;
-  const bool ad = shown == Card::Interstitial || shown == Card::RewardedVideo;
   if (key != eng::Key::Back) return true;
-  if (ad) {
+  if (isAd(cards_.front().card)) {
     eng::log::debug("host", "the back key waits for the ad to end");
   } else {
     eng::log::debug("host", "the back key closed a card");
