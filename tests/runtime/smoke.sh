@@ -15,6 +15,13 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
+# Fails the test with a message and the end of a run's log.
+fail_with_log() {
+  echo "$1"
+  grep -v "cannot p" "$2" 2>/dev/null | tail -n 20
+  exit 1
+}
+
 # Helpers inside Xvfb: until_true S COMMAND... waits up to S seconds for the
 # command to succeed; window_of waits for the window and prints its id;
 # splash_ended DIR says whether the splash has stored its first-run flag in
@@ -54,9 +61,7 @@ timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$until_true"'
 ' smoke "$bin" "$work"
 status=$?
 if [ $status -ne 0 ]; then
-  echo "window run failed with exit code $status"
-  cat "$work/window.err" 2>/dev/null | grep -v "cannot p" | tail -n 20
-  exit 1
+  fail_with_log "window run failed with exit code $status" "$work/window.err"
 fi
 
 # 2. A grown-up's way to the page of more apps, by mouse, the game four times
@@ -127,15 +132,11 @@ ad_status=$?
 wait "$gate_pid"
 status=$?
 if [ $status -ne 0 ] || ! grep -q "a grown-up opened moreApps" "$work/gate.err"; then
-  echo "the parental gate run failed (exit code $status); it said:"
-  grep -v "cannot p" "$work/gate.err" | tail -n 20
-  exit 1
+  fail_with_log "the parental gate run failed (exit code $status); it said:" "$work/gate.err"
 fi
 
 if [ $ad_status -ne 0 ]; then
-  echo "the ad run failed (exit code $ad_status); it said:"
-  grep -v "cannot p" "$work/ad.err" | tail -n 20
-  exit 1
+  fail_with_log "the ad run failed (exit code $ad_status); it said:" "$work/ad.err"
 fi
 
 # 4. No display: one line that says so, and a non-zero exit code.
