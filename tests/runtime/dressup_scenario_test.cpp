@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,26 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+using test::effectPlays;
+using test::nodeNamed;
 
-constexpr char kScript[] = PINECAMP_TEST_DATA "/../scenarios/dressup.txt";
 constexpr const char* kShots[] = {"dressup_offer.png", "dressup_dressed.png"};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 const Json* nodeById(const Json& dump, int id) {
   for (const Json& node : dump["nodes"])
     if (node["id"] == id) return &node;
-  return nullptr;
-}
-
-const Json* nodeByName(const Json& dump, const std::string& name) {
-  for (const Json& node : dump["nodes"])
-    if (node["name"] == name) return &node;
   return nullptr;
 }
 
@@ -61,29 +47,13 @@ int visibleBadges(const Json& dump, const std::string& itemStem) {
   return n;
 }
 
-int plays(const Json& dump, const std::string& file) {
-  int n = 0;
-  for (const Json& call : dump["sounds"])
-    if (call["op"] == "playEffect" && call["file"] == file) ++n;
-  return n;
-}
-
 class DressupScenario : public ::testing::Test {
  protected:
   // Plays the script on the shared data directory, its shots in the scratch one.
   std::vector<Json> play() {
-    std::string script = readFile(kScript);
-    EXPECT_FALSE(script.empty()) << kScript;
-    for (const char* shot : kShots) {
-      const std::string line = std::string("shot ") + shot;
-      const auto at = script.find(line);
-      EXPECT_NE(at, std::string::npos) << shot;
-      if (at != std::string::npos)
-        script.replace(at, line.size(), "shot " + (shots / shot).string());
-    }
     cli::Options options;
     options.dataDir = data.path().string();
-    const test::ScriptRun run = test::runScript(script, options);
+    const test::ScriptRun run = test::runScenarioFile("dressup.txt", shots.path(), options);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     return run.dumps;
   }
@@ -104,10 +74,10 @@ TEST_F(DressupScenario, WholeActivityWithOneUnlockThenTheUnlockKeptOnTheNextRun)
   const Json& hairTwo = first[1];
   EXPECT_EQ(worn(hairTwo)[2], "Hair_Use_02.png");
   EXPECT_EQ(visibleBadges(hairTwo, "Panel_Hair_Button_"), 8);
-  EXPECT_EQ(plays(hairTwo, "fix_success.mp3"), 1);
+  EXPECT_EQ(effectPlays(hairTwo, "fix_success.mp3"), 1);
 
   const Json& offer = first[2];
-  const Json* popup = nodeByName(offer, "FV_BG_Trans_vumex.png");
+  const Json* popup = nodeNamed(offer, "FV_BG_Trans_vumex.png");
   ASSERT_NE(popup, nullptr);
   const Json* container = nodeById(offer, popup->at("parent"));
   EXPECT_EQ(container->at("x"), 0);
@@ -135,7 +105,7 @@ TEST_F(DressupScenario, WholeActivityWithOneUnlockThenTheUnlockKeptOnTheNextRun)
   ASSERT_EQ(second.size(), 6u);
   EXPECT_EQ(second[0]["store"]["HairVKey"], true);
   EXPECT_EQ(visibleBadges(second[1], "Panel_Hair_Button_"), 0) << "the hair is free for good";
-  const Json* waiting = nodeByName(second[2], "FV_BG_Trans_vumex.png");
+  const Json* waiting = nodeNamed(second[2], "FV_BG_Trans_vumex.png");
   EXPECT_EQ(nodeById(second[2], waiting->at("parent"))->at("x"), 2000) << "no offer this time";
   EXPECT_EQ(worn(second[3])[2], "Hair_Use_07.png");
   for (const Json& dump : second)
