@@ -7,6 +7,7 @@
 #include "activities/caravan_wash/carvan_wash_dressup_view.h"
 #include "activities/caravan_wash/wash_tools.h"
 #include "activities/common/glide_home.h"
+#include "activities/common/squash.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -17,10 +18,7 @@ using eng::Vec2;
 
 constexpr char kPickUpSound[] = "pick_up_general_item.mp3";
 
-// --- the soap squashes when it is taken ---------------------------------------
-constexpr double kSquashStep = 0.25;
-constexpr Vec2 kSquash{1.1f, 0.9f};
-constexpr Vec2 kStretch{0.9f, 1.1f};
+// --- the soap squashes when it is taken, then holds still a second ---------
 constexpr double kSquashRest = 1;
 
 // --- every pick-up parks a hint hand (1 or 2) ----------------------------------
@@ -81,13 +79,7 @@ void Carvan_Wash_Dressup_View::pickUp(int tool, const eng::Touch& touch) {
   if (tool == Soap) {
     foam->stopAllActions();
     followers.push_back({foam, wash::kFoamOffset});
-    const float m = (DesignScale.x + DesignScale.y) / 2;
-    tools[n]->runAction(eng::act::sequence({
-        eng::act::easeBackInOut(eng::act::scaleTo(kSquashStep, kSquash.x, kSquash.y * m)),
-        eng::act::easeBackInOut(eng::act::scaleTo(kSquashStep, kStretch.x, kStretch.y * m)),
-        eng::act::scaleTo(kSquashStep, 1, m),
-        eng::act::delay(kSquashRest),
-    }));
+    squash(*tools[n], DesignScale, kSquashRest);
   }
   if (tool == Shower) {
     for (eng::Sprite* water : {waterA, waterB}) {

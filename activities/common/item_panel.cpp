@@ -1,6 +1,7 @@
 #include "activities/common/item_panel.h"
 
 #include "activities/common/numbered_image.h"
+#include "activities/common/squash.h"
 #include "app/game_state.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
@@ -18,12 +19,6 @@ constexpr unsigned kPageSoundPlays = 5;
 constexpr double kPageSoundFirst = 0.01;
 constexpr double kPageSoundEvery = 0.2;
 constexpr char kPickUpSound[] = "pick_up_general_item.mp3";
-
-// --- a category button squashes and springs back --------------------------
-constexpr double kSquashStep = 0.25;
-constexpr Vec2 kSquash{1.1f, 0.9f};
-constexpr Vec2 kStretch{0.9f, 1.1f};
-constexpr float kRestScaleX = 1.0f;
 
 // --- items and page buttons -----------------------------------------------
 constexpr double kSlideIn = 1;
@@ -174,7 +169,7 @@ void ItemPanel::pressCategory(int index) {
   pageSounds();
   startBusy();
   category.opened = true;
-  squash(*category.button);
+  squash(*category.button, designScale_);
   slidePageIn(category, kPageOne);
   moveAfter(category.nextButton, 0, kPageButtonMove, design(layout_.nextShown));
   if (!layout_.pressSendsOtherNextButtons) return;
@@ -293,15 +288,6 @@ void ItemPanel::pageSounds() {
   if (!hooks_.pageSound) return;
   layer_->schedule(hooks_.pageSoundStep, hooks_.pageSound, kPageSoundEvery, kPageSoundPlays,
                    kPageSoundFirst);
-}
-
-void ItemPanel::squash(eng::Node& button) const {
-  const float m = (designScale_.x + designScale_.y) / 2;
-  button.runAction(act::sequence({
-      act::easeBackInOut(act::scaleTo(kSquashStep, kSquash.x, kSquash.y * m)),
-      act::easeBackInOut(act::scaleTo(kSquashStep, kStretch.x, kStretch.y * m)),
-      act::scaleTo(kSquashStep, kRestScaleX, m),
-  }));
 }
 
 void ItemPanel::slidePageIn(Category& category, int first) {

@@ -163,7 +163,6 @@ class ItemPanel {
   eng::Vec2 design(eng::Vec2 p) const { return {p.x * designScale_.x, p.y * designScale_.y}; }
   void startBusy();
   void pageSounds();
-  void squash(eng::Node& button) const;
   // Items first..first+4 slide onto their slots one after the other; the
   // other page's items leave.
   void slidePageIn(Category& category, int first);

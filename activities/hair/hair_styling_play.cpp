@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "activities/common/glide_home.h"
+#include "activities/common/squash.h"
 #include "activities/hair/hair_styling_view.h"
 #include "app/game_state.h"
 #include "engine/actions/actions.h"
@@ -96,8 +97,7 @@ constexpr Vec2 kShowerWaterOffset{-100, 75};
 constexpr Vec2 kDryerOffset{-195, -10};
 // The spray bottle's blink while held.
 constexpr double kBlink = 0.5;
-// Squash-and-stretch of the towel and the shampoo bottle.
-constexpr double kSquashStep = 0.25;
+// The towel and the shampoo bottle hold still a second after their squash.
 constexpr double kSquashRest = 1;
 
 // Where the particles of the tools wait while their tool rests.
@@ -225,7 +225,7 @@ void Hair_Styling_View::pickUpTool(Vec2 p, const eng::Touch& touch) {
     switch (tool) {
       case kTowel:
         playEffect(kPickUp);
-        squash(*towel);
+        squash(*towel, DesignScale, kSquashRest);
         followers = {{towel}, {towelTipZone}};
         break;
       case kSpray:
@@ -246,7 +246,7 @@ void Hair_Styling_View::pickUpTool(Vec2 p, const eng::Touch& touch) {
         break;
       case kShampoo:
         playEffect(kPickUp);
-        squash(*shampooBottle);
+        squash(*shampooBottle, DesignScale, kSquashRest);
         followers = {{shampooBottle}, {shampooZone, kShampooZoneOffset}};
         break;
       case kShower:
@@ -277,16 +277,6 @@ void Hair_Styling_View::pickUpTool(Vec2 p, const eng::Touch& touch) {
     ++toolStep;
     drag.grab(touch, {{combTool}});
   }
-}
-
-void Hair_Styling_View::squash(eng::Node& tool) {
-  const float m = (DesignScale.x + DesignScale.y) / 2;
-  tool.runAction(eng::act::sequence({
-      eng::act::easeBackInOut(eng::act::scaleTo(kSquashStep, 1.1f, 0.9f * m)),
-      eng::act::easeBackInOut(eng::act::scaleTo(kSquashStep, 0.9f, 1.1f * m)),
-      eng::act::scaleTo(kSquashStep, 1, m),
-      eng::act::delay(kSquashRest),
-  }));
 }
 
 // --- touch move -----------------------------------------------------------------

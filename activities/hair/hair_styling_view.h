@@ -99,7 +99,6 @@ class Hair_Styling_View : public ActivityLayer {
   void strokeDone(int held);
   void releaseLeaf(int order);
   void releaseTool();
-  void squash(eng::Node& tool);
   void parkZone(eng::Node& zone);
   void endFullToolPhases();
 
