@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "engine/runtime/director.h"
 #include "screens/exit_popup_ad_view.h"
+#include "screens/loading_screen_velmor.h"
 
 namespace game {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr float kHomePulseScale = 1.1f;
 constexpr float kHomeRestScale = 1.0f;
 constexpr double kHomePulseSeconds = 0.7;
+constexpr double kInterludeFade = 0.8;
 
 // Freezes the activity under the popup: its sounds, the music, the engine.
 void pauseActivity() {
@@ -43,6 +45,17 @@ void ActivityLayer::backKeyStep() {
   if (open_check != 0) return;
   pauseActivity();
   openExitPopup(kPopupZFromBackKey, false);
+}
+
+void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLevel,
+                                   const char* sound) {
+  if (!button.isVisible() || !button.getBoundingBox().containsPoint(p)) return;
+  level_count = nextLevel;
+  auto& audio = eng::Director::instance().audio();
+  audio.stopAllEffects();
+  audio.playEffect(sound);
+  button.setVisible(false);
+  crossFadeTo(kInterludeFade, LoadingScreen_Velmor::scene());
 }
 
 bool ActivityLayer::homeButtonStep(eng::Vec2 p) {

@@ -39,6 +39,11 @@ class ActivityLayer : public SceneLayer {
   // opens the popup at z-order 1000 with global z-order 1000. Returns
   // whether p hit the button; the caller's hit tests go on either way.
   bool homeButtonStep(eng::Vec2 p);
+  // The rule of the button that ends an activity, for a touch beginning at
+  // p: when `button` shows and p is inside it, sets level_count to
+  // `nextLevel`, stops every sound, plays `sound`, hides the button and
+  // cross-fades over 0.8 s to the loading screen.
+  void nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLevel, const char* sound);
 
   eng::Sprite* homeButton = nullptr;
 

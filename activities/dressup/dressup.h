@@ -63,7 +63,6 @@ class Dressup : public ActivityLayer, public SceneRewardListener {
   void buildEffects();
   // A hidden effect drawn above the whole scene.
   eng::ParticleSystem* addEffect(const char* file, eng::Vec2 p);
-  void finishStep(eng::Vec2 p);
 };
 
 }  // namespace game

@@ -8,10 +8,7 @@
 #include "activities/common/glide_home.h"
 #include "activities/common/squash.h"
 #include "activities/hair/hair_styling_view.h"
-#include "app/game_state.h"
 #include "engine/actions/actions.h"
-#include "engine/runtime/director.h"
-#include "screens/loading_screen_velmor.h"
 
 namespace game {
 namespace {
@@ -23,7 +20,6 @@ constexpr char kPickUp[] = "pick_up_general_item.mp3";
 // --- the next button --------------------------------------------------------
 constexpr int kNextLevel = 3;
 constexpr char kNextSound[] = "button_touch123.mp3";
-constexpr double kInterludeFade = 0.8;
 
 // --- leaves, in the order they are taken: L6, L1, L2, L3, L5, L4 -------------
 constexpr int kLeafStepsPerLeaf = 5;
@@ -173,13 +169,7 @@ Vec2 strokeStart(int held) {
 
 bool Hair_Styling_View::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
-  if (nextButton->isVisible() && nextButton->getBoundingBox().containsPoint(p)) {
-    level_count = kNextLevel;
-    eng::Director::instance().audio().stopAllEffects();
-    playEffect(kNextSound);
-    nextButton->setVisible(false);
-    crossFadeTo(kInterludeFade, LoadingScreen_Velmor::scene());
-  }
+  nextButtonStep(*nextButton, p, kNextLevel, kNextSound);
   pickUpLeaf(p, touch);
   pickUpTool(p, touch);
   return true;

@@ -3,12 +3,11 @@
 // button to the interlude, the Home button and the back key to the exit popup).
 #include <array>
 
+#include "activities/common/praise_sound.h"
 #include "activities/kayak/flappy_girl_view.h"
 #include "app/game_state.h"
-#include "activities/common/praise_sound.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
-#include "screens/loading_screen_velmor.h"
 
 namespace game {
 namespace {
@@ -72,18 +71,11 @@ constexpr double kOpenSoundAfterWinText = 3;
 // --- the next button ------------------------------------------------------
 constexpr int kNextLevel = 2;
 constexpr char kNextSound[] = "button_touch123.mp3";
-constexpr double kInterludeFade = 0.8;
 
 }  // namespace
 
 bool Flappy_Girl_View::onTouchBegan(Vec2 p, const eng::Touch&) {
-  if (nextButton->isVisible() && nextButton->getBoundingBox().containsPoint(p)) {
-    level_count = kNextLevel;
-    audio().stopAllEffects();
-    playEffect(kNextSound);
-    nextButton->setVisible(false);
-    crossFadeTo(kInterludeFade, LoadingScreen_Velmor::scene());
-  }
+  nextButtonStep(*nextButton, p, kNextLevel, kNextSound);
   if (homeButton->getBoundingBox().containsPoint(p)) {
     audio().stopEffect(sound_manage2);
     audio().stopEffect(sound_manage1);

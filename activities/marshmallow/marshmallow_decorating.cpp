@@ -5,9 +5,6 @@
 #include "activities/marshmallow/marshmallow_view.h"
 
 #include "activities/common/numbered_image.h"
-#include "app/game_state.h"
-#include "engine/runtime/director.h"
-#include "screens/loading_screen_velmor.h"
 
 namespace game {
 namespace {
@@ -137,7 +134,6 @@ constexpr std::array<std::array<const char*, 5>, 4> kPraise{{
 // --- the next button ------------------------------------------------------------------
 constexpr int kNextLevel = 5;
 constexpr char kNextSound[] = "button_touch123.mp3";
-constexpr double kInterludeFade = 0.8;
 
 // Items 1-5 then 6-10, slot by slot.
 std::array<Vec2, ItemPanel::kItems> slotsOf(Marshmallow_View::Category c) {
@@ -215,7 +211,7 @@ void Marshmallow_View::addBurstOf(Category c) {
 
 bool Marshmallow_View::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
-  nextButtonStep(p);
+  nextButtonStep(*nextButton, p, kNextLevel, kNextSound);
   if (makingStep(p, touch)) return true;
   panel.touchBegan(p);
   return true;
@@ -227,15 +223,6 @@ void Marshmallow_View::onTouchMoved(Vec2 p, const eng::Touch& touch) {
 
 void Marshmallow_View::onTouchEnded(Vec2, const eng::Touch& touch) {
   releaseDrag(touch);
-}
-
-void Marshmallow_View::nextButtonStep(Vec2 p) {
-  if (!nextButton->isVisible() || !nextButton->getBoundingBox().containsPoint(p)) return;
-  level_count = kNextLevel;
-  eng::Director::instance().audio().stopAllEffects();
-  play(kNextSound);
-  nextButton->setVisible(false);
-  crossFadeTo(kInterludeFade, LoadingScreen_Velmor::scene());
 }
 
 }  // namespace game

@@ -100,7 +100,6 @@ class Marshmallow_View : public ActivityLayer {
   void addItemsOf(Category c);
   void addStylesOf(Category c);
   void addBurstOf(Category c);
-  void nextButtonStep(eng::Vec2 p);
 
   // The panel's categories, by this scene's order of them.
   std::array<ItemPanel::Category*, kCategoryCount> decor{};
