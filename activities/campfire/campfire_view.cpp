@@ -160,10 +160,6 @@ eng::Audio& CampFire_View::audio() {
   return eng::Director::instance().audio();
 }
 
-eng::Audio::Handle CampFire_View::playEffect(const char* file, bool loop) {
-  return audio().playEffect(file, loop);
-}
-
 void CampFire_View::scheduleSound(const char* step, double delay) {
   scheduleSoundAs(step, step, delay);
 }

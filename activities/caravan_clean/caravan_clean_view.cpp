@@ -222,10 +222,6 @@ bool Caravan_Clean_View::init() {
   return true;
 }
 
-unsigned Caravan_Clean_View::playEffect(const char* file, bool loop) {
-  return eng::Director::instance().audio().playEffect(file, loop);
-}
-
 void Caravan_Clean_View::buildRoom() {
   addSprite(kBackground, kBackgroundPos);
   addSprite(kCarpet, kCarpetPos);

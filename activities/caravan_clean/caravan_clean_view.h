@@ -104,7 +104,6 @@ class Caravan_Clean_View : public ActivityLayer {
   // A one-shot step that may be pending more than once (two drops within
   // a second each play their sound).
   void later(const std::string& step, double delay, std::function<void()> fn);
-  static unsigned playEffect(const char* file, bool loop = false);
   eng::ParticleSystem* addBurst(const char* file, eng::Vec2 position, float scale, int z);
   // The arrow of `tool` that marks `spot` (0-based spot index), or null.
   eng::Sprite* arrowFor(int tool, int spot) const;

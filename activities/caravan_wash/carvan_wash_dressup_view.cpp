@@ -98,10 +98,6 @@ constexpr double kNextHintDelay = 4;
 // The hint hand that shows the next tool (1 or 2), none after the last.
 constexpr std::array<int, 4> kNextHint{2, 1, 2, 0};
 
-void playEffect(const char* file) {
-  eng::Director::instance().audio().playEffect(file);
-}
-
 }  // namespace
 
 std::shared_ptr<eng::Scene> Carvan_Wash_Dressup_View::createScene() {

@@ -47,6 +47,10 @@ void ActivityLayer::backKeyStep() {
   openExitPopup(kPopupZFromBackKey, false);
 }
 
+unsigned ActivityLayer::playEffect(const char* file, bool loop) {
+  return eng::Director::instance().audio().playEffect(file, loop);
+}
+
 void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLevel,
                                    const char* sound) {
   if (!button.isVisible() || !button.getBoundingBox().containsPoint(p)) return;

@@ -47,6 +47,10 @@ class ActivityLayer : public SceneLayer {
 
   eng::Sprite* homeButton = nullptr;
 
+ protected:
+  // Plays a sound effect, looping or once; returns its handle.
+  static unsigned playEffect(const char* file, bool loop = false);
+
  private:
   void openExitPopup(int z, bool fromHomeButton);
 };

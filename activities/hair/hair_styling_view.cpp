@@ -158,10 +158,6 @@ bool Hair_Styling_View::init() {
   return true;
 }
 
-unsigned Hair_Styling_View::playEffect(const char* file, bool loop) {
-  return eng::Director::instance().audio().playEffect(file, loop);
-}
-
 void Hair_Styling_View::pauseEffect(unsigned handle) {
   eng::Director::instance().audio().pauseEffect(handle);
 }

@@ -102,7 +102,6 @@ class Hair_Styling_View : public ActivityLayer {
   void parkZone(eng::Node& zone);
   void endFullToolPhases();
 
-  static unsigned playEffect(const char* file, bool loop = false);
   static void pauseEffect(unsigned handle);
   static void resumeEffect(unsigned handle);
   static void stopEffect(unsigned handle);

@@ -151,10 +151,6 @@ eng::Audio& Flappy_Girl_View::audio() {
   return eng::Director::instance().audio();
 }
 
-unsigned Flappy_Girl_View::playEffect(const char* file, bool loop) {
-  return audio().playEffect(file, loop);
-}
-
 eng::ParticleSystem* Flappy_Girl_View::addParticles(const std::string& file, Vec2 position, int z) {
   auto particles = eng::ParticleSystem::create(file);
   particles->setPosition(position);

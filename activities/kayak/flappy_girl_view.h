@@ -55,7 +55,6 @@ class Flappy_Girl_View : public ActivityLayer {
   void winSequence();
   void steer(eng::Vec2 p);
   static eng::Audio& audio();
-  static unsigned playEffect(const char* file, bool loop = false);
   eng::ParticleSystem* addParticles(const std::string& file, eng::Vec2 p, int z = 0);
   bool pickUpCan(eng::Sprite* can);
   void hitLog(eng::Sprite* log);
