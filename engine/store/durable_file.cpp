@@ -9,12 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path withSuffix(const fs::path& file, const char* suffix) {
-  fs::path out = file;
-  out += suffix;
-  return out;
-}
-
 // Flushes `out` to the disk and closes it; false when any of that failed.
 bool closeOnDisk(std::FILE* out) {
   bool ok = std::fflush(out) == 0;
@@ -29,6 +23,12 @@ bool renameOver(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+fs::path withSuffix(const fs::path& file, const char* suffix) {
+  fs::path out = file;
+  out += suffix;
+  return out;
+}
 
 bool replaceFile(const fs::path& file, const std::string& text) {
   const fs::path tmp = withSuffix(file, ".tmp");

@@ -10,6 +10,9 @@
 
 namespace eng {
 
+// `file` with `suffix` added to its name: the sibling a write goes through.
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix);
+
 // Replaces `file` by one holding `text`, through `file` + ".tmp". False when
 // it could not be written; `file` is then as it was.
 bool replaceFile(const std::filesystem::path& file, const std::string& text);

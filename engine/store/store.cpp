@@ -11,17 +11,8 @@
 #include "engine/store/durable_file.h"
 
 namespace eng {
-namespace {
 
 namespace fs = std::filesystem;
-
-fs::path withSuffix(const fs::path& file, const char* suffix) {
-  fs::path out = file;
-  out += suffix;
-  return out;
-}
-
-}  // namespace
 
 Store::Store(std::filesystem::path file) : file_(std::move(file)) {
   if (!file_.empty()) load();
