@@ -25,19 +25,13 @@ bool inTree(const Node& node, const Node& root) {
   return false;
 }
 
-// Copies the parent's own pointers: cheaper than shared_from_this per node.
-void collectChildren(const Node& node, std::vector<std::shared_ptr<Node>>& out) {
+// Hands `visit` the parent's own pointer of each node under `node`, in tree
+// order: cheaper than shared_from_this per node.
+template <class Visit>
+void eachBelow(const Node& node, const Visit& visit) {
   for (const auto& child : node.getChildren()) {
-    out.push_back(child);
-    collectChildren(*child, out);
-  }
-}
-
-// The nodes under `node` in tree order, as collectChildren gives them.
-void collectOrder(const Node& node, std::vector<Node*>& out) {
-  for (const auto& child : node.getChildren()) {
-    out.push_back(child.get());
-    collectOrder(*child, out);
+    visit(child);
+    eachBelow(*child, visit);
   }
 }
 
@@ -179,7 +173,7 @@ void Director::release(std::shared_ptr<Scene> scene) {
 
 void Director::collectTree(Node& root, std::vector<std::shared_ptr<Node>>& out) const {
   out.push_back(root.shared_from_this());
-  collectChildren(root, out);
+  eachBelow(root, [&out](const std::shared_ptr<Node>& node) { out.push_back(node); });
 }
 
 // --- clock --------------------------------------------------------------------
@@ -252,7 +246,8 @@ Director::TreeOrder Director::takeTreeOrder(Scene& scene) {
   if (!sameTree) {
     order.nodes.clear();
     order.nodes.push_back(&scene);
-    collectOrder(scene, order.nodes);
+    eachBelow(scene,
+              [&order](const std::shared_ptr<Node>& node) { order.nodes.push_back(node.get()); });
     order.treeVersion = Node::treeVersion();
     order.updated.clear();
     for (Node* node : order.nodes) {
