@@ -178,12 +178,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // --- frame update (called by the director while not paused) ------------
   // Advances actions, then scheduled steps, then frameUpdate().
-  void advanceActions(double dt) {
-    if (!actions_.empty()) actions_.advance(dt);
-  }
-  void advanceTimers(double dt) {
-    if (!timers_.empty()) timers_.advance(dt);
-  }
+  void advanceActions(double dt) { actions_.advance(dt); }
+  void advanceTimers(double dt) { timers_.advance(dt); }
   // Per-frame work of node types that simulate something (particles); the
   // director calls it on the types that enable it.
   virtual void frameUpdate(double /*dt*/) {}
