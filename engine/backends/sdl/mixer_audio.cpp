@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,10 +52,9 @@ extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*,
 // handler is set before SDL opens it.
 void quietAlsa() {
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
-  if (!alsa) return;
-  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-  if (setHandler) setHandler(&ignoreAlsaError);
+  static LateLibrary alsa("libasound.so.2");
+  int (*setHandler)(Handler) = nullptr;
+  if (alsa.bind(setHandler, "snd_lib_error_set_handler")) setHandler(&ignoreAlsaError);
 }
 
 // The SDL_mixer functions the backend calls, bound when the device is to
