@@ -56,13 +56,15 @@ void InputPump::handle(const SDL_Event& event, Size window, Size pixels) {
       if (type == TouchEvent::Ended) fingers_.erase(event.tfinger.fingerId);
       return;
     }
-    case SDL_KEYUP:
+    case SDL_KEYUP: {
       // F11 belongs to the window (fullscreen); a game that quits on any key must not see it.
       if (event.key.repeat || event.key.keysym.sym == SDLK_F11) return;
-      if (session_) session_->keyReleased(keyFor(event.key.keysym.sym));
-      if (overlay_ && overlay_->onKey(keyFor(event.key.keysym.sym))) return;
-      Director::instance().dispatchKeyRelease(keyFor(event.key.keysym.sym));
+      const Key key = keyFor(event.key.keysym.sym);
+      if (session_) session_->keyReleased(key);
+      if (overlay_ && overlay_->onKey(key)) return;
+      Director::instance().dispatchKeyRelease(key);
       return;
+    }
     default:
       return;
   }
