@@ -19,7 +19,8 @@ def play():
     return svg(260, 130, button_body(5, 5, 250, 120, 55, 'grass') + play_triangle(134, 61, 72))
 
 def more12():
-    return svg(140, 80, button_body(5, 5, 130, 70, 33, 'violet') + dots(70, 37, 26, 8.5))
+    # Drawn clear of the image's left 14 units, which the interlude's bar reaches.
+    return svg(140, 80, button_body(16, 6, 119, 68, 32, 'violet') + dots(75.5, 37, 25, 8.5))
 
 def close70():
     return svg(70, 70, round_button(70, 'tomato', cross(35, 34, 34, 3), 3))
