@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "activities/marshmallow/marshmallow_view.h"
+#include "activities/marshmallow/scene.h"
 #include "cli/options.h"
 #include "cli/scenario_runner.h"
 #include "engine/core/log.h"
@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRepetitions = 5;
 // The making up to the fork over the fire, then the roasting's 8.3 s and a
 // little more.
-constexpr char kRoasting[] = R"(scene Marshmallow_View
+constexpr char kRoasting[] = R"(scene Marshmallow
 wait 1.2
 drag 815.5 217.27 338.29 302.14 12
 wait 2.2
@@ -35,14 +35,14 @@ wait 8.6
 constexpr char kEntered[] = "scene Marshmallow_View\nframes 1\n";
 constexpr int kRoastingStep = 6;
 
-game::Marshmallow_View* runningTreat() {
+game::Marshmallow* runningTreat() {
   eng::Scene* scene = eng::Director::instance().getRunningScene();
   if (!scene || scene->getChildren().empty()) return nullptr;
-  return dynamic_cast<game::Marshmallow_View*>(scene->getChildren().front().get());
+  return dynamic_cast<game::Marshmallow*>(scene->getChildren().front().get());
 }
 
 bool roasting() {
-  const game::Marshmallow_View* treat = runningTreat();
+  const game::Marshmallow* treat = runningTreat();
   return treat && treat->treatStep == kRoastingStep;
 }
 
@@ -79,7 +79,7 @@ class BuildTimer : public cli::ScenarioProbe {
     director.replaceScene(eng::Scene::create());
     director.tick(0);
     const auto start = Clock::now();
-    director.replaceScene(game::Marshmallow_View::createScene());
+    director.replaceScene(game::Marshmallow::createScene());
     director.tick(0);
     us_ = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     return false;

@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "activities/campfire/campfire_view.h"
-#include "activities/caravan_clean/caravan_clean_view.h"
-#include "activities/dressup/dressup.h"
-#include "activities/hair/hair_styling_view.h"
-#include "activities/kayak/flappy_girl_view.h"
+#include "activities/campfire/scene.h"
+#include "activities/caravan_clean/scene.h"
+#include "activities/dressup/scene.h"
+#include "activities/hair/scene.h"
+#include "activities/kayak/scene.h"
 
 namespace game {
 namespace {
@@ -15,11 +15,11 @@ namespace {
 // Activity number -> scene. A slot stays empty until its activity exists;
 // an activity fills its slot with its class name and its scene factory.
 std::array<ActivityRoute, kActivityCount> routes{{
-    /* 1 kayak race: */ {Flappy_Girl_View::kClassName, &Flappy_Girl_View::createScene},
-    /* 2 hair styling: */ {Hair_Styling_View::kClassName, &Hair_Styling_View::createScene},
-    /* 3 dress-up: */ {Dressup::kClassName, &Dressup::createScene},
-    /* 4 camp fire: */ {CampFire_View::kClassName, &CampFire_View::createScene},
-    /* 5 caravan cleaning: */ {Caravan_Clean_View::kClassName, &Caravan_Clean_View::createScene},
+    /* 1 kayak race: */ {KayakRace::kClassName, &KayakRace::createScene},
+    /* 2 hair styling: */ {HairStyling::kClassName, &HairStyling::createScene},
+    /* 3 dress-up: */ {DressUp::kClassName, &DressUp::createScene},
+    /* 4 camp fire: */ {CampFire::kClassName, &CampFire::createScene},
+    /* 5 caravan cleaning: */ {CaravanCleaning::kClassName, &CaravanCleaning::createScene},
 }};
 
 // The interlude opens activities 2 to 5 only.

@@ -3,19 +3,19 @@
 #include <charconv>
 #include <memory>
 
-#include "activities/caravan_wash/carvan_wash_dressup_view.h"
+#include "activities/caravan_wash/scene.h"
 #include "activities/common/hand_on.h"
-#include "activities/marshmallow/marshmallow_view.h"
+#include "activities/marshmallow/scene.h"
 #include "app/game_application.h"
 #include "app/game_state.h"
 #include "bridge/notifications.h"
 #include "engine/core/log.h"
 #include "screens/activity_routes.h"
-#include "screens/exit_popup_ad_view.h"
-#include "screens/hello_world.h"
-#include "screens/level_screen.h"
-#include "screens/loading_screen_velmor.h"
-#include "screens/zentrovask_loading_screen.h"
+#include "screens/activity_select.h"
+#include "screens/exit_popup.h"
+#include "screens/interlude.h"
+#include "screens/splash.h"
+#include "screens/title.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ std::unique_ptr<GameApplication>& applicationOwner() {
 // The exit popup is a layer over an activity; on its own it stands in a
 // scene of its own so it can be looked at.
 std::shared_ptr<eng::Scene> exitPopupScene() {
-  auto popup = Exit_PopUp_Ad_View::create();
+  auto popup = ExitPopup::create();
   if (!popup) return nullptr;
   auto scene = eng::Scene::create();
   scene->addChild(std::move(popup));
@@ -41,15 +41,15 @@ struct NamedScene {
 };
 
 constexpr NamedScene kScreens[] = {
-    {Zentrovask_LoadingScreen::kClassName, &createScene<Zentrovask_LoadingScreen>},
-    {HelloWorld::kClassName, &createScene<HelloWorld>},
-    {Level_Screen::kClassName, &createScene<Level_Screen>},
-    {Exit_PopUp_Ad_View::kClassName, &exitPopupScene},
-    {LoadingScreen_Velmor::kClassName, &LoadingScreen_Velmor::scene},
+    {Splash::kClassName, &createScene<Splash>},
+    {Title::kClassName, &createScene<Title>},
+    {ActivitySelect::kClassName, &createScene<ActivitySelect>},
+    {ExitPopup::kClassName, &exitPopupScene},
+    {Interlude::kClassName, &Interlude::scene},
     // Reached only by the caravan cleaning's hand-on, never from the activity select.
-    {Carvan_Wash_Dressup_View::kClassName, &Carvan_Wash_Dressup_View::createScene},
+    {CaravanWash::kClassName, &CaravanWash::createScene},
     // Reached only by the camp fire's hand-on, never from the activity select.
-    {Marshmallow_View::kClassName, &Marshmallow_View::createScene},
+    {Marshmallow::kClassName, &Marshmallow::createScene},
 };
 
 template <class T>
@@ -64,7 +64,7 @@ bool parseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::shared_ptr<eng::Scene> firstScene() {
-  return createScene<Zentrovask_LoadingScreen>();
+  return createScene<Splash>();
 }
 
 eng::Application& nativeStartup() {

@@ -2,8 +2,8 @@
 
 #include "app/game_state.h"
 #include "engine/runtime/director.h"
-#include "screens/exit_popup_ad_view.h"
-#include "screens/loading_screen_velmor.h"
+#include "screens/exit_popup.h"
+#include "screens/interlude.h"
 
 namespace game {
 namespace {
@@ -59,7 +59,7 @@ void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLev
   audio.stopAllEffects();
   audio.playEffect(sound);
   button.setVisible(false);
-  crossFadeTo(kInterludeFade, LoadingScreen_Velmor::scene());
+  crossFadeTo(kInterludeFade, Interlude::scene());
 }
 
 bool ActivityLayer::homeButtonStep(eng::Vec2 p) {
@@ -73,7 +73,7 @@ bool ActivityLayer::homeButtonStep(eng::Vec2 p) {
 }
 
 void ActivityLayer::openExitPopup(int z, bool fromHomeButton) {
-  auto popup = Exit_PopUp_Ad_View::create();
+  auto popup = ExitPopup::create();
   if (!popup) return;
   auto* added = addChild(std::move(popup), z);
   if (fromHomeButton) setTreeGlobalZOrder(*added, kPopupGlobalZFromHomeButton);

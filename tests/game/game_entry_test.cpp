@@ -2,10 +2,10 @@
 // and the globals by name.
 #include <algorithm>
 
-#include "game/game_entry.h"
 #include "app/game_state.h"
-#include "tests/game/game_fixture.h"
-#include "tests/game/test_activity.h"
+#include "game/game_entry.h"
+#include "tests/common/game_fixture.h"
+#include "tests/common/test_activity.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "app/game_state.h"
 #include "engine/core/log.h"
 #include "game/game_entry.h"
-#include "tests/game/game_fixture.h"
-#include "tests/game/test_activity.h"
+#include "tests/common/game_fixture.h"
+#include "tests/common/test_activity.h"
 
 namespace {
 

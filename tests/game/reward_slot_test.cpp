@@ -5,7 +5,7 @@
 #include "bridge/quabbitone.h"
 #include "bridge/reward_listener.h"
 #include "game/game_entry.h"
-#include "tests/game/game_fixture.h"
+#include "tests/common/game_fixture.h"
 
 namespace {
 

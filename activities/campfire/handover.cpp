@@ -1,0 +1,175 @@
+// The camp fire's hand-over from each phase to the next: the hint hands'
+// passes, what leaves, what comes and when the next phase opens; and the
+// fire-lit timeline that ends in the marshmallow treat.
+#include <string>
+#include <vector>
+
+#include "activities/campfire/scene.h"
+#include "activities/campfire/tables.h"
+#include "engine/actions/actions.h"
+
+namespace game {
+namespace {
+
+using namespace campfire;
+
+// --- the hint hands' passes -------------------------------------------------
+// `count` passes of `pass`, the hand shown again at the end of each.
+std::vector<HintPass> passesEndingShown(HintPass pass, unsigned count) {
+  pass.push_back(hint::show());
+  return hint::repeat(pass, count);
+}
+// H2 rakes to and fro three times after 2 s and stays until the rake is taken.
+constexpr double kRakingHintWait = 2;
+const std::vector<HintPass> kRakingHint = hint::repeat(
+    {hint::show(), hint::glide(1, {619.82f, 269.19f}), hint::glide(1, {472.07f, 269.19f})}, 3);
+// H3 shows a stick going from the pile onto the fire place, after 1.5 s.
+constexpr double kLayingHintWait = 1.5;
+const std::vector<HintPass> kLayingHint =
+    passesEndingShown(hint::glidePass({532.97f, 152.38f}, {133.62f, 99.47f}, 1, 0.1), 3);
+// H4 shows a stone going onto the fire place, after 1 s.
+constexpr double kStonesHintWait = 1;
+const std::vector<HintPass> kStonesHint =
+    passesEndingShown(hint::glidePass({411.17f, 116.44f}, {188.53f, 214.28f}, 1, 0.3), 3);
+// H5 rubs the stick along the fixed one, after 1.5 s.
+constexpr double kRubbingHintWait = 1.5;
+const std::vector<HintPass> kRubbingHint = passesEndingShown(
+    {hint::show(), hint::glide(1, {430.14f, 214.28f}), hint::glide(0.5, {618.83f, 272.18f}),
+     hint::glide(0.5, {430.14f, 214.28f}), hint::hide(), hint::glide(0.2, {490.04f, 73.51f})},
+    3);
+
+// --- end of phase 1 ---------------------------------------------------------
+constexpr double kRakeComeDelay = 1;
+
+// --- end of phase 2 ---------------------------------------------------------
+constexpr std::uint8_t kSoilClean = 255;
+constexpr double kDustAwayTime = 0.1;
+constexpr double kGoodDelay = 1;
+constexpr double kArrangeSticksDelay = 2;
+constexpr char kPhaseDoneSound[] = "success_level_pop_up.mp3";
+constexpr char kCleaningSparkleEffect[] = "clean1.plist";
+// To the rest point in 0.5 s, then away over 1 s with `ToolBack_Sound`.
+constexpr ToolExit kRakeExit{.rest = kRakeRest, .away = kRakeWaiting, .glide = 0.5, .slide = 1};
+constexpr double kLayingOpensDelay = 1.5;
+
+// --- end of phase 3 ---------------------------------------------------------
+constexpr double kArrangeStonesDelay = 1;
+constexpr double kStonesOpenDelay = 1;
+
+// --- end of phase 4 ---------------------------------------------------------
+constexpr double kToolComeDelay = 1;
+constexpr double kFixedStickWait = 1;
+constexpr double kFixedStickMoveTime = 1;
+constexpr double kRubbingStickWait = 1.5;
+constexpr double kRubbingStickMoveTime = 1;
+constexpr double kFireInstructionDelay = 1.5;
+
+// --- the fire-lit timeline ----------------------------------------------------
+constexpr double kGreatJobDelay = 1;
+// After 1 s, away over 1 s with `ToolBack_Sound`, straight from the finger.
+constexpr ToolExit kRubbingStickExit{.away = {-500, 251.22f}, .glide = 0, .slide = 1, .delay = 1};
+// After 1.5 s, frame and fill away over 1 s; the bar stays full, with no
+// reset step.
+constexpr BarExit kFireBarExit{
+    .away = {-500, 368}, .delay = 1.5, .slide = 1, .finishedAt = CountedBar::kFull};
+constexpr double kFirstWooshDelay = 2;
+constexpr double kSecondWooshDelay = 2.5;
+struct Walk {
+  int character;  // 0 for C1
+  double wait;
+  Vec2 to;
+};
+constexpr Walk kWalks[] = {
+    {1, 2, {444.11f, 462.87f}},
+    {2, 2, {593.87f, 449.89f}},
+    {0, 2.5, {268.40f, 421.94f}},
+    {3, 2.5, {753.60f, 412.95f}},
+};
+constexpr double kWalkTime = 1;
+constexpr double kCheerDelay = 3.5;
+constexpr double kCelebrationWait = 3.5;
+constexpr double kCelebrationShown = 1;
+
+}  // namespace
+
+void CampFire::phaseDoneCheer() {
+  playEffect(kPhaseDoneSound);
+  addParticles(kCleaningSparkleEffect, kCleaningSparkle, kEffectGlobalZ);
+}
+
+void CampFire::gatheringDone() {
+  stickToPile.fill(3);
+  scheduleOnce("Rake_Come", kRakeComeDelay, [this] { Rake_Come(); });
+  scheduleSound("ToolCome_Sound", kRakeComeDelay);
+  hintHands[1].run(kRakingHint, kRakingHintWait);
+}
+
+void CampFire::rakingDone() {
+  audio().stopEffect(rakeSound);
+  soilDust->stopAllActions();
+  soilDust->setVisible(false);
+  soilDust->runAction(eng::act::moveTo(kDustAwayTime, designPosition(kParked)));
+  soil->setOpacity(kSoilClean);
+  rakeZone->setPosition(designPosition(kParked));
+  rakeStep = 2;
+  rake->stopAllActions();
+  scheduleSound("Good_Sound", kGoodDelay);
+  scheduleSound("Arrange_Sticks_Sound", kArrangeSticksDelay);
+  phaseDoneCheer();
+  handOver.toolLeaves({rake}, kRakeExit);
+  scheduleOnce("Sticksoncampfiretouch_Method", kLayingOpensDelay,
+               [this] { Sticksoncampfiretouch_Method(); });
+  hintHands[2].run(kLayingHint, kLayingHintWait);
+}
+
+void CampFire::layingDone() {
+  stickToFire.fill(3);
+  scheduleSound("Arrange_Stones_Sound", kArrangeStonesDelay);
+  phaseDoneCheer();
+  hintHands[3].run(kStonesHint, kStonesHintWait);
+  scheduleOnce("StonesTouch", kStonesOpenDelay, [this] { StonesTouch(); });
+  for (int n = 1; n <= kPieces; ++n)
+    scheduleOnce("StoneScale_" + std::to_string(n), kStonesOpenDelay, [this, n] { StoneScale(n); });
+}
+
+void CampFire::stonesDone() {
+  stoneStep.fill(3);
+  pilePatch->setVisible(false);
+  phaseDoneCheer();
+  scheduleSound("ToolCome_Sound", kToolComeDelay);
+  fixedFireStick->runAction(eng::act::sequence({
+      eng::act::delay(kFixedStickWait),
+      eng::act::moveTo(kFixedStickMoveTime, designPosition(kFixedFireStickPoint)),
+  }));
+  rubbingStick->runAction(eng::act::sequence({
+      eng::act::delay(kRubbingStickWait),
+      eng::act::moveTo(kRubbingStickMoveTime, designPosition(kRubbingStickRest)),
+  }));
+  scheduleSound("Fire_Instruction_Sound", kFireInstructionDelay);
+  hintHands[4].run(kRubbingHint, kRubbingHintWait);
+}
+
+void CampFire::fireLit() {
+  scheduleSound("GreatJob_Sound", kGreatJobDelay);
+  handOver.toolLeaves({rubbingStick}, kRubbingStickExit);
+  handOver.barLeaves(fireBar, kFireBarExit, "");
+  // The woosh is due twice, half a second apart: two keys, or the second
+  // would replace the first.
+  scheduleSound("Woosh_Sound", kFirstWooshDelay);
+  scheduleSoundAs("Woosh_Sound_again", "Woosh_Sound", kSecondWooshDelay);
+  for (const Walk& walk : kWalks) {
+    characters[walk.character]->runAction(eng::act::sequence({
+        eng::act::delay(walk.wait),
+        eng::act::moveTo(kWalkTime, designPosition(walk.to)),
+    }));
+  }
+  scheduleSound("Cheer_Sound", kCheerDelay);
+  celebration->runAction(eng::act::sequence({
+      eng::act::delay(kCelebrationWait),
+      eng::act::show(),
+      eng::act::delay(kCelebrationShown),
+      eng::act::hide(),
+  }));
+}
+
+}  // namespace game

@@ -1,0 +1,212 @@
+// The camp fire scene: its sprites, its build, the opening and the steps it
+// schedules.
+#include "activities/campfire/scene.h"
+
+#include <string>
+
+#include "activities/campfire/tables.h"
+#include "activities/common/hand_on.h"
+#include "activities/common/numbered_image.h"
+#include "app/banner_fit.h"
+#include "bridge/quabbitone.h"
+#include "engine/actions/actions.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+namespace {
+
+using namespace campfire;
+
+// --- the opening ------------------------------------------------------------
+constexpr double kCollectSticksDelay = 1;
+constexpr double kFirstPulseDelay = 1;
+constexpr float kPulseUp = 1.2f;
+constexpr float kPulseRest = 1.0f;
+constexpr double kPulseStep = 0.5;
+// The gathering hand shows a stick dragged onto the pile, eight times.
+constexpr Vec2 kPileHint{138.62f, 82.50f};
+constexpr unsigned kGatheringPasses = 8;
+
+// --- the one-shot sound steps, named after their sound ----------------------
+struct SoundStep {
+  const char* step;
+  const char* file;
+};
+constexpr SoundStep kSoundSteps[] = {
+    {"Collect_Sticks", "Collect Sticks.mp3"},
+    {"Stick1_Drop_Sound", "stick_drop.mp3"},
+    {"Stick2_Drop_Sound", "stick_drop.mp3"},
+    {"Stick3_Drop_Sound", "stick_drop.mp3"},
+    {"Stick4_Drop_Sound", "stick_drop.mp3"},
+    {"Stick5_Drop_Sound", "stick_drop.mp3"},
+    {"Stick1_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stick2_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stick3_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stick4_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stick5_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
+    {"Stone1_Drop_Sound", "stone_place.mp3"},
+    {"Stone2_Drop_Sound", "stone_place.mp3"},
+    {"Stone3_Drop_Sound", "stone_place.mp3"},
+    {"Stone4_Drop_Sound", "stone_place.mp3"},
+    {"Stone5_Drop_Sound", "stone_place.mp3"},
+    {"ToolCome_Sound", "tool_aayu.mp3"},
+    {"ToolBack_Sound", "Pachhu_gayu.mp3"},
+    {"Good_Sound", "good_01.mp3"},
+    {"Arrange_Sticks_Sound", "Arrange_Sticks.mp3"},
+    {"Arrange_Stones_Sound", "Arrange_Stones.mp3"},
+    {"Fire_Instruction_Sound", "Lightup_Fire.mp3"},
+    {"GreatJob_Sound", "great_job_02.mp3"},
+    {"Woosh_Sound", "woosh.mp3"},
+    {"Cheer_Sound", "cheer.mp3"},
+};
+
+// --- the rake's entry -------------------------------------------------------
+constexpr double kRakeComeTime = 1;
+
+constexpr char kMarshmallowScene[] = "Marshmallow_View";
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> CampFire::createScene() {
+  return game::createScene<CampFire>();
+}
+
+bool CampFire::init() {
+  if (!ActivityLayer::init()) return false;
+  enableBackKey();
+  readWinSize();
+  viewScale(this);
+  bridge::Quabbitone::removeQuabbitoneRewardListener();
+
+  buildSprites();
+  startOpening();
+
+  registerTouchListener();
+  addBackKeyListener();
+  return true;
+}
+
+void CampFire::buildSprites() {
+  addSprite(kBackground, kBackgroundAt);
+  pilePatch = addSprite(kPilePatch, kPilePatchAt);
+  for (int i = 0; i < 4; ++i) {
+    characters[i] = addSprite(numberedImage(kCharacterPattern, i + 1), kMadeAt, 0, kCharacterScale);
+    characters[i]->setPosition(designPosition(kCharacterStarts[i]));
+  }
+  for (int i = 0; i < kPieces; ++i) {
+    sticks[i] = addSprite(numberedImage(kStickPattern, i + 1), kMadeAt);
+    sticks[i]->setPosition(designPosition(kStickHomes[i]));
+  }
+  for (int i = 0; i < kPieces; ++i) {
+    stones[i] = addSprite(numberedImage(kStonePattern, i + 1), kMadeAt);
+    stones[i]->setPosition(designPosition(kStoneHomes[i]));
+  }
+  soil = addSprite(kSoil, kSoilAt);
+  soil->setOpacity(0);
+  for (int i = 0; i < kPieces; ++i) {
+    laidSticks[i] = addSprite(numberedImage(kLaidStickPattern, i + 1), kMadeAt, kLaidSticks[i].z);
+    laidSticks[i]->setPosition(designPosition(kLaidSticks[i].at));
+    laidSticks[i]->setVisible(false);
+  }
+
+  rake = addSprite(kRake, kRakeWaiting);
+  rake->setAnchorPoint(kRakeAnchor);
+  fixedFireStick = addSprite(kFixedFireStick, kFixedFireStickWaiting, kFixedFireStickZ);
+  fixedFireStick->setRotation(kFixedFireStickRotation);
+  rubbingStick = addSprite(kRubbingStick, kRubbingStickWaiting);
+  rubbingStick->setAnchorPoint(kRubbingStickAnchor);
+  rubbingStick->setGlobalZOrder(kRubbingStickGlobalZ);
+
+  eng::Sprite* fireBarFrame = addSprite(kFireBarFrame, kFireBarFrameWaiting);
+  fireBar = CountedBar(fireBarFrame, CountedBar::addFill(*this, kFireBar, kFireBarAt, DesignScale),
+                       kFirePerRub);
+
+  rakeZone = addSprite(kRakeZone, kParked);
+  rakeZone->setVisible(false);
+  rubTarget = addSprite(kRubTarget, kRubTargetAt, 0, kRubTargetScale);
+  rubTarget->setVisible(false);
+  rubTarget->setRotation(kRubTargetRotation);
+
+  soilDust = addParticles(kSoilDust, kSoilDustAt, kEffectGlobalZ);
+  soilDust->setVisible(false);
+  celebration = addParticles(kCelebration, kCelebrationAt, kEffectGlobalZ);
+  celebration->setVisible(false);
+
+  for (std::size_t i = 0; i < hintHands.size(); ++i) {
+    eng::Sprite* hand = addSprite(kHintHand, kHintHands[i].at, 0, kHintHandScale);
+    hand->setRotation(kHintHands[i].rotation);
+    hand->setVisible(kHintHands[i].visible);
+    hand->setGlobalZOrder(kHintHandGlobalZ);
+    hintHands[i] = HintHand(hand, DesignScale);
+  }
+
+  addHomeButton();
+
+  for (auto* drags : {&stickDrags, &stoneDrags})
+    for (HeldDrag& drag : *drags) drag = HeldDrag(DesignScale);
+  rakeDrag = HeldDrag(DesignScale);
+  rubDrag = HeldDrag(DesignScale);
+  handOver = ToolHandOver(this, DesignScale);
+}
+
+void CampFire::startOpening() {
+  hintHands[0].run(hint::repeat(hint::glidePass(kPileHint, kHintHands[0].at), kGatheringPasses));
+  scheduleSound("Collect_Sticks", kCollectSticksDelay);
+  for (int n = 1; n <= kPieces; ++n)
+    scheduleOnce("StickScale_" + std::to_string(n), kFirstPulseDelay, [this, n] { StickScale(n); });
+}
+
+eng::Audio& CampFire::audio() {
+  return eng::Director::instance().audio();
+}
+
+void CampFire::scheduleSound(const char* step, double delay) {
+  scheduleSoundAs(step, step, delay);
+}
+
+void CampFire::scheduleSoundAs(const std::string& key, const char* step, double delay) {
+  for (const SoundStep& entry : kSoundSteps) {
+    if (std::string(entry.step) != step) continue;
+    scheduleOnce(key, delay, [file = entry.file] { playEffect(file); });
+    return;
+  }
+}
+
+eng::ParticleSystem* CampFire::addParticles(const std::string& file, eng::Vec2 p, float globalZ) {
+  auto particles = eng::ParticleSystem::create(file);
+  particles->setPosition(designPosition(p));
+  applyDesignScale(*particles);
+  particles->setGlobalZOrder(globalZ);
+  return addChild(std::move(particles));
+}
+
+void CampFire::StickScale(int n) {
+  sticks[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
+}
+
+void CampFire::StoneScale(int n) {
+  stones[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
+}
+
+void CampFire::StickZorder(int n) {
+  sticks[n - 1]->setLocalZOrder(0);
+}
+
+void CampFire::Rake_Come() {
+  rake->runAction(
+      eng::act::easeBackOut(eng::act::moveTo(kRakeComeTime, designPosition(kRakeRest))));
+}
+
+void CampFire::Sticksoncampfiretouch_Method() {
+  layingOpen = 3;
+}
+
+void CampFire::StonesTouch() {
+  stonesOpen = 3;
+}
+
+void CampFire::To_MarshmellowView() {
+  handOnTo(kMarshmallowScene);
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+// The caravan cleaning: food into the dustbin, toys into the toy box, clothes
+// into the cloth bag, then twelve dirt spots cleaned with the scrubber, the
+// vacuum cleaner, the spray bottle and the towel, each filling its bar; 3 s
+// after the last bar it hands on to the caravan wash.
+// The rows, the build, the scheduled steps and the hand-overs between phases
+// live in activities/caravan_clean/scene.cpp; the touch rules in
+// activities/caravan_clean/touch.cpp.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "activities/common/activity_frame.h"
+#include "activities/common/counted_bar.h"
+#include "activities/common/held_drag.h"
+#include "activities/common/hint_hand.h"
+#include "activities/common/tool_hand_over.h"
+#include "engine/core/particle_system.h"
+#include "engine/core/progress_bar.h"
+#include "engine/core/sprite.h"
+
+namespace game {
+
+class CaravanCleaning : public ActivityLayer {
+ public:
+  static constexpr const char* kClassName = "Caravan_Clean_View";
+  // The scene it hands on to when the towel's bar is full.
+  static constexpr const char* kHandOnClassName = "Carvan_Wash_Dressup_View";
+  static std::shared_ptr<eng::Scene> createScene();
+  bool init() override;
+
+  // The tools, by slot.
+  enum Tool { Scrubber, Vacuum, Spray, Towel };
+  static constexpr int kToolCount = 4;
+
+  // --- scheduled steps ----------------------------------------------------
+  void ToolCome_Sound();
+  void ToolBack_Sound();
+  void Dustbin_Sound();
+  void Touchwood_Sound();
+  void rendomsound();
+  // The pulse of one item waiting at home (each item runs its own).
+  void Food_Scale(eng::Node* food);
+  void Toys_Scale(eng::Node* toy);
+  void Cloth_Scale(eng::Node* cloth);
+  void Food_ZOrder_0();
+  void Toys_ZOrder_0();
+  void Cloths_ZOrder_0();
+  void Dustbin_Particle();
+  void Toybox_Particle();
+  void Clothbag_Particle();
+  void Tool3_Animation();
+  void Var_All5();
+  void Var_All10();
+  void Var_All15();
+  void To_WashDressup_View();
+
+  // Slot i holds the state of the i-th object of the current phase.
+  std::array<int, 6> slotState{};
+  // The looping sounds of the four tools, by tool.
+  std::array<unsigned, kToolCount> toolSound{};
+  // The most recent burst of each kind; earlier ones stay in the scene.
+  eng::ParticleSystem* dustbinBurst = nullptr;
+  eng::ParticleSystem* toyboxBurst = nullptr;
+  eng::ParticleSystem* clothbagBurst = nullptr;
+  eng::ParticleSystem* spotBurst = nullptr;
+  // Set once the clothes phase has ended, so it ends only once.
+  int clothesEnded = 0;
+
+ protected:
+  bool onTouchBegan(eng::Vec2 p, const eng::Touch& touch) override;
+  void onTouchMoved(eng::Vec2 p, const eng::Touch& touch) override;
+  void onTouchEnded(eng::Vec2 p, const eng::Touch& touch) override;
+
+ private:
+  void buildRoom();
+  void buildTidying();
+  void buildTools();
+  void buildOverlays();
+
+  // --- hand-overs (activities/caravan_clean/scene.cpp) ----------------------------------
+  void foodPhaseEnd();
+  void toyPhaseEnd();
+  void clothesPhaseEnd();
+  void toolPhaseEnd(int tool);
+  void celebrate();
+  void showArrowsLater(int tool, double delay);
+  void hideArrows(int tool);
+  void parkSpot(eng::Sprite* spot);
+
+  // --- play (activities/caravan_clean/touch.cpp) ----------------------------------------
+  void takeItems(eng::Vec2 p, const eng::Touch& touch);
+  void takeTool(eng::Vec2 p, const eng::Touch& touch);
+  void moveFood(eng::Vec2 p, const eng::Touch& touch);
+  void moveToys(eng::Vec2 p, const eng::Touch& touch);
+  void moveClothes(eng::Vec2 p, const eng::Touch& touch);
+  void wipe(int tool, eng::Vec2 p, const eng::Touch& touch);
+  void spray(eng::Vec2 p, const eng::Touch& touch);
+  void barFullTest(int tool);
+  void releaseItems(const eng::Touch& touch);
+  void releaseTool(const eng::Touch& touch);
+
+  // A one-shot step that may be pending more than once (two drops within
+  // a second each play their sound).
+  void later(const std::string& step, double delay, std::function<void()> fn);
+  eng::ParticleSystem* addBurst(const char* file, eng::Vec2 position, float scale, int z);
+  // The arrow of `tool` that marks `spot` (0-based spot index), or null.
+  eng::Sprite* arrowFor(int tool, int spot) const;
+
+  std::array<eng::Sprite*, 12> spots{};
+  eng::Sprite* table = nullptr;
+  eng::Sprite* bagBack = nullptr;
+  std::array<eng::Sprite*, 4> clothes{};
+  eng::Sprite* bagFront = nullptr;
+  eng::Sprite* toyBoxBack = nullptr;
+  std::array<eng::Sprite*, 5> toys{};
+  eng::Sprite* toyBoxFront = nullptr;
+  eng::Sprite* dustbinBack = nullptr;
+  std::array<eng::Sprite*, 6> foods{};
+  eng::Sprite* dustbinFront = nullptr;
+  eng::ParticleSystem* sprayMist = nullptr;
+  std::array<eng::Sprite*, kToolCount> tools{};
+  eng::Sprite* sprayFrameB = nullptr;
+  HintHand hintHand;
+  std::array<eng::Sprite*, 17> arrows{};
+  eng::Sprite* progressFrame = nullptr;
+  // P1-P4, one per tool, under the one frame.
+  std::array<CountedBar, kToolCount> bars{};
+  std::array<eng::Sprite*, kToolCount> zones{};
+  eng::ParticleSystem* celebration = nullptr;
+  ToolHandOver handOver;
+  // The drag of the item in slot i, and of each tool: each follows only the
+  // touch that took it.
+  std::array<HeldDrag, 6> itemDrags{};
+  std::array<HeldDrag, kToolCount> toolDrags{};
+  unsigned laterCount = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,186 @@
+// The caravan wash play: taking a washing tool, soaping the dirt spots,
+// showering and drying the caravan, each tool filling its bar by counted move
+// events, and letting go. The decorating panel's touches follow the washing
+// ones in the same touch-began handler.
+#include <algorithm>
+
+#include "activities/caravan_wash/scene.h"
+#include "activities/caravan_wash/tables.h"
+#include "activities/common/glide_home.h"
+#include "activities/common/squash.h"
+#include "engine/actions/actions.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+namespace {
+
+using eng::Vec2;
+
+constexpr char kPickUpSound[] = "pick_up_general_item.mp3";
+
+// --- the soap squashes when it is taken, then holds still a second ---------
+constexpr double kSquashRest = 1;
+
+// --- every pick-up parks a hint hand (1 or 2) ----------------------------------
+struct HintPark {
+  int hand;
+  Vec2 at;
+};
+constexpr std::array<HintPark, 4> kPickUpHint{{
+    {1, {189.53f, 128.42f}},
+    {2, {881.39f, 110.45f}},
+    {1, {881.39f, 110.45f}},
+    {2, {881.39f, 110.45f}},
+}};
+constexpr double kHintParkTime = 0.1;
+
+// --- soaping: a spot fades by one step per event while it is still this
+// opaque, and is cleared by the next event -----------------------------------
+constexpr std::uint8_t kDirtStillThere = 14;
+constexpr std::uint8_t kDirtStep = 4;
+constexpr Vec2 kDirtParked{2000, 2000};
+constexpr int kSpotsToClear = 7;
+
+// --- showering and drying: the body style every tool works on, and the bar
+// value past which the next event over it ends the phase ----------------------
+constexpr int kWashedStyle = 9;
+constexpr float kWipeUntil = 95;
+// How each tool changes the water drops per event: the shower brings them,
+// the towel takes them away, the second towel leaves them.
+constexpr std::array<int, 4> kDropChange{0, 1, -1, 0};
+
+}  // namespace
+
+bool CaravanWash::onTouchBegan(Vec2 p, const eng::Touch& touch) {
+  homeButtonStep(p);
+  for (int i = 0; i < kToolCount; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    if (toolState[n] == kWaiting && handOver.toolArrived() &&
+        tools[n]->getBoundingBox().containsPoint(p))
+      pickUp(i, touch);
+  }
+  panel.touchBegan(p);
+  return true;
+}
+
+void CaravanWash::pickUp(int tool, const eng::Touch& touch) {
+  const auto n = static_cast<std::size_t>(tool);
+  const wash::ToolRow& row = wash::kTools[n];
+  auto& audio = eng::Director::instance().audio();
+  toolSound[n] = audio.playEffect(row.loopSound, true);
+  audio.pauseEffect(toolSound[n]);
+  toolSoundOn[n] = false;
+  audio.playEffect(kPickUpSound);
+  toolState[n] = kHeld;
+  // A glide home still under way ends here, so the tool stays under the finger.
+  tools[n]->stopAllActions();
+
+  std::vector<DragFollower> followers{{tools[n], {}}};
+  if (tool == Soap) {
+    foam->stopAllActions();
+    followers.push_back({foam, wash::kFoamOffset});
+    squash(*tools[n], DesignScale, kSquashRest);
+  }
+  if (tool == Shower) {
+    for (eng::Sprite* water : {waterA, waterB}) {
+      water->stopAllActions();
+      followers.push_back({water, wash::kWaterOffset});
+    }
+    startWaterBeat();
+    for (eng::Sprite* water : {waterA, waterB})
+      water->runAction(eng::act::fadeIn(wash::kWaterFade));
+  }
+  followers.push_back({zones[n], row.zoneOffset});
+  drags[n].grab(touch, std::move(followers));
+
+  const HintPark& park = kPickUpHint[n];
+  hintHands[static_cast<std::size_t>(park.hand - 1)].park(park.at, kHintParkTime);
+}
+
+void CaravanWash::onTouchMoved(Vec2 p, const eng::Touch& touch) {
+  for (int i = 0; i < kToolCount; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    if (toolState[n] != kHeld || !drags[n].follow(touch, p)) continue;
+    if (i == Soap) {
+      foam->setVisible(true);
+      scrub();
+    } else {
+      wipe(i);
+    }
+  }
+}
+
+void CaravanWash::scrub() {
+  const eng::Rect zone = zones[Soap]->getBoundingBox();
+  for (eng::Sprite* spot : dirt) {
+    if (!zone.intersectsRect(spot->getBoundingBox())) continue;
+    resumeToolSound(Soap);
+    if (spot->getOpacity() >= kDirtStillThere) {
+      bars[Soap].count();
+      spot->setOpacity(static_cast<std::uint8_t>(spot->getOpacity() - kDirtStep));
+      continue;
+    }
+    ++soapCount;
+    spot->setPosition(designPosition(kDirtParked));
+    if (soapCount >= kSpotsToClear) {
+      spot->setOpacity(0);
+      spot->setPosition(designPosition(wash::kParked));
+      endPhase(Soap);
+      return;
+    }
+  }
+}
+
+void CaravanWash::wipe(int tool) {
+  const auto n = static_cast<std::size_t>(tool);
+  const eng::Node* body = bodyStyles[kWashedStyle - 1];
+  if (!zones[n]->getBoundingBox().intersectsRect(body->getBoundingBox())) return;
+  resumeToolSound(tool);
+  if (bars[n].percentage() > kWipeUntil) {
+    endPhase(tool);
+    return;
+  }
+  bars[n].count();
+  for (eng::Sprite* drop : drops) {
+    const int opacity = std::clamp(drop->getOpacity() + kDropChange[n], 0, 255);
+    drop->setOpacity(static_cast<std::uint8_t>(opacity));
+  }
+}
+
+void CaravanWash::resumeToolSound(int tool) {
+  const auto n = static_cast<std::size_t>(tool);
+  if (toolSoundOn[n]) return;
+  eng::Director::instance().audio().resumeEffect(toolSound[n]);
+  toolSoundOn[n] = true;
+}
+
+void CaravanWash::onTouchEnded(Vec2, const eng::Touch& touch) {
+  for (int i = 0; i < kToolCount; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    if (toolState[n] == kHeld && drags[n].release(touch)) release(i);
+  }
+}
+
+void CaravanWash::release(int tool) {
+  const auto n = static_cast<std::size_t>(tool);
+  const Vec2 home = designPosition(wash::kTools[n].home);
+  eng::Director::instance().audio().pauseEffect(toolSound[n]);
+  glideHome(*tools[n], home);
+  toolState[n] = kWaiting;
+  if (tool == Soap) {
+    foam->setVisible(false);
+    glideHome(*foam, home, {.sound = nullptr});
+  }
+  if (tool == Shower) waterBack();
+}
+
+void CaravanWash::waterBack() {
+  for (eng::Sprite* water : {waterA, waterB}) {
+    water->runAction(eng::act::sequence({
+        eng::act::fadeOut(wash::kWaterFade),
+        eng::act::moveTo(wash::kWaterReturn, designPosition(wash::kWaterPos)),
+    }));
+  }
+}
+
+}  // namespace game

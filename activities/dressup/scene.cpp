@@ -1,0 +1,332 @@
+// The dress-up scene: what it holds, how it is built (the character in its
+// starting styles, the category buttons, the empty item panel with its page
+// buttons and items waiting off-screen, the sparkles, the fly particles and
+// the video offer), and its two sound steps.
+#include "activities/dressup/scene.h"
+#include "activities/common/numbered_image.h"
+#include "activities/common/praise_sound.h"
+#include "app/banner_fit.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+namespace {
+
+using eng::Vec2;
+
+// --- the four categories, in the order of their buttons -------------------
+enum Category { kHair, kDress, kShoes, kGoggles };
+
+struct CategoryRow {
+  int buttonImage;  // n of the button pattern
+  int lastCategory;
+  const char* items;
+  const char* styles;
+  const char* sparkle;
+  Vec2 flyTarget;
+  const char* key;
+};
+constexpr char kButtonPattern[] = "Hair_Button_0%d.png";
+constexpr std::array<CategoryRow, DressUp::kCategories> kCategoryRows{{
+    {1,
+     1,
+     "Panel_Hair_Button_0%d.png",
+     "Hair_Use_0%d.png",
+     "Hair_Particle.plist",
+     {620.82f, 546.73f},
+     "HairVKey"},
+    {2,
+     2,
+     "Panel_Dress_Button_0%d.png",
+     "Dress_Use_0%d.png",
+     "Dress_Particle.plist",
+     {609.84f, 311.12f},
+     "DressVKey"},
+    {3,
+     3,
+     "Panel_Shoes_Button_0%d.png",
+     "Shoes_Use_0%d.png",
+     "Shoes_Particle.plist",
+     {580.89f, 49.55f},
+     "ShoesVKey"},
+    {4,
+     4,
+     "Panel_Goggle_Button_0%d.png",
+     "Goggle_Use_0%d.png",
+     "Goggles_Particle.plist",
+     {618.83f, 498.81f},
+     "GogglesVKey"},
+}};
+// The panel's categories, in the order it tests them and builds their items.
+constexpr std::array<Category, DressUp::kCategories> kPanelOrder{kHair, kDress, kGoggles, kShoes};
+
+// --- the character --------------------------------------------------------
+constexpr char kBackground[] = "Dress_Up_Bg.png";
+constexpr Vec2 kBackgroundAt{512, 384};
+constexpr char kBodyPattern[] = "Character_Body_0%d.png";
+constexpr std::array<Vec2, 2> kBodyAt{{{519.99f, 225.26f}, {530.97f, 514.79f}}};
+constexpr Vec2 kShoesAt{507.01f, 62.53f};
+constexpr std::array<Vec2, DressUp::kStyles> kDressAt{{
+    {530.97f, 285.16f},
+    {533.97f, 276.18f},
+    {518.99f, 235.25f},
+    {530.97f, 286.16f},
+    {522.98f, 310.12f},
+    {533.97f, 270.19f},
+    {519.99f, 239.24f},
+    {518.99f, 232.25f},
+    {530.97f, 270.19f},
+    {528.97f, 311.12f},
+}};
+constexpr Vec2 kHairAt{534.96f, 477.85f};
+constexpr Vec2 kGogglesAt{531.97f, 499.81f};
+// The styles worn at entry: S1, D2, H9, G3.
+constexpr int kFirstShoes = 1;
+constexpr int kFirstDress = 2;
+constexpr int kFirstHair = 9;
+constexpr int kFirstGoggles = 3;
+
+// --- buttons and the item panel -------------------------------------------
+constexpr std::array<Vec2, DressUp::kCategories> kCategoryButtonAt{{
+    {84.70f, 548.73f},
+    {84.70f, 425.93f},
+    {84.70f, 304.13f},
+    {84.70f, 183.33f},
+}};
+constexpr char kItemPanel[] = "Panel514.png";
+constexpr Vec2 kItemPanelAt{939.30f, 365.03f};
+constexpr Vec2 kItemPanelFactor{1, 1.2f};
+constexpr char kBackButton[] = "Back_Button.png";
+constexpr char kNextButton[] = "Next_Button.png";
+constexpr float kPageButtonTurn = 90;
+constexpr PanelLayout kPanelLayout{
+    .slide = PanelSlide::Horizontal,
+    .offPanel = 1500,
+    .nextShown = {940.30f, 55.51f},
+    .backShown = {939.30f, 669.56f},
+    .pageButtonsOutDelay = 0,
+    .outKeepsNextOf = 3,  // shoes: the category buttons move its next button
+    .badges = true,
+};
+
+// --- items: in-panel points of items 1..10: hair, dress, goggles, shoes ---
+constexpr std::array<std::array<Vec2, DressUp::kStyles>, DressUp::kCategories> kInPanel{{
+    {{{938.30f, 560.71f},
+      {939.30f, 465.87f},
+      {941.30f, 354.05f},
+      {938.30f, 256.21f},
+      {941.30f, 171.35f},
+      {938.30f, 570.69f},
+      {936.30f, 464.87f},
+      {938.30f, 355.05f},
+      {937.30f, 262.20f},
+      {938.30f, 169.35f}}},
+    {{{939.30f, 560.71f},
+      {939.30f, 462.87f},
+      {938.30f, 361.04f},
+      {940.30f, 257.21f},
+      {937.30f, 167.36f},
+      {941.30f, 579.68f},
+      {939.30f, 483.84f},
+      {938.30f, 376.01f},
+      {940.30f, 274.18f},
+      {939.30f, 169.35f}}},
+    {{{938.30f, 541.74f},
+      {938.30f, 442.90f},
+      {938.30f, 350.06f},
+      {938.30f, 251.22f},
+      {938.30f, 157.37f},
+      {938.30f, 541.74f},
+      {938.30f, 442.90f},
+      {938.30f, 350.06f},
+      {938.30f, 251.22f},
+      {938.30f, 157.37f}}},
+    {{{938.30f, 541.74f},
+      {938.30f, 442.90f},
+      {937.30f, 350.06f},
+      {938.30f, 251.22f},
+      {937.30f, 157.37f},
+      {938.30f, 541.74f},
+      {938.30f, 442.90f},
+      {937.30f, 350.06f},
+      {938.30f, 251.22f},
+      {937.30f, 157.37f}}},
+}};
+constexpr Vec2 kDressItemFactor{1, 0.8f};
+
+// --- video badges ---------------------------------------------------------
+constexpr char kBadge[] = "Video_Button.png";
+constexpr float kShoesBadgeFactor = 1.2f;
+// In the item's own space, for items k and k + 5; hair badges sit centred.
+constexpr std::array<Vec2, ItemPanel::kPageSize> kBadgeAt{{
+    {56.76f, 31.29f},
+    {56.29f, 29.87f},
+    {56.76f, 27.73f},
+    {56.76f, 32.00f},
+    {58.15f, 31.29f},
+}};
+
+// --- Home, finish, sparkles, fly particles, the video offer ---------------
+constexpr char kFinishButton[] = "next.png";
+constexpr Vec2 kFinishAt{286.73f, 677.62f};
+constexpr float kFinishPulse = 1.1f;
+constexpr float kFinishRest = 1.0f;
+constexpr double kFinishPulseStep = 0.5;
+struct Sparkle {
+  Category category;
+  Vec2 at;
+};
+constexpr std::array<Sparkle, DressUp::kCategories> kSparkles{{
+    {kHair, {532.97f, 529.76f}},
+    {kGoggles, {533.97f, 502.80f}},
+    {kDress, {520.99f, 238.24f}},
+    {kShoes, {512.00f, 35.57f}},
+}};
+constexpr float kEffectGlobalZ = 1;
+constexpr char kFlyParticle[] = "Move_Particle.plist";
+constexpr std::array<Vec2, ItemPanel::kPageSize> kFlyAt{{
+    {892.38f, 552.72f},
+    {892.38f, 457.88f},
+    {892.38f, 343.07f},
+    {892.38f, 243.23f},
+    {892.38f, 162.36f},
+}};
+constexpr VideoOfferLayout kVideoOffer{
+    .watch = {512, 380.273f},
+    .watchOffset = {0, -140},
+    .close = {563.028f, 656.512f},
+    .closeOffset = {30 + 140, -10 - 130},
+};
+
+// --- steps ----------------------------------------------------------------
+constexpr char kWoosh[] = "woosh.mp3";
+constexpr char kWooshStep[] = "Woosh_Sound";
+constexpr char kPraiseStep[] = "rendomsound";
+constexpr double kPraiseDelay = 1;
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> DressUp::createScene() {
+  return game::createScene<DressUp>();
+}
+
+bool DressUp::init() {
+  if (!ActivityLayer::init()) return false;
+  viewScale(this);
+  readWinSize();
+  enableBackKey();
+
+  buildCharacter();
+  buildPanel();
+  buildEffects();
+
+  registerTouchListener();
+  addBackKeyListener();
+  return true;
+}
+
+void DressUp::buildCharacter() {
+  background = addSprite(kBackground, kBackgroundAt);
+  for (int n = 1; n <= 2; ++n)
+    body[n - 1] = addSprite(numberedImage(kBodyPattern, n), kBodyAt[n - 1]);
+  const auto addStyles = [this](std::array<eng::Sprite*, kStyles>& styles, Category category,
+                                const std::array<Vec2, kStyles>& at, int worn) {
+    for (int n = 1; n <= kStyles; ++n) {
+      styles[n - 1] = addSprite(numberedImage(kCategoryRows[category].styles, n), at[n - 1]);
+      styles[n - 1]->setVisible(n == worn);
+    }
+  };
+  const auto same = [](Vec2 at) {
+    std::array<Vec2, kStyles> points{};
+    points.fill(at);
+    return points;
+  };
+  addStyles(shoes, kShoes, same(kShoesAt), kFirstShoes);
+  addStyles(dresses, kDress, kDressAt, kFirstDress);
+  addStyles(hair, kHair, same(kHairAt), kFirstHair);
+  addStyles(goggles, kGoggles, same(kGogglesAt), kFirstGoggles);
+}
+
+void DressUp::buildPanel() {
+  std::array<eng::Sprite*, kCategories> buttonsByRow{};
+  for (int c = 0; c < kCategories; ++c) {
+    buttonsByRow[c] = addSprite(numberedImage(kButtonPattern, kCategoryRows[c].buttonImage),
+                                kCategoryButtonAt[c]);
+  }
+  itemPanel = addSprite(kItemPanel, kItemPanelAt);
+  applyDesignScale(*itemPanel, kItemPanelFactor.x, kItemPanelFactor.y);
+  const auto addPageButton = [this](const char* image, Vec2 shown) {
+    eng::Sprite* button = addSprite(image, {kPanelLayout.offPanel, shown.y});
+    button->setRotation(kPageButtonTurn);
+    return button;
+  };
+  for (auto& button : backButtons) button = addPageButton(kBackButton, kPanelLayout.backShown);
+  for (auto& button : nextButtons) button = addPageButton(kNextButton, kPanelLayout.nextShown);
+
+  ItemPanel::Hooks hooks;
+  hooks.pageSoundStep = kWooshStep;
+  hooks.pageSound = [this] { Woosh_Sound(); };
+  hooks.styleChosen = [this](int, int) {
+    scheduleOnce(kPraiseStep, kPraiseDelay, [this] { rendomsound(); });
+  };
+  hooks.lockedItem = [this] { videoOffer.open(); };
+  panel.attach(*this, DesignScale, kPanelLayout, std::move(hooks));
+
+  const std::array<std::array<eng::Sprite*, kStyles>*, kCategories> styles{&hair, &dresses, &shoes,
+                                                                           &goggles};
+  for (int i = 0; i < kCategories; ++i) {
+    const Category c = kPanelOrder[i];
+    const CategoryRow& row = kCategoryRows[c];
+    ItemPanel::Category& category = panel.addCategory(row.lastCategory, row.key);
+    category.button = buttonsByRow[c];
+    category.backButton = backButtons[i];
+    category.nextButton = nextButtons[i];
+    for (int n = 0; n < kStyles; ++n) category.styles[n] = (*styles[c])[n];
+    category.flyTarget = row.flyTarget;
+    const Vec2 factor = c == kDress ? kDressItemFactor : Vec2{1, 1};
+    panel.addItems(category, row.items, kInPanel[i], factor.x, factor.y);
+    if (c == kHair) {
+      panel.addChildBadges(category, kBadge);
+    } else {
+      panel.addChildBadges(category, kBadge, c == kShoes ? kShoesBadgeFactor : 1, &kBadgeAt);
+    }
+  }
+  categoryButtons = {buttonsByRow[kHair], buttonsByRow[kDress], buttonsByRow[kGoggles],
+                     buttonsByRow[kShoes]};
+  panel.hideBadgesAtBuild();
+}
+
+void DressUp::buildEffects() {
+  addHomeButton();
+  finishButton = addSprite(kFinishButton, kFinishAt);
+  finishButton->runAction(pulseForever(kFinishPulse, kFinishRest, kFinishPulseStep));
+
+  for (int s = 0; s < kCategories; ++s) {
+    const Category c = kSparkles[s].category;
+    sparkles[s] = addEffect(kCategoryRows[c].sparkle, kSparkles[s].at);
+    for (int i = 0; i < kCategories; ++i)
+      if (kPanelOrder[i] == c) panel.category(i).sparkle = sparkles[s];
+  }
+  std::array<eng::Node*, ItemPanel::kPageSize> fly{};
+  for (int s = 0; s < ItemPanel::kPageSize; ++s)
+    fly[s] = flyParticles[s] = addEffect(kFlyParticle, kFlyAt[s]);
+  panel.setFlyParticles(fly, kFlyAt);
+
+  videoOffer.build(*this, DesignScale, kVideoOffer, *background, *this);
+}
+
+eng::ParticleSystem* DressUp::addEffect(const char* file, Vec2 p) {
+  eng::ParticleSystem* effect = addParticles(file, p);
+  effect->setVisible(false);
+  effect->setGlobalZOrder(kEffectGlobalZ);
+  return effect;
+}
+
+void DressUp::Woosh_Sound() {
+  eng::Director::instance().audio().playEffect(kWoosh);
+}
+
+void DressUp::rendomsound() {
+  playPraiseSound();
+}
+
+}  // namespace game

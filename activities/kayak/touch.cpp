@@ -1,0 +1,209 @@
+// The kayak race play: steering the girl by drag, the pick-up and hit test,
+// the fuel bar, the win with its result popup, and the ways out (the next
+// button to the interlude, the Home button and the back key to the exit popup).
+#include <array>
+
+#include "activities/common/praise_sound.h"
+#include "activities/kayak/scene.h"
+#include "app/game_state.h"
+#include "engine/actions/actions.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+namespace {
+
+using eng::Vec2;
+
+// --- steering -------------------------------------------------------------
+constexpr float kHitBoxDrop = 80;
+constexpr Vec2 kSprayOffset{140, -120};
+constexpr float kGirlX = 449.80f;
+constexpr float kSprayX = 572.82f;
+struct Clamp {
+  float limit;  // the girl's y at or beyond which she is held
+  float girlY, hitBoxY, sprayY;
+};
+constexpr Clamp kLowClamp{242.40f, 243, 155, 132};
+constexpr Clamp kHighClamp{588.00f, 587, 505.00f, 477};
+
+// --- pick-ups and hits ----------------------------------------------------
+constexpr char kCanSound[] = "140.mp3";
+constexpr float kFuelPerCan = 2.5f;
+constexpr char kCanParticles[] = "Fuelget.plist";
+constexpr float kWinPercent = 98;
+constexpr std::array<const char*, 2> kLogSounds{"12037.mp3", "no.mp3"};
+constexpr char kLogParticles[] = "Wood_Dust.plist";
+constexpr int kBurstZ = 13;
+// An object counts only at full opacity; a touched one is marked 254 and
+// fades back while it is hidden.
+constexpr std::uint8_t kCounts = 255;
+constexpr std::uint8_t kTouched = 254;
+constexpr double kTouchedFade = 0.5;
+
+// --- the win sequence -----------------------------------------------------
+constexpr Vec2 kTileAHome{0, 0};
+constexpr Vec2 kTileBHome{1024, 0};
+constexpr Vec2 kGirlWon{512, 384};
+constexpr Vec2 kResultPopupShown{0, 0};
+constexpr double kResultPopupSlide = 0.5;
+constexpr double kPopupOpenAfterWin = 0.01;
+constexpr std::array<const char*, 3> kWinSounds{"cheer.mp3", "win_contest_music_korvinelu.mp3",
+                                                "fix_success.mp3"};
+constexpr double kWelcdoneDelay = 2;
+constexpr char kWellDone[] = "well_done_02_korvinelu.mp3";
+constexpr double kCelebrationWait = 1;
+constexpr double kCelebrationShown = 1;
+constexpr Vec2 kNextIntoView{-1000, 0};
+constexpr double kNextMoveTime = 0.01;
+constexpr double kWinTextDelay = 0.5;
+
+// --- Win_Text_Sound_Method ------------------------------------------------
+constexpr char kWinSound[] = "Win_sound.mp3";
+constexpr double kResultPopupStay = 2;
+constexpr Vec2 kResultPopupGone{0, 2000};
+constexpr double kResultPopupExit = 0.5;
+constexpr double kBarStay = 2.5;
+constexpr float kBarGoneX = -100;
+constexpr double kBarExit = 0.1;
+constexpr double kCloseSoundAfterWinText = 2;
+constexpr double kOpenSoundAfterWinText = 3;
+
+// --- the next button ------------------------------------------------------
+constexpr int kNextLevel = 2;
+constexpr char kNextSound[] = "button_touch123.mp3";
+
+}  // namespace
+
+bool KayakRace::onTouchBegan(Vec2 p, const eng::Touch&) {
+  nextButtonStep(*nextButton, p, kNextLevel, kNextSound);
+  if (homeButton->getBoundingBox().containsPoint(p)) {
+    audio().stopEffect(sound_manage2);
+    audio().stopEffect(sound_manage1);
+  }
+  homeButtonStep(p);
+  return true;
+}
+
+void KayakRace::onTouchMoved(Vec2 p, const eng::Touch&) {
+  if (dragLocked != 0) return;
+  if (!paddleFrame1->getBoundingBox().containsPoint(p)) return;
+  steer(p);
+}
+
+void KayakRace::steer(Vec2 p) {
+  paddleFrame1->setPositionY(p.y);
+  paddleFrame2->setPositionY(p.y);
+  // The hit box takes the girl's x from before this move.
+  hitBox->setPosition(paddleFrame2->getPositionX(), p.y - kHitBoxDrop);
+  spray->setPosition(p + kSprayOffset);
+  paddleFrame1->setPositionX(kGirlX);
+  paddleFrame2->setPositionX(kGirlX);
+  spray->setPositionX(kSprayX);
+
+  const auto holdAt = [this](const Clamp& clamp) {
+    paddleFrame1->setPositionY(clamp.girlY);
+    paddleFrame2->setPositionY(clamp.girlY);
+    hitBox->setPositionY(clamp.hitBoxY);
+    spray->setPositionY(clamp.sprayY);
+  };
+  if (paddleFrame1->getPositionY() <= kLowClamp.limit) holdAt(kLowClamp);
+  if (paddleFrame1->getPositionY() >= kHighClamp.limit) holdAt(kHighClamp);
+}
+
+void KayakRace::onTouchEnded(Vec2, const eng::Touch&) {
+  dragLocked = 0;
+}
+
+void KayakRace::Store_Method() {
+  for (eng::Sprite* can : cans) {
+    if (!pickUpCan(can)) continue;
+    if (fuelBar->getPercentage() >= kWinPercent) winSequence();
+    markTouched(can);
+  }
+  for (eng::Sprite* log : logs) hitLog(log);
+}
+
+bool KayakRace::pickUpCan(eng::Sprite* can) {
+  const bool counts = hitBox->getBoundingBox().intersectsRect(can->getBoundingBox()) &&
+                      can->getOpacity() == kCounts && can->isVisible() && raceWon == 0;
+  if (!counts) return false;
+  playEffect(kCanSound);
+  fuelBar->setPercentage(fuelBar->getPercentage() + kFuelPerCan);
+  addParticles(kCanParticles, can->getPosition(), kBurstZ);
+  can->setVisible(false);
+  Tool_End_Sound();
+  return true;
+}
+
+void KayakRace::Tool_End_Sound() {
+  playPraiseSound();
+}
+
+void KayakRace::hitLog(eng::Sprite* log) {
+  const bool hits = hitBox->getBoundingBox().intersectsRect(log->getBoundingBox()) &&
+                    log->isVisible() && log->getOpacity() == kCounts;
+  if (!hits) return;
+  for (const char* sound : kLogSounds) playEffect(sound);
+  addParticles(kLogParticles, log->getPosition(), kBurstZ);
+  log->setVisible(false);
+  fuelBar->setPercentage(fuelBar->getPercentage() - kFuelPerCan);
+  markTouched(log);
+}
+
+void KayakRace::markTouched(eng::Sprite* object) {
+  object->setOpacity(kTouched);
+  object->runAction(eng::act::fadeTo(kTouchedFade, kCounts));
+}
+
+void KayakRace::winSequence() {
+  raceWon = 1;
+  for (eng::Sprite* can : cans) {
+    can->stopAllActions();
+    can->setVisible(false);
+  }
+  for (eng::Sprite* log : logs) {
+    log->stopAllActions();
+    log->setVisible(false);
+  }
+  tileA->setPosition(designPosition(kTileAHome));
+  tileB->setPosition(designPosition(kTileBHome));
+  paddleFrame1->setPosition(designPosition(kGirlWon));
+  paddleFrame2->setPosition(designPosition(kGirlWon));
+  resultPopup->runAction(eng::act::moveTo(kResultPopupSlide, designPosition(kResultPopupShown)));
+  scheduleOnce("Popup_Open_Sound", kPopupOpenAfterWin, [this] { Popup_Open_Sound(); });
+  for (const char* sound : kWinSounds) playEffect(sound);
+  scheduleOnce("Welcdone", kWelcdoneDelay, [this] { Welcdone(); });
+  celebration->runAction(eng::act::sequence({
+      eng::act::delay(kCelebrationWait),
+      eng::act::show(),
+      eng::act::delay(kCelebrationShown),
+      eng::act::hide(),
+  }));
+  nextButton->runAction(eng::act::moveBy(kNextMoveTime, designPosition(kNextIntoView)));
+  unschedule("Store_Method");
+  unschedule("Move_Method");
+  scheduleOnce("Win_Text_Sound_Method", kWinTextDelay, [this] { Win_Text_Sound_Method(); });
+}
+
+void KayakRace::Welcdone() {
+  playEffect(kWellDone);
+}
+
+void KayakRace::Win_Text_Sound_Method() {
+  dragLocked = 1;
+  playEffect(kWinSound);
+  resultPopup->runAction(eng::act::sequence({
+      eng::act::delay(kResultPopupStay),
+      eng::act::moveTo(kResultPopupExit, designPosition(kResultPopupGone)),
+  }));
+  for (eng::Node* bar : {static_cast<eng::Node*>(fuelBarFrame), static_cast<eng::Node*>(fuelBar)}) {
+    bar->runAction(eng::act::sequence({
+        eng::act::delay(kBarStay),
+        eng::act::moveTo(kBarExit, {kBarGoneX * DesignScale.x, bar->getPositionY()}),
+    }));
+  }
+  scheduleOnce("Popup_Close_Sound", kCloseSoundAfterWinText, [this] { Popup_Close_Sound(); });
+  scheduleOnce("Popup_Open_Sound", kOpenSoundAfterWinText, [this] { Popup_Open_Sound(); });
+}
+
+}  // namespace game

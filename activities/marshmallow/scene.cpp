@@ -1,0 +1,227 @@
+// The marshmallow treat scene: what it holds, in drawing order, how it is
+// built, the fire's flicker, the opening slide of the plate with its hint
+// loop, and the scene steps the making and the decorating schedule.
+#include "activities/marshmallow/scene.h"
+
+#include "activities/common/numbered_image.h"
+#include "app/banner_fit.h"
+#include "bridge/quabbitone.h"
+#include "engine/runtime/director.h"
+
+namespace game {
+namespace {
+
+using eng::Vec2;
+using namespace marshmallow;
+
+// --- rows 1-7 --------------------------------------------------------------
+constexpr char kBackground[] = "Marshmallow_Bg.png";
+constexpr Vec2 kBackgroundPos{512, 384};
+constexpr char kSmallTable[] = "Table125.png";
+constexpr Vec2 kSmallTablePos{411.17f, 230.25f};
+constexpr char kBigTable[] = "Table.png";
+constexpr Vec2 kBigTableWaiting{-2000, 184.33f};
+constexpr char kFirePattern[] = "FIre_%d.png";
+constexpr Vec2 kEmbersWaiting{-500, 252.22f};
+constexpr Vec2 kFlamesWaiting{-500, 337.08f};
+constexpr char kMarshmallowPlate[] = "Marshmallow_In_Plate.png";
+constexpr Vec2 kPlateWaiting{1500, 217.27f};
+
+// --- rows 8-22 -------------------------------------------------------------
+constexpr char kNapkinPattern[] = "Napkin_11%d.png";
+constexpr std::array<Vec2, 2> kNapkinPos{{{723.65f, 242.23f}, {768.58f, 359.04f}}};
+constexpr char kCookiePlatePattern[] = "Cookies_In_Plate_0%d.png";
+constexpr Vec2 kCookiePlate1Waiting{1500, 255.21f};
+constexpr Vec2 kCookiePlate2Waiting{-700, 337.08f};
+constexpr char kTreat[] = "Biscuit_Cake.png";
+constexpr Vec2 kTreatPos{542.95f, 330.07f};
+
+// --- rows 23-35 ------------------------------------------------------------
+constexpr char kPanel[] = "Panel.png";
+constexpr Vec2 kPanelPos{939.30f, 365.03f};
+constexpr float kPanelTurn = 90;
+
+// --- rows 96-97 ------------------------------------------------------------
+constexpr Vec2 kHomePos{83.71f, 66.52f};
+constexpr char kNext[] = "next.png";
+constexpr Vec2 kNextWaiting{1303.71f, 66.52f};
+constexpr float kPulseUp = 1.1f;
+constexpr float kPulseRest = 1.0f;
+constexpr double kNextPulseStep = 0.5;
+
+// --- rows 132-146 ----------------------------------------------------------
+constexpr char kTrail[] = "Move_Particle.plist";
+constexpr std::array<Vec2, ItemPanel::kPageSize> kSlotTrails{{
+    {892.38f, 552.72f},
+    {892.38f, 457.88f},
+    {892.38f, 343.07f},
+    {892.38f, 243.23f},
+    {892.38f, 162.36f},
+}};
+constexpr float kOverEverything = 1;
+constexpr char kCookiePattern[] = "Cookie_01%d.png";
+constexpr Vec2 kCookieBottomWaiting{-500, 294.15f};
+constexpr Vec2 kCookieTopWaiting{-500, 337.08f};
+constexpr int kCookieTopZ = 2;
+constexpr char kChocolatePattern[] = "Chocolate_In_Rapper_0%d.png";
+constexpr Vec2 kChocolateWaiting{-5000, 565.70f};
+constexpr char kRoasted[] = "Marshmallow.png";
+constexpr Vec2 kRoastedWaiting{1500, 294.15f};
+constexpr char kFork[] = "Fork_504.png";
+constexpr Vec2 kForkWaiting{1500, 254.21f};
+constexpr Vec2 kForkAnchor{0.8f, 0.2f};
+constexpr char kRoastPattern[] = "Toast_Marsh_0%d.png";
+
+// --- rows 147-151 ----------------------------------------------------------
+constexpr char kLoose[] = "Marshmallow147.png";
+constexpr float kTableSpotScale = 0.3f;
+constexpr char kDropZone[] = "Icon-50.png";
+constexpr Vec2 kDropZoneWaiting{1500, 541.74f};
+constexpr char kHint[] = "Pointer_01.png";
+constexpr Vec2 kHintStart{822.49f, 215.28f};
+constexpr char kFlash[] = "Transpereant_Bg.png";
+constexpr Vec2 kFlashPos{512, 384};
+
+// --- the fire's turn-taking and the opening ---------------------------------
+constexpr double kFireBeat = 0.5;
+constexpr double kPlateEntry = 1;
+constexpr double kToolComeDelay = 0.01;
+constexpr Vec2 kOpeningHintTo{345.28f, 280.17f};
+constexpr double kOpeningHintWait = 1;
+constexpr unsigned kOpeningHintPasses = 7;
+
+// --- the scene steps ---------------------------------------------------------
+constexpr char kToolComeSound[] = "tool_aayu.mp3";
+constexpr char kToolBackSound[] = "Pachhu_gayu.mp3";
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> Marshmallow::createScene() {
+  return game::createScene<Marshmallow>();
+}
+
+bool Marshmallow::init() {
+  if (!ActivityLayer::init()) return false;
+  enableBackKey();
+  readWinSize();
+  viewScale(this);
+  bridge::Quabbitone::removeQuabbitoneRewardListener();
+
+  attachPanel();
+  buildTableAndFire();
+  buildTreatAndPanels();
+  buildStackAndFork();
+  buildTargetsAndHint();
+
+  registerTouchListener();
+  return true;
+}
+
+eng::Sprite* Marshmallow::addHidden(const std::string& image, Vec2 p, float fx, float fy) {
+  eng::Sprite* sprite = addSprite(image, p);
+  applyDesignScale(*sprite, fx, fy);
+  sprite->setVisible(false);
+  return sprite;
+}
+
+eng::ParticleSystem* Marshmallow::addEffect(const std::string& file, Vec2 p) {
+  eng::ParticleSystem* effect = addParticles(file, p);
+  effect->setVisible(false);
+  effect->setGlobalZOrder(kOverEverything);
+  return effect;
+}
+
+std::shared_ptr<eng::Action> Marshmallow::fireTurns(bool startsShown) {
+  namespace act = eng::act;
+  return act::repeatForever(act::sequence({
+      act::delay(kFireBeat),
+      startsShown ? act::hide() : act::show(),
+      act::delay(kFireBeat),
+      startsShown ? act::show() : act::hide(),
+  }));
+}
+
+void Marshmallow::buildTableAndFire() {
+  addSprite(kBackground, kBackgroundPos);
+  smallTable = addSprite(kSmallTable, kSmallTablePos);
+  bigTable = addSprite(kBigTable, kBigTableWaiting);
+  fireEmbers = addSprite(numberedImage(kFirePattern, 1), kEmbersWaiting);
+  flamesA = addSprite(numberedImage(kFirePattern, 2), kFlamesWaiting);
+  flamesB = addHidden(numberedImage(kFirePattern, 3), kFlamesWaiting);
+  marshmallowPlate = addSprite(kMarshmallowPlate, kPlateWaiting);
+
+  flamesA->runAction(fireTurns(true));
+  flamesB->runAction(fireTurns(false));
+  marshmallowPlate->runAction(
+      eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
+  scheduleOnce("ToolCome_Sound", kToolComeDelay, [this] { ToolCome_Sound(); });
+}
+
+void Marshmallow::buildTreatAndPanels() {
+  for (int n = 1; n <= 2; ++n)
+    napkins[n - 1] = addHidden(numberedImage(kNapkinPattern, n), kNapkinPos[n - 1]);
+  cookiePlate1 = addSprite(numberedImage(kCookiePlatePattern, 1), kCookiePlate1Waiting);
+  cookiePlate2 = addSprite(numberedImage(kCookiePlatePattern, 2), kCookiePlate2Waiting);
+  addStylesOf(Plate);
+  finishedTreat = addSprite(kTreat, kTreatPos);
+  finishedTreat->setOpacity(0);
+
+  addCategoryButtons();
+  panelBacking = addHidden(kPanel, kPanelPos);
+  panelBacking->setRotation(kPanelTurn);
+  addPageButtons();
+  for (Category category : {Plate, Chocolate, Sparkle, IceCream}) addItemsOf(category);
+
+  addHomeButton(kHomePos);
+  nextButton = addSprite(kNext, kNextWaiting);
+  nextButton->runAction(pulseForever(kPulseUp, kPulseRest, kNextPulseStep));
+  for (Category category : {Chocolate, IceCream, Sparkle}) addStylesOf(category);
+  for (Category category : {Plate, Chocolate, Sparkle, IceCream}) addBurstOf(category);
+  for (std::size_t s = 0; s < slotTrails.size(); ++s)
+    slotTrails[s] = addEffect(kTrail, kSlotTrails[s]);
+  panel.setFlyParticles(slotTrails, kSlotTrails);
+  panel.hideBadgesAtBuild();
+}
+
+void Marshmallow::buildStackAndFork() {
+  cookieBottom = addSprite(numberedImage(kCookiePattern, 1), kCookieBottomWaiting);
+  cookieTop = addSprite(numberedImage(kCookiePattern, 2), kCookieTopWaiting, kCookieTopZ);
+  cookieTop->setVisible(false);
+  wrappedBar = addSprite(numberedImage(kChocolatePattern, 1), kChocolateWaiting);
+  chocolatePiece = addHidden(numberedImage(kChocolatePattern, 2), kChocolateWaiting);
+  roastedMarshmallow = addSprite(kRoasted, kRoastedWaiting);
+  fork = addSprite(kFork, kForkWaiting);
+  fork->setAnchorPoint(kForkAnchor);
+  for (std::size_t r = 0; r < roastStages.size(); ++r) {
+    roastStages[r] =
+        addSprite(numberedImage(kRoastPattern, static_cast<int>(r) + 1), kRoastStageHome);
+    roastStages[r]->setOpacity(0);
+  }
+}
+
+void Marshmallow::buildTargetsAndHint() {
+  looseMarshmallow = addHidden(kLoose, kPlateWaiting);
+  looseMarshmallow->runAction(
+      eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
+  tableSpot = addHidden(kLoose, kTableSpot, kTableSpotScale, kTableSpotScale);
+  dropZone = addHidden(kDropZone, kDropZoneWaiting);
+  hintHand = HintHand(addHidden(kHint, kHintStart), DesignScale);
+  heldDrag = HeldDrag(DesignScale);
+  flash = addSprite(kFlash, kFlashPos);
+  flash->setOpacity(0);
+  hintLoop(kHintStart, kOpeningHintTo, kOpeningHintWait, kOpeningHintPasses);
+}
+
+void Marshmallow::ToolCome_Sound() {
+  eng::Director::instance().audio().playEffect(kToolComeSound);
+}
+
+void Marshmallow::ToolBack_Sound() {
+  eng::Director::instance().audio().playEffect(kToolBackSound);
+}
+
+void Marshmallow::FireSound_Stop() {
+  eng::Director::instance().audio().stopEffect(fireSoundHandle);
+}
+
+}  // namespace game
