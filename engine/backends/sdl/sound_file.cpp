@@ -8,7 +8,7 @@ std::filesystem::path soundFile(const std::filesystem::path& assetDir, const std
   const std::filesystem::path own = assetDir / name;
   const std::filesystem::path packed = assetDir / kSoundPackFolder / name;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(own, ec) && std::filesystem::is_regular_file(packed, ec))
+  if (!std::filesystem::exists(own, ec) && std::filesystem::is_regular_file(packed, ec))
     return packed;
   return own;
 }

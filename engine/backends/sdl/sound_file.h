@@ -1,6 +1,6 @@
-// Where the sound the game names is read from: a file of that name in the
-// asset directory itself (a studio's own sound wins), else the one of the
-// game's sound pack in the directory's sounds/ folder.
+// Where the sound the game names is read from: whatever the asset directory
+// itself holds under that name (a studio's own sound wins), else the file of
+// the game's sound pack in the directory's sounds/ folder.
 #pragma once
 
 #include <filesystem>
