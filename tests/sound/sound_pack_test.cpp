@@ -1,11 +1,11 @@
 // The sound pack the game ships (assets/sounds/, made from
 // tools/sound/sounds.json): every sound the game preloads or plays by name
 // resolves to a file there that SDL_mixer decodes, as an effect chunk and as
-// music, on the dummy audio driver; each lasts what its kind should, never
-// clips, sits at its kind's loudness, and each loop meets itself at its
-// seam, each under its class's ceiling. The names come from the game itself: its preload list and
-// every
-// ".mp3" name written in its scene and application sources.
+// music, on the dummy audio driver; each lasts what its kind should, keeps
+// under its class's ceiling without a clipped sample, sits at its class's
+// loudness, and each loop meets itself at its seam. The names come from the
+// game itself: its preload list and every ".mp3" name written in its scene
+// and application sources.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
