@@ -54,7 +54,7 @@ def page_arrow(left):
     and Next right (the dress-up panel turns both a quarter clockwise)."""
     s = button_body(5, 5, 80, 50, 22, 'teal')
     pts = [(56, 16), (34, 30), (56, 44)] if left else [(34, 16), (56, 30), (34, 44)]
-    s += pline(pts, stroke(10 + 8)) + pline(pts, stroke(10, WHITE))
+    s += white_stroke_glyph(pts, 10)
     return svg(90, 60, s)
 
 
