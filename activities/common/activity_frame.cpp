@@ -1,5 +1,6 @@
 #include "activities/common/activity_frame.h"
 
+#include "activities/common/video_offer.h"
 #include "app/game_state.h"
 #include "engine/runtime/director.h"
 #include "screens/exit_popup.h"
@@ -47,6 +48,7 @@ void ActivityLayer::addBackKeyListener() {
 
 void ActivityLayer::backKeyStep() {
   if (open_check != 0) return;
+  if (offer_ && offer_->backKey()) return;
   pauseActivity();
   openExitPopup(kPopupZFromBackKey, false);
 }
