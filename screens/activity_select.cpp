@@ -100,11 +100,11 @@ void ActivitySelect::onKeyReleased(eng::Key) {
   replaceScene(createScene<Title>());
 }
 
-void ActivitySelect::Touch_Var() {
-  touchBusy = 0;
+void ActivitySelect::unlockTouch() {
+  touchBusy = false;
 }
 
-void ActivitySelect::ToLevelScreen() {
+void ActivitySelect::backToTitle() {
   replaceScene(createScene<Title>());
 }
 
@@ -114,11 +114,11 @@ bool ActivitySelect::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
     bridge::Quabbitone::showMoreApps();
     audio.playEffect(kClickSound);
   }
-  if (touchBusy != 0) return true;
+  if (touchBusy) return true;
 
   if (homeButton->getBoundingBox().containsPoint(p)) {
-    touchBusy = 1;
-    scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { Touch_Var(); });
+    touchBusy = true;
+    scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { unlockTouch(); });
     audio.playEffect(kClickSound);
     using namespace eng::act;
     homeButton->runAction(sequence({
@@ -126,7 +126,7 @@ bool ActivitySelect::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
         easeBackInOut(scaleTo(kBounceStepSeconds, kBounceStretch.x, kBounceStretch.y)),
         scaleTo(kBounceStepSeconds, 1.0f, 1.0f),
         delay(kBounceWait),
-        call([this] { ToLevelScreen(); }),
+        call([this] { backToTitle(); }),
     }));
   }
   for (int i = 0; i < kPictures; ++i) {
@@ -141,8 +141,8 @@ bool ActivitySelect::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
 void ActivitySelect::startActivity(int number) {
   const ActivityRoute route = activityRoute(number);
   if (!route.factory) return;  // this activity does not exist yet
-  touchBusy = 1;
-  scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { Touch_Var(); });
+  touchBusy = true;
+  scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { unlockTouch(); });
   eng::Director::instance().audio().playEffect(kActivitySound);
   bridge::Quabbitone::showInterstitialAds();
   bridge::Quabbitone::showBannerAdsTop();

@@ -99,7 +99,7 @@ void CampFire::phaseDoneCheer() {
 
 void CampFire::gatheringDone() {
   stickToPile.fill(3);
-  scheduleOnce("Rake_Come", kRakeComeDelay, [this] { Rake_Come(); });
+  scheduleOnce("Rake_Come", kRakeComeDelay, [this] { bringRake(); });
   scheduleSound("ToolCome_Sound", kRakeComeDelay);
   hintHands[1].run(kRakingHint, kRakingHintWait);
 }
@@ -117,8 +117,7 @@ void CampFire::rakingDone() {
   scheduleSound("Arrange_Sticks_Sound", kArrangeSticksDelay);
   phaseDoneCheer();
   handOver.toolLeaves({rake}, kRakeExit);
-  scheduleOnce("Sticksoncampfiretouch_Method", kLayingOpensDelay,
-               [this] { Sticksoncampfiretouch_Method(); });
+  scheduleOnce("Sticksoncampfiretouch_Method", kLayingOpensDelay, [this] { openLaying(); });
   hintHands[2].run(kLayingHint, kLayingHintWait);
 }
 
@@ -127,9 +126,9 @@ void CampFire::layingDone() {
   scheduleSound("Arrange_Stones_Sound", kArrangeStonesDelay);
   phaseDoneCheer();
   hintHands[3].run(kStonesHint, kStonesHintWait);
-  scheduleOnce("StonesTouch", kStonesOpenDelay, [this] { StonesTouch(); });
+  scheduleOnce("StonesTouch", kStonesOpenDelay, [this] { openStones(); });
   for (int n = 1; n <= kPieces; ++n)
-    scheduleOnce("StoneScale_" + std::to_string(n), kStonesOpenDelay, [this, n] { StoneScale(n); });
+    scheduleOnce("StoneScale_" + std::to_string(n), kStonesOpenDelay, [this, n] { pulseStone(n); });
 }
 
 void CampFire::stonesDone() {

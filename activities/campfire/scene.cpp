@@ -118,7 +118,7 @@ void CampFire::buildSprites() {
   rubbingStick->setGlobalZOrder(kRubbingStickGlobalZ);
 
   eng::Sprite* fireBarFrame = addSprite(kFireBarFrame, kFireBarFrameWaiting);
-  fireBar = CountedBar(fireBarFrame, CountedBar::addFill(*this, kFireBar, kFireBarAt, DesignScale),
+  fireBar = CountedBar(fireBarFrame, CountedBar::addFill(*this, kFireBar, kFireBarAt, designScale),
                        kFirePerRub);
 
   rakeZone = addSprite(kRakeZone, kParked);
@@ -137,23 +137,23 @@ void CampFire::buildSprites() {
     hand->setRotation(kHintHands[i].rotation);
     hand->setVisible(kHintHands[i].visible);
     hand->setGlobalZOrder(kHintHandGlobalZ);
-    hintHands[i] = HintHand(hand, DesignScale);
+    hintHands[i] = HintHand(hand, designScale);
   }
 
   addHomeButton();
 
   for (auto* drags : {&stickDrags, &stoneDrags})
-    for (HeldDrag& drag : *drags) drag = HeldDrag(DesignScale);
-  rakeDrag = HeldDrag(DesignScale);
-  rubDrag = HeldDrag(DesignScale);
-  handOver = ToolHandOver(this, DesignScale);
+    for (HeldDrag& drag : *drags) drag = HeldDrag(designScale);
+  rakeDrag = HeldDrag(designScale);
+  rubDrag = HeldDrag(designScale);
+  handOver = ToolHandOver(this, designScale);
 }
 
 void CampFire::startOpening() {
   hintHands[0].run(hint::repeat(hint::glidePass(kPileHint, kHintHands[0].at), kGatheringPasses));
   scheduleSound("Collect_Sticks", kCollectSticksDelay);
   for (int n = 1; n <= kPieces; ++n)
-    scheduleOnce("StickScale_" + std::to_string(n), kFirstPulseDelay, [this, n] { StickScale(n); });
+    scheduleOnce("StickScale_" + std::to_string(n), kFirstPulseDelay, [this, n] { pulseStick(n); });
 }
 
 eng::Audio& CampFire::audio() {
@@ -180,32 +180,32 @@ eng::ParticleSystem* CampFire::addParticles(const std::string& file, eng::Vec2 p
   return addChild(std::move(particles));
 }
 
-void CampFire::StickScale(int n) {
+void CampFire::pulseStick(int n) {
   sticks[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
 }
 
-void CampFire::StoneScale(int n) {
+void CampFire::pulseStone(int n) {
   stones[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
 }
 
-void CampFire::StickZorder(int n) {
+void CampFire::lowerStick(int n) {
   sticks[n - 1]->setLocalZOrder(0);
 }
 
-void CampFire::Rake_Come() {
+void CampFire::bringRake() {
   rake->runAction(
       eng::act::easeBackOut(eng::act::moveTo(kRakeComeTime, designPosition(kRakeRest))));
 }
 
-void CampFire::Sticksoncampfiretouch_Method() {
+void CampFire::openLaying() {
   layingOpen = 3;
 }
 
-void CampFire::StonesTouch() {
+void CampFire::openStones() {
   stonesOpen = 3;
 }
 
-void CampFire::To_MarshmellowView() {
+void CampFire::handOnToMarshmallow() {
   handOnTo(kMarshmallowScene);
 }
 

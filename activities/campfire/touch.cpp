@@ -310,7 +310,7 @@ void CampFire::fireBarReached(float m) {
       audio().stopEffect(rubSound);
       playEffect(kFireBurning);
       stopAndHide(flamesBefore);
-      scheduleOnce("To_MarshmellowView", kHandOnDelay, [this] { To_MarshmellowView(); });
+      scheduleOnce("To_MarshmellowView", kHandOnDelay, [this] { handOnToMarshmallow(); });
       addParticles(kFire, kFlamePoint, kEffectGlobalZ);
       fireLit();
       break;
@@ -334,10 +334,9 @@ void CampFire::releaseSticksFromGathering(const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stickToPile[i] != 1 || !stickDrags[i].release(touch)) continue;
     const int n = i + 1;
-    glideHome(*sticks[i], designPosition(kStickHomes[i]), kThrowHome,
-              [this, n] { StickZorder(n); });
+    glideHome(*sticks[i], designPosition(kStickHomes[i]), kThrowHome, [this, n] { lowerStick(n); });
     stickToPile[i] = 0;
-    renewPulse(*this, stepName("StickScale_", i, ""), [this, n] { StickScale(n); });
+    renewPulse(*this, stepName("StickScale_", i, ""), [this, n] { pulseStick(n); });
   }
 }
 
@@ -365,7 +364,7 @@ void CampFire::releaseStones(const eng::Touch& touch) {
     glideHome(*stones[i], designPosition(kStoneHomes[i]), kThrowHome);
     stoneStep[i] = 0;
     const int n = i + 1;
-    renewPulse(*this, stepName("StoneScale_", i, ""), [this, n] { StoneScale(n); });
+    renewPulse(*this, stepName("StoneScale_", i, ""), [this, n] { pulseStone(n); });
   }
 }
 

@@ -207,7 +207,7 @@ bool CaravanCleaning::init() {
   eng::Director::instance().audio().preloadEffect(kFixSuccess);
   readWinSize();
   enableBackKey();
-  handOver = ToolHandOver(this, DesignScale);
+  handOver = ToolHandOver(this, designScale);
 
   buildRoom();
   buildTidying();
@@ -215,7 +215,7 @@ bool CaravanCleaning::init() {
   buildOverlays();
 
   hintHand.run(hintPasses(kHintStart, kDustbinHint), kOpeningHintWait);
-  scheduleOnce("ToolCome_Sound", kToolComeAtBuild, [this] { ToolCome_Sound(); });
+  scheduleOnce("ToolCome_Sound", kToolComeAtBuild, [this] { toolComeSound(); });
 
   registerTouchListener();
   addBackKeyListener();
@@ -251,7 +251,7 @@ void CaravanCleaning::buildTidying() {
         addSprite(numberedImage(kFoodPattern, static_cast<int>(i) + 1), kFoodHomes[i]);
     food->runAction(eng::act::sequence({
         eng::act::delay(kFoodPulseDelay),
-        eng::act::call([this, food] { Food_Scale(food); }),
+        eng::act::call([this, food] { pulseFood(food); }),
     }));
     foods[i] = food;
   }
@@ -279,7 +279,7 @@ void CaravanCleaning::buildTools() {
 }
 
 void CaravanCleaning::buildOverlays() {
-  hintHand = HintHand(addSprite(kHintHand, kHintStart), DesignScale);
+  hintHand = HintHand(addSprite(kHintHand, kHintStart), designScale);
 
   for (std::size_t i = 0; i < arrows.size(); ++i) {
     eng::Sprite* arrow = addSprite(kArrow, kArrows[i].position);
@@ -292,7 +292,7 @@ void CaravanCleaning::buildOverlays() {
 
   progressFrame = addSprite(kProgressFrame, kFrameWaiting);
   for (int tool = 0; tool < kToolCount; ++tool)
-    bars[tool] = CountedBar(progressFrame, CountedBar::addFill(*this, kFill, kFillPos, DesignScale),
+    bars[tool] = CountedBar(progressFrame, CountedBar::addFill(*this, kFill, kFillPos, designScale),
                             tool == Spray ? kSprayStep : kWipeStep);
 
   for (std::size_t i = 0; i < zones.size(); ++i) {
@@ -324,19 +324,19 @@ void CaravanCleaning::later(const std::string& step, double delay, std::function
   scheduleOnce(step + "#" + std::to_string(++laterCount), delay, std::move(fn));
 }
 
-void CaravanCleaning::ToolCome_Sound() {
+void CaravanCleaning::toolComeSound() {
   playEffect(kToolComeSound);
 }
 
-void CaravanCleaning::ToolBack_Sound() {
+void CaravanCleaning::toolBackSound() {
   playEffect(kToolBackSound);
 }
 
-void CaravanCleaning::Dustbin_Sound() {
+void CaravanCleaning::dustbinSound() {
   playEffect(kDustbinSound);
 }
 
-void CaravanCleaning::Touchwood_Sound() {
+void CaravanCleaning::touchWoodSound() {
   playEffect(kTouchwoodSound);
 }
 
@@ -344,27 +344,27 @@ void CaravanCleaning::rendomsound() {
   playPraiseSound();
 }
 
-void CaravanCleaning::Food_Scale(eng::Node* food) {
+void CaravanCleaning::pulseFood(eng::Node* food) {
   food->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
 }
 
-void CaravanCleaning::Toys_Scale(eng::Node* toy) {
+void CaravanCleaning::pulseToy(eng::Node* toy) {
   toy->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
 }
 
-void CaravanCleaning::Cloth_Scale(eng::Node* cloth) {
+void CaravanCleaning::pulseCloth(eng::Node* cloth) {
   cloth->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
 }
 
-void CaravanCleaning::Food_ZOrder_0() {
+void CaravanCleaning::lowerFood() {
   for (eng::Sprite* food : foods) food->setLocalZOrder(0);
 }
 
-void CaravanCleaning::Toys_ZOrder_0() {
+void CaravanCleaning::lowerToys() {
   for (eng::Sprite* toy : toys) toy->setLocalZOrder(0);
 }
 
-void CaravanCleaning::Cloths_ZOrder_0() {
+void CaravanCleaning::lowerClothes() {
   for (eng::Sprite* cloth : clothes) cloth->setLocalZOrder(0);
 }
 
@@ -377,22 +377,22 @@ eng::ParticleSystem* CaravanCleaning::addBurst(const char* file, Vec2 position, 
   return addChild(std::move(burst), z);
 }
 
-void CaravanCleaning::Dustbin_Particle() {
+void CaravanCleaning::burstAtDustbin() {
   dustbinBurst = addBurst(kBurst, designPosition(kDustbinBurstPos), kBurstScale, kBurstZ);
   playEffect(kBurstSound);
 }
 
-void CaravanCleaning::Toybox_Particle() {
+void CaravanCleaning::burstAtToyBox() {
   toyboxBurst = addBurst(kBurst, designPosition(kToyboxBurstPos), kBurstScale, kBurstZ);
   playEffect(kBurstSound);
 }
 
-void CaravanCleaning::Clothbag_Particle() {
+void CaravanCleaning::burstAtClothBag() {
   clothbagBurst = addBurst(kBurst, designPosition(kClothbagBurstPos), kBurstScale, kBurstZ);
   playEffect(kBurstSound);
 }
 
-void CaravanCleaning::Tool3_Animation() {
+void CaravanCleaning::squeezeSpray() {
   tools[Spray]->runAction(eng::act::repeatForever(eng::act::sequence({
       eng::act::delay(kSqueezeBeat),
       eng::act::hide(),
@@ -407,19 +407,19 @@ void CaravanCleaning::Tool3_Animation() {
   })));
 }
 
-void CaravanCleaning::Var_All5() {
+void CaravanCleaning::armToys() {
   slotState.fill(kToysWaiting);
 }
 
-void CaravanCleaning::Var_All10() {
+void CaravanCleaning::armClothes() {
   slotState.fill(kClothesWaiting);
 }
 
-void CaravanCleaning::Var_All15() {
+void CaravanCleaning::armTools() {
   slotState.fill(kToolsWaiting);
 }
 
-void CaravanCleaning::To_WashDressup_View() {
+void CaravanCleaning::handOnToWash() {
   handOnTo(kHandOnClassName);
 }
 
@@ -436,7 +436,7 @@ void CaravanCleaning::celebrate() {
 void CaravanCleaning::foodPhaseEnd() {
   playEffect(kFoodEndSound);
   slotState.fill(kFoodHandingOver);
-  scheduleOnce("Var_All5", kNextStepAfter, [this] { Var_All5(); });
+  scheduleOnce("Var_All5", kNextStepAfter, [this] { armToys(); });
 
   handOver.toolLeaves({dustbinBack}, leaving(kDustbinBackWaiting));
   handOver.toolLeaves({dustbinFront}, leaving(kDustbinFrontWaiting));
@@ -446,7 +446,7 @@ void CaravanCleaning::foodPhaseEnd() {
   handOver.toolArrives({toyBoxBack}, {kToyBoxBackShown, kArriveAfter});
   handOver.toolArrives({toyBoxFront}, {kToyBoxFrontShown, kArriveAfter});
   for (eng::Sprite* toy : toys)
-    toy->runAction(after(kNextStepAfter, eng::act::call([this, toy] { Toys_Scale(toy); })));
+    toy->runAction(after(kNextStepAfter, eng::act::call([this, toy] { pulseToy(toy); })));
 
   hintHand.run(nextHintPasses(kToyHintStart, kToyBoxHint), kHintWait);
 }
@@ -454,7 +454,7 @@ void CaravanCleaning::foodPhaseEnd() {
 void CaravanCleaning::toyPhaseEnd() {
   playEffect(kToyEndSound);
   for (std::size_t i = 0; i < toys.size(); ++i) slotState[i] = kToysHandingOver;
-  scheduleOnce("Var_All10", kNextStepAfter, [this] { Var_All10(); });
+  scheduleOnce("Var_All10", kNextStepAfter, [this] { armClothes(); });
 
   handOver.toolLeaves({toyBoxBack}, leaving(kToyBoxBackWaiting));
   handOver.toolLeaves({toyBoxFront}, leaving(kToyBoxFrontWaiting));
@@ -464,16 +464,16 @@ void CaravanCleaning::toyPhaseEnd() {
   handOver.toolArrives({bagBack}, {kBagBackShown, kArriveAfter});
   handOver.toolArrives({bagFront}, {kBagFrontShown, kArriveAfter});
   for (eng::Sprite* cloth : clothes)
-    cloth->runAction(after(kNextStepAfter, eng::act::call([this, cloth] { Cloth_Scale(cloth); })));
+    cloth->runAction(after(kNextStepAfter, eng::act::call([this, cloth] { pulseCloth(cloth); })));
 
   hintHand.run(nextHintPasses(kClothHintStart, kBagHint), kHintWait);
 }
 
 void CaravanCleaning::clothesPhaseEnd() {
-  clothesEnded = 1;
+  clothesEnded = true;
   for (const char* sound : kClothesEndSounds) playEffect(sound);
   celebrate();
-  scheduleOnce("Var_All15", kNextStepAfter, [this] { Var_All15(); });
+  scheduleOnce("Var_All15", kNextStepAfter, [this] { armTools(); });
 
   handOver.toolLeaves({bagBack}, leaving(kBagBackWaiting));
   handOver.toolLeaves({bagFront}, leaving(kBagFrontWaiting));
@@ -523,7 +523,7 @@ void CaravanCleaning::toolPhaseEnd(int tool) {
   zones[tool]->runAction(eng::act::moveTo(kZoneParkTime, designPosition(kZoneParked)));
 
   if (tool == Towel) {
-    scheduleOnce("To_WashDressup_View", kHandOnAfter, [this] { To_WashDressup_View(); });
+    scheduleOnce("To_WashDressup_View", kHandOnAfter, [this] { handOnToWash(); });
     return;
   }
   const int next = tool + 1;

@@ -36,26 +36,26 @@ class CaravanCleaning : public ActivityLayer {
   static constexpr int kToolCount = 4;
 
   // --- scheduled steps ----------------------------------------------------
-  void ToolCome_Sound();
-  void ToolBack_Sound();
-  void Dustbin_Sound();
-  void Touchwood_Sound();
+  void toolComeSound();
+  void toolBackSound();
+  void dustbinSound();
+  void touchWoodSound();
   void rendomsound();
   // The pulse of one item waiting at home (each item runs its own).
-  void Food_Scale(eng::Node* food);
-  void Toys_Scale(eng::Node* toy);
-  void Cloth_Scale(eng::Node* cloth);
-  void Food_ZOrder_0();
-  void Toys_ZOrder_0();
-  void Cloths_ZOrder_0();
-  void Dustbin_Particle();
-  void Toybox_Particle();
-  void Clothbag_Particle();
-  void Tool3_Animation();
-  void Var_All5();
-  void Var_All10();
-  void Var_All15();
-  void To_WashDressup_View();
+  void pulseFood(eng::Node* food);
+  void pulseToy(eng::Node* toy);
+  void pulseCloth(eng::Node* cloth);
+  void lowerFood();
+  void lowerToys();
+  void lowerClothes();
+  void burstAtDustbin();
+  void burstAtToyBox();
+  void burstAtClothBag();
+  void squeezeSpray();
+  void armToys();
+  void armClothes();
+  void armTools();
+  void handOnToWash();
 
   // Slot i holds the state of the i-th object of the current phase.
   std::array<int, 6> slotState{};
@@ -67,7 +67,7 @@ class CaravanCleaning : public ActivityLayer {
   eng::ParticleSystem* clothbagBurst = nullptr;
   eng::ParticleSystem* spotBurst = nullptr;
   // Set once the clothes phase has ended, so it ends only once.
-  int clothesEnded = 0;
+  bool clothesEnded = false;
 
  protected:
   bool onTouchBegan(eng::Vec2 p, const eng::Touch& touch) override;

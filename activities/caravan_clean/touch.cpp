@@ -173,8 +173,7 @@ void CaravanCleaning::takeTool(Vec2 p, const eng::Touch& touch) {
       toolDrags[tool].grab(touch, {{tools[tool]}, {zones[tool], kWiping[tool].zoneOffset}});
     }
     slotState[tool] = kToolInUse;
-    if (tool == Spray)
-      scheduleOnce("Tool3_Animation", kSqueezeDelay, [this] { Tool3_Animation(); });
+    if (tool == Spray) scheduleOnce("Tool3_Animation", kSqueezeDelay, [this] { squeezeSpray(); });
     toolSound[tool] = playEffect(kToolPlay[tool].loop, true);
     if (kToolPlay[tool].silentUntilSpot) audio.pauseEffect(toolSound[tool]);
   }
@@ -200,11 +199,11 @@ void CaravanCleaning::moveFood(Vec2 p, const eng::Touch& touch) {
     eng::Sprite* food = foods[k];
     if (!meets(food, dustbinFront)) continue;
     playEffect(kFoodDropSound);
-    later("Dustbin_Sound", kDropStepsAfter, [this] { Dustbin_Sound(); });
+    later("Dustbin_Sound", kDropStepsAfter, [this] { dustbinSound(); });
     later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
     slotState[k] = kFoodInBin;
     food->runAction(eng::act::sequence({
-        eng::act::call([this] { Food_ZOrder_0(); }),
+        eng::act::call([this] { lowerFood(); }),
         eng::act::jumpTo(kDropTime, designPosition(kBinPoints[k]), kFoodJump, 1),
         eng::act::hide(),
     }));
@@ -217,7 +216,7 @@ void CaravanCleaning::moveFood(Vec2 p, const eng::Touch& touch) {
           eng::act::moveTo(kShakeShort, {at.x + kShakeLeft, at.y}),
       }));
     }
-    later("Dustbin_Particle", kDropStepsAfter, [this] { Dustbin_Particle(); });
+    later("Dustbin_Particle", kDropStepsAfter, [this] { burstAtDustbin(); });
   }
 }
 
@@ -226,13 +225,13 @@ void CaravanCleaning::moveToys(Vec2 p, const eng::Touch& touch) {
     if (slotState[k] != kToyHeld || !itemDrags[k].follow(touch, p)) continue;
     eng::Sprite* toy = toys[k];
     if (!meets(toy, toyBoxFront)) continue;
-    later("Toybox_Particle", kDropStepsAfter, [this] { Toybox_Particle(); });
-    later("Touchwood_Sound", kDropStepsAfter, [this] { Touchwood_Sound(); });
+    later("Toybox_Particle", kDropStepsAfter, [this] { burstAtToyBox(); });
+    later("Touchwood_Sound", kDropStepsAfter, [this] { touchWoodSound(); });
     later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
     playEffect(kToyDropSound);
     slotState[k] = kToyInBox;
     toy->runAction(eng::act::sequence({
-        eng::act::call([this] { Toys_ZOrder_0(); }),
+        eng::act::call([this] { lowerToys(); }),
         eng::act::parallel({
             eng::act::jumpTo(kDropTime, designPosition(kToyBoxPoint), kToyJump, 1),
             eng::act::scaleTo(kDropTime, kToyInBoxScale),
@@ -251,12 +250,12 @@ void CaravanCleaning::moveClothes(Vec2 p, const eng::Touch& touch) {
     if (slotState[k] != kClothHeld || !itemDrags[k].follow(touch, p)) continue;
     eng::Sprite* cloth = clothes[k];
     if (!meets(cloth, bagBack)) continue;
-    later("Clothbag_Particle", kDropStepsAfter, [this] { Clothbag_Particle(); });
+    later("Clothbag_Particle", kDropStepsAfter, [this] { burstAtClothBag(); });
     later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
     playEffect(kClothDropSounds[k]);
     slotState[k] = kClothInBag;
     cloth->runAction(eng::act::sequence({
-        eng::act::call([this] { Cloths_ZOrder_0(); }),
+        eng::act::call([this] { lowerClothes(); }),
         eng::act::parallel({
             eng::act::jumpTo(kDropTime, designPosition(kBagPoints[k]), kClothJump, 1),
             eng::act::scaleTo(kDropTime, kClothInBagScale),
@@ -331,8 +330,8 @@ void CaravanCleaning::releaseItems(const eng::Touch& touch) {
   for (std::size_t k = 0; k < foods.size(); ++k) {
     eng::Sprite* food = foods[k];
     release(k, food, kFoodHeld, kFoodWaiting, kFoodHomes[k], kStraightHome, [this, food] {
-      Food_ZOrder_0();
-      Food_Scale(food);
+      lowerFood();
+      pulseFood(food);
     });
   }
   if (allAre(slotState, foods.size(), kFoodInBin)) foodPhaseEnd();
@@ -340,8 +339,8 @@ void CaravanCleaning::releaseItems(const eng::Touch& touch) {
   for (std::size_t k = 0; k < toys.size(); ++k) {
     eng::Sprite* toy = toys[k];
     release(k, toy, kToyHeld, kToyWaiting, kToyHomes[k], kStraightHome, [this, toy] {
-      Toys_ZOrder_0();
-      Toys_Scale(toy);
+      lowerToys();
+      pulseToy(toy);
     });
   }
   if (allAre(slotState, toys.size(), kToyInBox)) toyPhaseEnd();
@@ -349,11 +348,11 @@ void CaravanCleaning::releaseItems(const eng::Touch& touch) {
   for (std::size_t k = 0; k < clothes.size(); ++k) {
     eng::Sprite* cloth = clothes[k];
     release(k, cloth, kClothHeld, kClothWaiting, kClothHomes[k], kClothHome, [this, cloth] {
-      Cloths_ZOrder_0();
-      Cloth_Scale(cloth);
+      lowerClothes();
+      pulseCloth(cloth);
     });
   }
-  if (allAre(slotState, clothes.size(), kClothInBag) && clothesEnded == 0) clothesPhaseEnd();
+  if (allAre(slotState, clothes.size(), kClothInBag) && !clothesEnded) clothesPhaseEnd();
 }
 
 void CaravanCleaning::releaseTool(const eng::Touch& touch) {

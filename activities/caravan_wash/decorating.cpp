@@ -93,7 +93,7 @@ std::array<Vec2, ItemPanel::kItems> itemSlots() {
 }  // namespace
 
 void CaravanWash::buildPanel() {
-  panel.attach(*this, DesignScale,
+  panel.attach(*this, designScale,
                {.slide = PanelSlide::Vertical,
                 .offPanel = kOffPanel,
                 .nextShown = kNextShown,
@@ -101,7 +101,7 @@ void CaravanWash::buildPanel() {
                 .pageButtonsOutDelay = kPageButtonsOutDelay,
                 .pressSendsOtherNextButtons = false},
                {.pageSoundStep = "Woosh_Sound",
-                .pageSound = [this] { Woosh_Sound(); },
+                .pageSound = [this] { wooshSound(); },
                 .styleChosen =
                     [this](int, int) {
                       scheduleOnce("rendomsound", kPraiseDelay, [this] { rendomsound(); });
@@ -143,7 +143,7 @@ void CaravanWash::buildPanel() {
 }
 
 void CaravanWash::buildVideoOffer() {
-  videoOffer.build(*this, DesignScale, kOffer, *background, *this);
+  videoOffer.build(*this, designScale, kOffer, *background, *this);
 }
 
 void CaravanWash::panelArrives() {

@@ -55,7 +55,7 @@ bool CaravanWash::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
   for (int i = 0; i < kToolCount; ++i) {
     const auto n = static_cast<std::size_t>(i);
-    if (toolState[n] == kWaiting && handOver.toolArrived() &&
+    if (toolState[n] == ToolState::Waiting && handOver.toolArrived() &&
         tools[n]->getBoundingBox().containsPoint(p))
       pickUp(i, touch);
   }
@@ -71,7 +71,7 @@ void CaravanWash::pickUp(int tool, const eng::Touch& touch) {
   audio.pauseEffect(toolSound[n]);
   toolSoundOn[n] = false;
   audio.playEffect(kPickUpSound);
-  toolState[n] = kHeld;
+  toolState[n] = ToolState::Held;
   // A glide home still under way ends here, so the tool stays under the finger.
   tools[n]->stopAllActions();
 
@@ -79,7 +79,7 @@ void CaravanWash::pickUp(int tool, const eng::Touch& touch) {
   if (tool == Soap) {
     foam->stopAllActions();
     followers.push_back({foam, wash::kFoamOffset});
-    squash(*tools[n], DesignScale, kSquashRest);
+    squash(*tools[n], designScale, kSquashRest);
   }
   if (tool == Shower) {
     for (eng::Sprite* water : {waterA, waterB}) {
@@ -100,7 +100,7 @@ void CaravanWash::pickUp(int tool, const eng::Touch& touch) {
 void CaravanWash::onTouchMoved(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kToolCount; ++i) {
     const auto n = static_cast<std::size_t>(i);
-    if (toolState[n] != kHeld || !drags[n].follow(touch, p)) continue;
+    if (toolState[n] != ToolState::Held || !drags[n].follow(touch, p)) continue;
     if (i == Soap) {
       foam->setVisible(true);
       scrub();
@@ -157,7 +157,7 @@ void CaravanWash::resumeToolSound(int tool) {
 void CaravanWash::onTouchEnded(Vec2, const eng::Touch& touch) {
   for (int i = 0; i < kToolCount; ++i) {
     const auto n = static_cast<std::size_t>(i);
-    if (toolState[n] == kHeld && drags[n].release(touch)) release(i);
+    if (toolState[n] == ToolState::Held && drags[n].release(touch)) release(i);
   }
 }
 
@@ -166,7 +166,7 @@ void CaravanWash::release(int tool) {
   const Vec2 home = designPosition(wash::kTools[n].home);
   eng::Director::instance().audio().pauseEffect(toolSound[n]);
   glideHome(*tools[n], home);
-  toolState[n] = kWaiting;
+  toolState[n] = ToolState::Waiting;
   if (tool == Soap) {
     foam->setVisible(false);
     glideHome(*foam, home, {.sound = nullptr});

@@ -165,7 +165,7 @@ void ItemPanel::pressCategory(int index) {
   lastCategory = category.number;
   setBadgesOnOpening(category);
   audio().playEffect(kPickUpSound);
-  out_object();
+  slideItemsOut();
   pageSounds();
   startBusy();
   category.opened = true;
@@ -225,7 +225,7 @@ void ItemPanel::chooseStyle(int index, int k) {
         act::hide(),
     }));
   }
-  layer_->scheduleOnce("Change_Sound", kStyleDelay, [this] { Change_Sound(); });
+  layer_->scheduleOnce("Change_Sound", kStyleDelay, [this] { changeSound(); });
   audio().playEffect(kChooseSound);
   if (hooks_.styleChosen) hooks_.styleChosen(index, k);
 
@@ -239,7 +239,7 @@ void ItemPanel::chooseStyle(int index, int k) {
 
 // --- scene steps ----------------------------------------------------------
 
-void ItemPanel::out_object() {
+void ItemPanel::slideItemsOut() {
   for (Category& category : categories_) {
     for (int k = 1; k <= kItems; ++k) {
       const Vec2 rest = restPoint(category, k);
@@ -256,11 +256,11 @@ void ItemPanel::out_object() {
   }
 }
 
-void ItemPanel::Touch_Method() {
-  panelLock.fill(0);
+void ItemPanel::unlockPanel() {
+  busy_ = false;
 }
 
-void ItemPanel::Change_Sound() {
+void ItemPanel::changeSound() {
   audio().playEffect(kChangeSound);
 }
 
@@ -280,8 +280,8 @@ void ItemPanel::onUserEarnedReward() {
 // --- helpers --------------------------------------------------------------
 
 void ItemPanel::startBusy() {
-  panelLock.fill(1);
-  layer_->scheduleOnce("Touch_Method", kBusySeconds, [this] { Touch_Method(); });
+  busy_ = true;
+  layer_->scheduleOnce("Touch_Method", kBusySeconds, [this] { unlockPanel(); });
 }
 
 void ItemPanel::pageSounds() {

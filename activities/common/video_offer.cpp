@@ -76,7 +76,7 @@ eng::Button* VideoOffer::addButton(const char* image, Vec2 at, int tag) {
   button->setScale(designScale_.x, designScale_.y);
   button->setTag(tag);
   button->addTouchEventListener(
-      [this](eng::Button* sender, eng::TouchEvent type) { OnButtonClickVideoAd(sender, type); });
+      [this](eng::Button* sender, eng::TouchEvent type) { onWatchButton(sender, type); });
   return container->addChild(std::move(button));
 }
 
@@ -97,7 +97,7 @@ void VideoOffer::open() {
   }));
 }
 
-void VideoOffer::OnButtonClickVideoAd(eng::Button* sender, eng::TouchEvent type) {
+void VideoOffer::onWatchButton(eng::Button* sender, eng::TouchEvent type) {
   if (type != eng::TouchEvent::Ended) return;
   clickedTag = sender->getTag();
   if (guard_->getNumberOfRunningActions() > 0) return;

@@ -41,7 +41,7 @@ class VideoOffer {
              eng::Node& guard, bridge::QuabbitoneRewardListener& listener);
   void open();
   // The handler of the watch and close buttons; acts on a release only.
-  void OnButtonClickVideoAd(eng::Button* sender, eng::TouchEvent type);
+  void onWatchButton(eng::Button* sender, eng::TouchEvent type);
 
   eng::Node* container = nullptr;
   eng::Button* backdrop = nullptr;

@@ -264,12 +264,12 @@ void DressUp::buildPanel() {
 
   ItemPanel::Hooks hooks;
   hooks.pageSoundStep = kWooshStep;
-  hooks.pageSound = [this] { Woosh_Sound(); };
+  hooks.pageSound = [this] { wooshSound(); };
   hooks.styleChosen = [this](int, int) {
     scheduleOnce(kPraiseStep, kPraiseDelay, [this] { rendomsound(); });
   };
   hooks.lockedItem = [this] { videoOffer.open(); };
-  panel.attach(*this, DesignScale, kPanelLayout, std::move(hooks));
+  panel.attach(*this, designScale, kPanelLayout, std::move(hooks));
 
   const std::array<std::array<eng::Sprite*, kStyles>*, kCategories> styles{&hair, &dresses, &shoes,
                                                                            &goggles};
@@ -311,7 +311,7 @@ void DressUp::buildEffects() {
     fly[s] = flyParticles[s] = addEffect(kFlyParticle, kFlyAt[s]);
   panel.setFlyParticles(fly, kFlyAt);
 
-  videoOffer.build(*this, DesignScale, kVideoOffer, *background, *this);
+  videoOffer.build(*this, designScale, kVideoOffer, *background, *this);
 }
 
 eng::ParticleSystem* DressUp::addEffect(const char* file, Vec2 p) {
@@ -321,7 +321,7 @@ eng::ParticleSystem* DressUp::addEffect(const char* file, Vec2 p) {
   return effect;
 }
 
-void DressUp::Woosh_Sound() {
+void DressUp::wooshSound() {
   eng::Director::instance().audio().playEffect(kWoosh);
 }
 

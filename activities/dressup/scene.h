@@ -30,7 +30,7 @@ class DressUp : public ActivityLayer, public SceneRewardListener {
   bool init() override;
 
   // --- scene steps --------------------------------------------------------
-  void Woosh_Sound();
+  void wooshSound();
   void rendomsound();
   // The reward: unlocks the category of `lastCategory` for good.
   void onUserEarnedReward() override;

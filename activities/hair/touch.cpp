@@ -188,7 +188,7 @@ void HairStyling::pickUpLeaf(Vec2 p, const eng::Touch& touch) {
   leaf->stopAllActions();
   // The shake is relative, so that it adds nothing to a leaf the finger
   // moves meanwhile.
-  const float shake = kShake * DesignScale.x;
+  const float shake = kShake * designScale.x;
   leaf->runAction(eng::act::sequence({
       eng::act::moveBy(kShakeTime, {shake, 0}),
       eng::act::moveBy(2 * kShakeTime, {-2 * shake, 0}),
@@ -215,7 +215,7 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
     switch (tool) {
       case kTowel:
         playEffect(kPickUp);
-        squash(*towel, DesignScale, kSquashRest);
+        squash(*towel, designScale, kSquashRest);
         followers = {{towel}, {towelTipZone}};
         break;
       case kSpray:
@@ -236,7 +236,7 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
         break;
       case kShampoo:
         playEffect(kPickUp);
-        squash(*shampooBottle, DesignScale, kSquashRest);
+        squash(*shampooBottle, designScale, kSquashRest);
         followers = {{shampooBottle}, {shampooZone, kShampooZoneOffset}};
         break;
       case kShower:
@@ -307,9 +307,9 @@ void HairStyling::binLeaf(int order) {
       eng::act::hide(),
       eng::act::moveTo(kBinnedAwayTime, designPosition(kBinnedAway)),
   }));
-  scheduleOnce("Leaf_Zorder_Increase", kZorderUp, [this] { Leaf_Zorder_Increase(); });
-  scheduleOnce("Dustbin_Particle", kBinParticle, [this] { Dustbin_Particle(); });
-  scheduleOnce("Leaf_Zorder_Decrease", kZorderDown, [this] { Leaf_Zorder_Decrease(); });
+  scheduleOnce("Leaf_Zorder_Increase", kZorderUp, [this] { raiseLeaves(); });
+  scheduleOnce("Dustbin_Particle", kBinParticle, [this] { burstAtDustbin(); });
+  scheduleOnce("Leaf_Zorder_Decrease", kZorderDown, [this] { lowerLeaves(); });
   if (leafStep == kLastLeafStep) {
     for (const char* voice : kLastLeafVoices) playEffect(voice);
     runStarBurst();
@@ -322,10 +322,10 @@ void HairStyling::binLeaf(int order) {
   hint.loop(loop);
   const int next = row.nextLeaf + 1;
   scheduleOnce("LeafScale_" + std::to_string(next), kNextLeafDelay,
-               [this, next] { LeafScale(next); });
+               [this, next] { pulseLeaf(next); });
   const int waiting = (order + 1) * kLeafStepsPerLeaf;
   scheduleOnce("Tool1_Var" + std::to_string(waiting) + "_Method", kNextLeafDelay,
-               [this, waiting] { Tool1_Var_Method(waiting); });
+               [this, waiting] { setLeafStep(waiting); });
 }
 
 void HairStyling::rub() {
@@ -362,7 +362,7 @@ void HairStyling::rinse() {
     if (!bubble->getBoundingBox().intersectsRect(zone)) continue;
     // Counted in whole tenths, so that nine steps from 1 end at the floor
     // of 0.1 whatever the rounding of the scale.
-    const long tenths = std::lround(bubble->getScaleX() / DesignScale.x * kTenths);
+    const long tenths = std::lround(bubble->getScaleX() / designScale.x * kTenths);
     if (tenths <= kFloorTenths) continue;
     const float scale = static_cast<float>(tenths - 1) / kTenths;
     applyDesignScale(*bubble, scale, scale);
@@ -384,8 +384,8 @@ void HairStyling::dry() {
 void HairStyling::comb(Vec2 p) {
   if (!combTool->getBoundingBox().intersectsRect(combStartZone->getBoundingBox())) return;
   combStartZone->stopAllActions();
-  combStartZone->setPosition(p.x + kStartZoneOffset.x * DesignScale.x,
-                             p.y + kStartZoneOffset.y * DesignScale.y);
+  combStartZone->setPosition(p.x + kStartZoneOffset.x * designScale.x,
+                             p.y + kStartZoneOffset.y * designScale.y);
   if (!combStartZone->getBoundingBox().intersectsRect(combEndZone->getBoundingBox())) return;
   drag.drop();
   if (toolStep == kLastCombHeld) {
@@ -404,8 +404,8 @@ void HairStyling::strokeDone(int held) {
   std::vector<eng::act::Interval> arrow{eng::act::hide()};
   double turn = kArrowTurnTime;
   if (row.arrowScale > 0) {
-    arrow.push_back(eng::act::scaleTo(kArrowScaleTime, row.arrowScale * DesignScale.x,
-                                      row.arrowScale * DesignScale.y));
+    arrow.push_back(eng::act::scaleTo(kArrowScaleTime, row.arrowScale * designScale.x,
+                                      row.arrowScale * designScale.y));
     turn = kArrowTurnAfterScale;
   }
   arrow.push_back(eng::act::rotateTo(turn, row.arrowRotation));
@@ -433,7 +433,7 @@ void HairStyling::releaseLeaf(int order) {
   leaves[leaf]->stopAllActions();  // a shake still under way would shift its place
   glideHome(*leaves[leaf], designPosition(kLeafPlaces[leaf]));
   leafStep = order * kLeafStepsPerLeaf;
-  renewPulse(*this, "LeafScale_" + std::to_string(leaf + 1), [this, leaf] { LeafScale(leaf + 1); });
+  renewPulse(*this, "LeafScale_" + std::to_string(leaf + 1), [this, leaf] { pulseLeaf(leaf + 1); });
 }
 
 void HairStyling::releaseTool() {

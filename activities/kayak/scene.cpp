@@ -137,11 +137,11 @@ bool KayakRace::init() {
 
   instructionPanel->runAction(
       eng::act::easeBackInOut(eng::act::moveTo(kPanelEntryTime, designPosition(kPanelShown))));
-  scheduleOnce("Background_Move", kBackgroundMoveDelay, [this] { Background_Move(); });
-  scheduleOnce("Start_Sound_Method", kStartSoundDelay, [this] { Start_Sound_Method(); });
-  scheduleOnce("Popup_Open_Sound", kPopupOpenSoundDelay, [this] { Popup_Open_Sound(); });
+  scheduleOnce("Background_Move", kBackgroundMoveDelay, [this] { startRiver(); });
+  scheduleOnce("Start_Sound_Method", kStartSoundDelay, [this] { startSound(); });
+  scheduleOnce("Popup_Open_Sound", kPopupOpenSoundDelay, [this] { popupOpenSound(); });
 
-  dragLocked = 1;
+  dragLocked = true;
   registerTouchListener();
   addBackKeyListener();
   return true;
@@ -214,32 +214,32 @@ void KayakRace::buildOverlays() {
   nextButton->runAction(pulseForever(kPulseUp, kPulseRest, kNextPulseStep));
 }
 
-void KayakRace::Start_Sound_Method() {
+void KayakRace::startSound() {
   playEffect(kStartVoice);
   instructionPanel->runAction(eng::act::sequence({
       eng::act::delay(kPanelWait),
       eng::act::easeBackInOut(eng::act::moveTo(kPanelExitTime, designPosition(kPanelGone))),
   }));
-  scheduleOnce("Popup_Close_Sound", kPopupCloseSoundDelay, [this] { Popup_Close_Sound(); });
-  scheduleOnce("View_Ready_For_Start_Sound", kReadyDelay, [this] { View_Ready_For_Start_Sound(); });
+  scheduleOnce("Popup_Close_Sound", kPopupCloseSoundDelay, [this] { popupCloseSound(); });
+  scheduleOnce("View_Ready_For_Start_Sound", kReadyDelay, [this] { readySound(); });
 }
 
-void KayakRace::Popup_Open_Sound() {
+void KayakRace::popupOpenSound() {
   playEffect(kPopupOpen);
 }
 
-void KayakRace::Popup_Close_Sound() {
+void KayakRace::popupCloseSound() {
   playEffect(kPopupClose);
 }
 
-void KayakRace::View_Ready_For_Start_Sound() {
+void KayakRace::readySound() {
   countdownNumber->setVisible(true);
   schedule(
-      "Number_Texture_Change_Method", [this] { Number_Texture_Change_Method(); },
-      kCountdownInterval, kCountdownSteps, kCountdownFirstDelay);
+      "Number_Texture_Change_Method", [this] { countdownStep(); }, kCountdownInterval,
+      kCountdownSteps, kCountdownFirstDelay);
 }
 
-void KayakRace::Number_Texture_Change_Method() {
+void KayakRace::countdownStep() {
   ++countdownTick;
   for (const CountdownStep& step : kCountdown) {
     if (step.tick != countdownTick) continue;
@@ -251,19 +251,19 @@ void KayakRace::Number_Texture_Change_Method() {
          {static_cast<eng::Node*>(countdownNumber), static_cast<eng::Node*>(introDimmer)}) {
       node->runAction(eng::act::sequence({eng::act::delay(kCountdownHideDelay), eng::act::hide()}));
     }
-    scheduleOnce("Bg_Move", kBgMoveDelay, [this] { Bg_Move(); });
+    scheduleOnce("Bg_Move", kBgMoveDelay, [this] { startRace(); });
   }
 }
 
-void KayakRace::Bg_Move() {
-  dragLocked = 0;
+void KayakRace::startRace() {
+  dragLocked = false;
   for (eng::Node* bar : {static_cast<eng::Node*>(fuelBarFrame), static_cast<eng::Node*>(fuelBar)}) {
     bar->runAction(eng::act::moveTo(kBarSlideTime, designPosition(kBarShown)));
   }
   schedule(
-      "Store_Method", [this] { Store_Method(); }, kTick);
+      "Store_Method", [this] { checkCourse(); }, kTick);
   schedule(
-      "Move_Method", [this] { Move_Method(); }, kTick);
+      "Move_Method", [this] { driftRiver(); }, kTick);
   for (std::size_t i = 0; i < cans.size(); ++i) startCourseLoop(cans[i], kCanStarts[i]);
   for (std::size_t i = 0; i < logs.size(); ++i) startCourseLoop(logs[i], kLogStarts[i]);
 }
@@ -278,9 +278,9 @@ void KayakRace::startCourseLoop(eng::Sprite* object, Vec2 start) {
   })));
 }
 
-void KayakRace::Background_Move() {
+void KayakRace::startRiver() {
   schedule(
-      "Scroll_Tick", [this] { Scroll_Tick(); }, kTick);
+      "Scroll_Tick", [this] { scrollRiver(); }, kTick);
   paddleFrame1->runAction(eng::act::repeatForever(eng::act::sequence({
       eng::act::delay(kPaddleBeat),
       eng::act::hide(),
@@ -297,15 +297,15 @@ void KayakRace::Background_Move() {
   sound_manage2 = playEffect(kWater, true);
 }
 
-void KayakRace::Move_Method() {
-  tileA->setPositionX(tileA->getPositionX() - kMoveStep * DesignScale.x);
-  tileB->setPositionX(tileB->getPositionX() - kMoveStep * DesignScale.x);
+void KayakRace::driftRiver() {
+  tileA->setPositionX(tileA->getPositionX() - kMoveStep * designScale.x);
+  tileB->setPositionX(tileB->getPositionX() - kMoveStep * designScale.x);
 }
 
-void KayakRace::Scroll_Tick() {
-  const float width = kTileWidth * DesignScale.x;
-  tileA->setPositionX(tileA->getPositionX() - kScrollStep * DesignScale.x);
-  tileB->setPositionX(tileB->getPositionX() - kScrollStep * DesignScale.x);
+void KayakRace::scrollRiver() {
+  const float width = kTileWidth * designScale.x;
+  tileA->setPositionX(tileA->getPositionX() - kScrollStep * designScale.x);
+  tileB->setPositionX(tileB->getPositionX() - kScrollStep * designScale.x);
   if (tileA->getPositionX() < -width) tileA->setPositionX(tileB->getPositionX() + width);
   if (tileB->getPositionX() < -width) tileB->setPositionX(tileA->getPositionX() + width);
 }

@@ -23,24 +23,24 @@ class KayakRace : public ActivityLayer {
   bool init() override;
 
   // --- the course ---------------------------------------------------------
-  void Start_Sound_Method();
-  void Popup_Open_Sound();
-  void Popup_Close_Sound();
-  void View_Ready_For_Start_Sound();
-  void Number_Texture_Change_Method();
-  void Bg_Move();
-  void Background_Move();
-  void Scroll_Tick();
-  void Move_Method();
+  void startSound();
+  void popupOpenSound();
+  void popupCloseSound();
+  void readySound();
+  void countdownStep();
+  void startRace();
+  void startRiver();
+  void scrollRiver();
+  void driftRiver();
 
   // --- the play -----------------------------------------------------------
-  void Store_Method();
-  void Tool_End_Sound();
-  void Win_Text_Sound_Method();
-  void Welcdone();
+  void checkCourse();
+  void toolEndSound();
+  void winTextSound();
+  void wellDoneSound();
 
-  int dragLocked = 0;
-  int raceWon = 0;
+  bool dragLocked = false;
+  bool raceWon = false;
   int countdownTick = 0;
 
  protected:

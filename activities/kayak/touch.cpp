@@ -57,7 +57,7 @@ constexpr Vec2 kNextIntoView{-1000, 0};
 constexpr double kNextMoveTime = 0.01;
 constexpr double kWinTextDelay = 0.5;
 
-// --- Win_Text_Sound_Method ------------------------------------------------
+// --- winTextSound ------------------------------------------------
 constexpr char kWinSound[] = "Win_sound.mp3";
 constexpr double kResultPopupStay = 2;
 constexpr Vec2 kResultPopupGone{0, 2000};
@@ -85,7 +85,7 @@ bool KayakRace::onTouchBegan(Vec2 p, const eng::Touch&) {
 }
 
 void KayakRace::onTouchMoved(Vec2 p, const eng::Touch&) {
-  if (dragLocked != 0) return;
+  if (dragLocked) return;
   if (!paddleFrame1->getBoundingBox().containsPoint(p)) return;
   steer(p);
 }
@@ -111,10 +111,10 @@ void KayakRace::steer(Vec2 p) {
 }
 
 void KayakRace::onTouchEnded(Vec2, const eng::Touch&) {
-  dragLocked = 0;
+  dragLocked = false;
 }
 
-void KayakRace::Store_Method() {
+void KayakRace::checkCourse() {
   for (eng::Sprite* can : cans) {
     if (!pickUpCan(can)) continue;
     if (fuelBar->getPercentage() >= kWinPercent) winSequence();
@@ -125,17 +125,17 @@ void KayakRace::Store_Method() {
 
 bool KayakRace::pickUpCan(eng::Sprite* can) {
   const bool counts = hitBox->getBoundingBox().intersectsRect(can->getBoundingBox()) &&
-                      can->getOpacity() == kCounts && can->isVisible() && raceWon == 0;
+                      can->getOpacity() == kCounts && can->isVisible() && !raceWon;
   if (!counts) return false;
   playEffect(kCanSound);
   fuelBar->setPercentage(fuelBar->getPercentage() + kFuelPerCan);
   addParticles(kCanParticles, can->getPosition(), kBurstZ);
   can->setVisible(false);
-  Tool_End_Sound();
+  toolEndSound();
   return true;
 }
 
-void KayakRace::Tool_End_Sound() {
+void KayakRace::toolEndSound() {
   playPraiseSound();
 }
 
@@ -156,7 +156,7 @@ void KayakRace::markTouched(eng::Sprite* object) {
 }
 
 void KayakRace::winSequence() {
-  raceWon = 1;
+  raceWon = true;
   for (eng::Sprite* can : cans) {
     can->stopAllActions();
     can->setVisible(false);
@@ -170,9 +170,9 @@ void KayakRace::winSequence() {
   paddleFrame1->setPosition(designPosition(kGirlWon));
   paddleFrame2->setPosition(designPosition(kGirlWon));
   resultPopup->runAction(eng::act::moveTo(kResultPopupSlide, designPosition(kResultPopupShown)));
-  scheduleOnce("Popup_Open_Sound", kPopupOpenAfterWin, [this] { Popup_Open_Sound(); });
+  scheduleOnce("Popup_Open_Sound", kPopupOpenAfterWin, [this] { popupOpenSound(); });
   for (const char* sound : kWinSounds) playEffect(sound);
-  scheduleOnce("Welcdone", kWelcdoneDelay, [this] { Welcdone(); });
+  scheduleOnce("Welcdone", kWelcdoneDelay, [this] { wellDoneSound(); });
   celebration->runAction(eng::act::sequence({
       eng::act::delay(kCelebrationWait),
       eng::act::show(),
@@ -182,15 +182,15 @@ void KayakRace::winSequence() {
   nextButton->runAction(eng::act::moveBy(kNextMoveTime, designPosition(kNextIntoView)));
   unschedule("Store_Method");
   unschedule("Move_Method");
-  scheduleOnce("Win_Text_Sound_Method", kWinTextDelay, [this] { Win_Text_Sound_Method(); });
+  scheduleOnce("Win_Text_Sound_Method", kWinTextDelay, [this] { winTextSound(); });
 }
 
-void KayakRace::Welcdone() {
+void KayakRace::wellDoneSound() {
   playEffect(kWellDone);
 }
 
-void KayakRace::Win_Text_Sound_Method() {
-  dragLocked = 1;
+void KayakRace::winTextSound() {
+  dragLocked = true;
   playEffect(kWinSound);
   resultPopup->runAction(eng::act::sequence({
       eng::act::delay(kResultPopupStay),
@@ -199,11 +199,11 @@ void KayakRace::Win_Text_Sound_Method() {
   for (eng::Node* bar : {static_cast<eng::Node*>(fuelBarFrame), static_cast<eng::Node*>(fuelBar)}) {
     bar->runAction(eng::act::sequence({
         eng::act::delay(kBarStay),
-        eng::act::moveTo(kBarExit, {kBarGoneX * DesignScale.x, bar->getPositionY()}),
+        eng::act::moveTo(kBarExit, {kBarGoneX * designScale.x, bar->getPositionY()}),
     }));
   }
-  scheduleOnce("Popup_Close_Sound", kCloseSoundAfterWinText, [this] { Popup_Close_Sound(); });
-  scheduleOnce("Popup_Open_Sound", kOpenSoundAfterWinText, [this] { Popup_Open_Sound(); });
+  scheduleOnce("Popup_Close_Sound", kCloseSoundAfterWinText, [this] { popupCloseSound(); });
+  scheduleOnce("Popup_Open_Sound", kOpenSoundAfterWinText, [this] { popupOpenSound(); });
 }
 
 }  // namespace game

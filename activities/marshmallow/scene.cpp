@@ -154,7 +154,7 @@ void Marshmallow::buildTableAndFire() {
   flamesB->runAction(fireTurns(false));
   marshmallowPlate->runAction(
       eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
-  scheduleOnce("ToolCome_Sound", kToolComeDelay, [this] { ToolCome_Sound(); });
+  scheduleOnce("ToolCome_Sound", kToolComeDelay, [this] { toolComeSound(); });
 }
 
 void Marshmallow::buildTreatAndPanels() {
@@ -205,22 +205,22 @@ void Marshmallow::buildTargetsAndHint() {
       eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
   tableSpot = addHidden(kLoose, kTableSpot, kTableSpotScale, kTableSpotScale);
   dropZone = addHidden(kDropZone, kDropZoneWaiting);
-  hintHand = HintHand(addHidden(kHint, kHintStart), DesignScale);
-  heldDrag = HeldDrag(DesignScale);
+  hintHand = HintHand(addHidden(kHint, kHintStart), designScale);
+  heldDrag = HeldDrag(designScale);
   flash = addSprite(kFlash, kFlashPos);
   flash->setOpacity(0);
   hintLoop(kHintStart, kOpeningHintTo, kOpeningHintWait, kOpeningHintPasses);
 }
 
-void Marshmallow::ToolCome_Sound() {
+void Marshmallow::toolComeSound() {
   eng::Director::instance().audio().playEffect(kToolComeSound);
 }
 
-void Marshmallow::ToolBack_Sound() {
+void Marshmallow::toolBackSound() {
   eng::Director::instance().audio().playEffect(kToolBackSound);
 }
 
-void Marshmallow::FireSound_Stop() {
+void Marshmallow::stopFireSound() {
   eng::Director::instance().audio().stopEffect(fireSoundHandle);
 }
 

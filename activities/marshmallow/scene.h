@@ -43,9 +43,9 @@ class Marshmallow : public ActivityLayer {
 
   // --- scheduled steps ------------------------------------------------------
   // The decorating panel runs `Touch_Method`, `Change_Sound` and `out_object`.
-  void ToolCome_Sound();
-  void ToolBack_Sound();
-  void FireSound_Stop();
+  void toolComeSound();
+  void toolBackSound();
+  void stopFireSound();
 
   // Plays a sound effect once (or looping) and returns its handle.
   static unsigned play(const char* file, bool loop = false);

@@ -270,7 +270,7 @@ void Marshmallow::onTableSpot() {
       act::delay(kComeInWait),
       act::easeBackOut(act::moveTo(kComeIn, designPosition(kForkHome))),
   }));
-  scheduleOnce("ToolCome_Sound", kComeInWait, [this] { ToolCome_Sound(); });
+  scheduleOnce("ToolCome_Sound", kComeInWait, [this] { toolComeSound(); });
   dropZone->runAction(act::sequence({
       act::delay(kComeInWait),
       act::easeBackOut(act::moveTo(kComeIn, designPosition(kDropZoneAtFork))),
@@ -290,8 +290,8 @@ void Marshmallow::onFork() {
   }));
   roastStages[0]->runAction(act::sequence({act::delay(kStageFadeWait), act::fadeIn(kStageFadeIn)}));
   smallTable->runAction(act::easeBackIn(act::moveTo(kLeave, designPosition(kSmallTableGone))));
-  scheduleOnce("ToolBack_Sound", kToolBackDelay, [this] { ToolBack_Sound(); });
-  scheduleOnce("ToolCome_Sound", kComeInWait, [this] { ToolCome_Sound(); });
+  scheduleOnce("ToolBack_Sound", kToolBackDelay, [this] { toolBackSound(); });
+  scheduleOnce("ToolCome_Sound", kComeInWait, [this] { toolComeSound(); });
   const std::array<eng::Sprite*, 3> fire{fireEmbers, flamesA, flamesB};
   for (std::size_t i = 0; i < fire.size(); ++i) {
     fire[i]->runAction(act::sequence({
@@ -317,7 +317,7 @@ void Marshmallow::onCookieChocolate() {
       act::jumpTo(kHop, designPosition(kChocolateOnCookie), kStackHopHeight, 1));
   wrappedBar->stopAllActions();
   wrappedBar->runAction(act::easeBackIn(act::moveTo(kLeave, designPosition(kWrappedBarGone))));
-  scheduleOnce("ToolBack_Sound", kToolBackDelay, [this] { ToolBack_Sound(); });
+  scheduleOnce("ToolBack_Sound", kToolBackDelay, [this] { toolBackSound(); });
   hintFromSide(kLoopDStart);
 }
 
@@ -329,7 +329,7 @@ void Marshmallow::onCookieMarshmallow() {
       act::jumpTo(kHop, designPosition(kMarshmallowOnStack), kStackHopHeight, 1));
   for (eng::Sprite* object : {cookiePlate2, cookieTop})
     object->runAction(act::easeBackOut(act::moveTo(kComeIn, designPosition(kTopCookieWaits))));
-  scheduleOnce("ToolCome_Sound", kToolBackDelay, [this] { ToolCome_Sound(); });
+  scheduleOnce("ToolCome_Sound", kToolBackDelay, [this] { toolComeSound(); });
   hintFromSide(kLoopEStart);
 }
 
@@ -340,7 +340,7 @@ void Marshmallow::onCookieTop() {
   cookieTop->runAction(act::jumpTo(kHop, designPosition(kTopCookieOnStack), kStackHopHeight, 1));
   cookiePlate2->stopAllActions();
   cookiePlate2->runAction(act::easeBackIn(act::moveTo(kLeave, designPosition(kCookiePlate2Gone))));
-  scheduleOnce("ToolBack_Sound", kToolBackDelay, [this] { ToolBack_Sound(); });
+  scheduleOnce("ToolBack_Sound", kToolBackDelay, [this] { toolBackSound(); });
   hintPointDown();
 }
 
@@ -406,7 +406,7 @@ void Marshmallow::roastingSequence() {
   flashAfter(kRoastFlashAt);
 
   // The change of dressing at the end happens under the flash.
-  scheduleOnce("FireSound_Stop", kRoastDone, [this] { FireSound_Stop(); });
+  scheduleOnce("FireSound_Stop", kRoastDone, [this] { stopFireSound(); });
   const auto after = [this](eng::Sprite* object, double seconds, Vec2 to) {
     object->runAction(
         act::sequence({act::delay(kRoastDone), act::moveTo(seconds, designPosition(to))}));
@@ -454,7 +454,7 @@ void Marshmallow::finishingSequence() {
     shown->runAction(act::sequence({act::delay(kDressAt), act::show()}));
 
   schedule(
-      "ToolBack_Sound", [this] { ToolBack_Sound(); }, kCategoryGap, kCategoryCount, kCategoriesAt);
+      "ToolBack_Sound", [this] { toolBackSound(); }, kCategoryGap, kCategoryCount, kCategoriesAt);
   for (int c = 0; c < kCategoryCount; ++c) {
     decor[c]->button->runAction(act::sequence({
         act::delay(kCategoriesAt + c * kCategoryGap),
