@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
   nlohmann-json3-dev libtinyxml2-dev fonts-dejavu-core
   xvfb xauth xdotool
+  desktop-file-utils appstream
   openjdk-17-jdk-headless
   clang-16 libclang-rt-16-dev llvm
 )

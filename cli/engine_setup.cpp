@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "cli/asset_dir.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
 #include "engine/store/store.h"
@@ -29,10 +30,12 @@ std::unique_ptr<eng::Store> openStore(const Options& options) {
 void setUpEngine(const Options& options) {
   eng::Director::reset();
   auto& director = eng::Director::instance();
-  const fs::path repoAssets = PINECAMP_ASSET_DIR;
+  const fs::path ownAssets = defaultAssetDir();
   auto& images = director.imageCache();
-  images.setAssetDir(options.assets.empty() ? repoAssets : fs::path(options.assets));
-  images.loadManifestDir(repoAssets / "manifest");
+  const fs::path assets = options.assets.empty() ? ownAssets : fs::path(options.assets);
+  eng::log::debug("assets", "from " + assets.string());
+  images.setAssetDir(assets);
+  images.loadManifestDir(ownAssets / "manifest");
   if (!options.assets.empty() && fs::is_directory(fs::path(options.assets) / "manifest"))
     images.loadManifestDir(fs::path(options.assets) / "manifest");
   director.setStore(openStore(options));

@@ -20,11 +20,20 @@ struct Loaded {
   std::string error;
 };
 
-// The module next to the program, else where the build put it.
-Loaded load() {
+// The module next to the program, else in the install prefix's lib/pinecamp
+// (the program in bin/), else where the build put it.
+fs::path modulePath() {
   std::error_code ec;
-  const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / kModuleFile;
-  const fs::path path = !ec && fs::exists(beside, ec) ? beside : fs::path(PINECAMP_SDL_MODULE);
+  const fs::path dir = fs::canonical("/proc/self/exe", ec).parent_path();
+  if (ec) return PINECAMP_SDL_MODULE;
+  for (const fs::path& candidate :
+       {dir / kModuleFile, dir.parent_path() / "lib" / "pinecamp" / kModuleFile})
+    if (fs::exists(candidate, ec)) return candidate;
+  return PINECAMP_SDL_MODULE;
+}
+
+Loaded load() {
+  const fs::path path = modulePath();
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) return {nullptr, dlerror()};
   using Entries = const sdl::RuntimeEntries* (*)();

@@ -1,0 +1,23 @@
+#include "cli/asset_dir.h"
+
+#include <system_error>
+
+namespace cli {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> assetDirCandidates(const fs::path& executable) {
+  const fs::path dir = executable.parent_path();
+  return {dir / "assets", dir.parent_path() / "share" / "pinecamp", fs::path(PINECAMP_ASSET_DIR)};
+}
+
+fs::path defaultAssetDir() {
+  std::error_code ec;
+  const fs::path executable = fs::canonical("/proc/self/exe", ec);
+  if (ec) return PINECAMP_ASSET_DIR;
+  for (const fs::path& dir : assetDirCandidates(executable))
+    if (fs::is_directory(dir / "manifest", ec)) return dir;
+  return PINECAMP_ASSET_DIR;
+}
+
+}  // namespace cli
