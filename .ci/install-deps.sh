@@ -5,7 +5,7 @@ packages=(
   build-essential cmake pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
-  nlohmann-json3-dev libtinyxml2-dev fonts-dejavu-core
+  nlohmann-json3-dev libtinyxml2-dev fonts-dejavu-core fonts-sil-andika
   xvfb xauth xdotool
   desktop-file-utils appstream
   openjdk-17-jdk-headless

@@ -51,8 +51,8 @@ foreach(entry ${late_libraries})
   endif()
   list(APPEND late_packages ${package})
 endforeach()
-# Labels fall back to DejaVu Sans (engine/backends/sdl/fonts.cpp).
-list(APPEND late_packages fonts-dejavu-core)
+# Labels fall back to Andika, else DejaVu Sans (engine/backends/sdl/fonts.cpp).
+list(APPEND late_packages fonts-sil-andika fonts-dejavu-core)
 list(JOIN late_packages ", " PINECAMP_LATE_DEPENDS)
 
 set(CPACK_GENERATOR DEB)

@@ -32,6 +32,7 @@ std::uint32_t bigEndian32(const unsigned char* p) {
 void ImageCache::setAssetDir(std::filesystem::path dir) {
   assetDir_ = std::move(dir);
   known_.clear();
+  art_.reset();
 }
 
 void ImageCache::loadManifestDir(const std::filesystem::path& dir) {
@@ -111,6 +112,36 @@ std::optional<std::filesystem::path> ImageCache::fileOf(const std::string& name)
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
   return path;
+}
+
+std::optional<std::filesystem::path> ImageCache::artOf(const std::string& name) {
+  if (!isBareName(name) || assetDir_.empty() || fileOf(name)) return std::nullopt;
+  if (!art_) {
+    std::vector<fs::path> duplicates;
+    art_ = indexArt(assetDir_ / "art", &duplicates);
+    for (const auto& file : duplicates)
+      log::warn("art " + file.string() + ": another drawing of " + file.filename().string() +
+                " comes first, this one is not used");
+  }
+  const auto found = art_->find(fs::path(name).replace_extension(".svg").string());
+  if (found == art_->end()) return std::nullopt;
+  return found->second;
+}
+
+std::map<std::string, fs::path> indexArt(const fs::path& dir, std::vector<fs::path>* duplicates) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (it->path().extension() == ".svg" && it->is_regular_file(kind)) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  std::map<std::string, fs::path> art;
+  for (auto& file : files) {
+    const bool added = art.emplace(file.filename().string(), file).second;
+    if (!added && duplicates) duplicates->push_back(std::move(file));
+  }
+  return art;
 }
 
 std::optional<Size> readPngSize(const std::filesystem::path& file) {

@@ -104,6 +104,57 @@ TEST_F(ImageCacheTest, AFileThatIsNotAPngFallsBackToTheManifestWithAWarning) {
   EXPECT_EQ(warnings().size(), manifestWarnings + 1);
 }
 
+// Our SVG art: found by name under art/ at any depth, hidden by a PNG of the
+// name, read once per asset directory.
+class ArtIndexTest : public test::SceneFixture {
+ protected:
+  void add(const std::string& file) {
+    fs::create_directories((dir.path() / file).parent_path());
+    std::ofstream(dir.path() / file) << "<svg/>";
+  }
+  test::ScratchDir dir{"art-index"};
+  eng::ImageCache cache;
+};
+
+TEST_F(ArtIndexTest, ADrawingIsFoundByNameAtAnyDepthUnlessAPngOfTheNameIsThere) {
+  add("art/screens/Play_Button.svg");
+  add("art/kayak/river/Tile_01.svg");
+  add("art/Top.svg");
+  add("Studio.png");
+  add("art/ui/Studio.svg");
+  add("art/ui/Notes.txt");
+  cache.setAssetDir(dir.path());
+  EXPECT_EQ(cache.artOf("Play_Button.png"), dir.path() / "art/screens/Play_Button.svg");
+  EXPECT_EQ(cache.artOf("Tile_01.png"), dir.path() / "art/kayak/river/Tile_01.svg");
+  EXPECT_EQ(cache.artOf("Top.png"), dir.path() / "art/Top.svg");
+  EXPECT_EQ(cache.artOf("Studio.png"), std::nullopt) << "the PNG wins";
+  EXPECT_EQ(cache.artOf("Notes.png"), std::nullopt);
+  EXPECT_EQ(cache.artOf("Nowhere.png"), std::nullopt);
+  EXPECT_EQ(cache.artOf("screens/Play_Button.png"), std::nullopt) << "bare names only";
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(ArtIndexTest, TwoDrawingsOfOneNameWarnOnceAndTheFirstInPathOrderWins) {
+  add("art/b/Same.svg");
+  add("art/a/Same.svg");
+  add("art/c/deeper/Same.svg");
+  cache.setAssetDir(dir.path());
+  EXPECT_EQ(cache.artOf("Same.png"), dir.path() / "art/a/Same.svg");
+  EXPECT_EQ(cache.artOf("Same.png"), dir.path() / "art/a/Same.svg");
+  ASSERT_EQ(warnings().size(), 2u) << "one for each drawing left out";
+  EXPECT_NE(warnings()[0].find("art/b/Same.svg"), std::string::npos) << warnings()[0];
+  EXPECT_NE(warnings()[1].find("art/c/deeper/Same.svg"), std::string::npos) << warnings()[1];
+}
+
+TEST_F(ArtIndexTest, TheArtFolderIsReadOncePerAssetDirectory) {
+  cache.setAssetDir(dir.path());
+  EXPECT_EQ(cache.artOf("Late.png"), std::nullopt);
+  add("art/Late.svg");
+  EXPECT_EQ(cache.artOf("Late.png"), std::nullopt);
+  cache.setAssetDir(dir.path());
+  EXPECT_EQ(cache.artOf("Late.png"), dir.path() / "art/Late.svg");
+}
+
 TEST(ReadPngSizeTest, ReadsTheHeaderAndRejectsEverythingElse) {
   const fs::path data = PINECAMP_TEST_DATA;
   EXPECT_EQ(eng::readPngSize(data / "tiny.png"), Size(12, 7));

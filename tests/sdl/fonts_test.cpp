@@ -51,6 +51,15 @@ TEST_F(FontMeasurerTest, SystemFontsAndMissingFilesUseTheFallback) {
   EXPECT_FALSE(eng::sdl::resolveFontFile("").empty());
 }
 
+// The names the game asks for, which no asset directory holds, are drawn in
+// the children's font (installed with the build's dependencies).
+TEST_F(FontMeasurerTest, MissingFontsAreDrawnInAndika) {
+  for (const char* name : {"arial.ttf", "fonts/Arial.ttf", ""})
+    EXPECT_EQ(std::filesystem::path(eng::sdl::resolveFontFile(name)).filename(),
+              "Andika-Regular.ttf")
+        << name;
+}
+
 TEST_F(FontMeasurerTest, FontInTheAssetDirectoryIsUsed) {
   const test::ScratchDir dir("fonts");
   const auto serif = dir / "camp.ttf";

@@ -16,7 +16,13 @@
 namespace eng::sdl {
 namespace {
 
+// Andika first: a font made for children learning to read, so every label a
+// studio has not given its own font file is drawn in it. DejaVu Sans stands in
+// where Andika is not installed.
 constexpr const char* kFallbackFonts[] = {
+    "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+    "/usr/share/fonts/andika/Andika-Regular.ttf",
+    "/usr/share/fonts/TTF/Andika-Regular.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/TTF/DejaVuSans.ttf",
@@ -36,7 +42,7 @@ const std::string& fallbackFile() {
       std::error_code ec;
       if (std::filesystem::is_regular_file(candidate, ec)) return std::string(candidate);
     }
-    log::warn("no fallback font found (DejaVu Sans); text is not drawn");
+    log::warn("no fallback font found (Andika or DejaVu Sans); text is not drawn");
     return std::string();
   }();
   return file;

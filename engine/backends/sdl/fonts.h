@@ -1,6 +1,6 @@
 // TrueType fonts for labels, placeholders and overlays. A font named by a
 // label is looked up in the asset directory; system font names, and files
-// that are not there, fall back to DejaVu Sans.
+// that are not there, fall back to Andika (or DejaVu Sans without it).
 #pragma once
 
 #include <SDL_ttf.h>

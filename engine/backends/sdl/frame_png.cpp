@@ -1,5 +1,5 @@
 // PNG shots: the frame drawn by the software renderer into a surface, so no
-// display is needed.
+// display is needed; a shot waits for every picture's art.
 #include <cmath>
 #include <memory>
 
@@ -18,7 +18,7 @@ class Offscreen {
   Offscreen(int width, int height)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
         sdl_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
-    if (sdl_) renderer_ = std::make_unique<Renderer>(sdl_);
+    if (sdl_) renderer_ = std::make_unique<Renderer>(sdl_, ArtWait::Complete);
   }
   ~Offscreen() {
     renderer_.reset();

@@ -57,6 +57,31 @@ Rect contentRect(const Node& node) {
   return {0, 0, s.width, s.height};
 }
 
+// Whether any of `content` lands on an output of `pixels`.
+bool onScreen(const Rect& content, const Affine& toPixels, Size pixels) {
+  const Vec2 corners[4] = {toPixels.apply(content.origin),
+                           toPixels.apply({content.maxX(), content.minY()}),
+                           toPixels.apply({content.maxX(), content.maxY()}),
+                           toPixels.apply({content.minX(), content.maxY()})};
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (const Vec2& c : corners) {
+    left = std::min(left, c.x);
+    right = std::max(right, c.x);
+    top = std::min(top, c.y);
+    bottom = std::max(bottom, c.y);
+  }
+  return right > 0 && bottom > 0 && left < pixels.width && top < pixels.height;
+}
+
+// The image a sprite, button or bar shows; null for other nodes.
+const std::string* pictureOf(const Node& node) {
+  if (auto* sprite = dynamic_cast<const Sprite*>(&node)) return &sprite->imageName();
+  if (auto* button = dynamic_cast<const Button*>(&node))
+    return button->currentImage().empty() ? nullptr : &button->currentImage();
+  if (auto* bar = dynamic_cast<const ProgressBar*>(&node)) return &bar->imageName();
+  return nullptr;
+}
+
 }  // namespace
 
 void Renderer::drawFrame(Size pixels, Overlay* overlay) {
@@ -81,12 +106,25 @@ void Renderer::drawTree(const Node& root, float opacity, Size design, Size pixel
   if (design.width <= 0 || design.height <= 0 || opacity <= 0) return;
   Affine toPixels{pixels.width / design.width,    0, 0,
                   -pixels.height / design.height, 0, pixels.height};
-  for (const DrawItem& item : buildDrawList(root, opacity)) drawItem(item, toPixels * item.world);
+  output_ = pixels;
+  textures_.setArtScale({pixels.width / design.width, pixels.height / design.height});
+  const auto list = buildDrawList(root, opacity);
+  // The pictures on screen are asked for first, so that the art among them
+  // is rasterised side by side while the frame draws what is ready.
+  for (const DrawItem& item : list) {
+    const std::string* picture = pictureOf(*item.node);
+    if (picture && item.opacity > 0 &&
+        onScreen(contentRect(*item.node), toPixels * item.world, pixels))
+      textures_.prepare(*picture);
+  }
+  for (const DrawItem& item : list) drawItem(item, toPixels * item.world);
 }
 
 void Renderer::drawItem(const DrawItem& item, const Affine& toPixels) {
   const Node& node = *item.node;
   if (item.opacity <= 0) return;
+  // Off-screen pictures are neither drawn nor rasterised.
+  if (pictureOf(node) && !onScreen(contentRect(node), toPixels, output_)) return;
   if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
     drawImage(sprite->imageName(), contentRect(node), toPixels, sprite->isFlippedX(),
               sprite->isFlippedY(), node.getColor(), item.opacity);

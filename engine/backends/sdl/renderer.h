@@ -22,7 +22,8 @@ namespace eng::sdl {
 
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer) : sdl_(renderer), textures_(renderer) {}
+  explicit Renderer(SDL_Renderer* renderer, ArtWait wait = ArtWait::WithinFrame)
+      : sdl_(renderer), textures_(renderer, wait) {}
 
   // The director's current frame into an output of `pixels`: cleared to
   // black, the running scene (over the outgoing one at full opacity during a
@@ -50,6 +51,7 @@ class Renderer {
 
   SDL_Renderer* sdl_;
   TextureCache textures_;
+  Size output_;  // the pixels of the tree being drawn
 };
 
 }  // namespace eng::sdl

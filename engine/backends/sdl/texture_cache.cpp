@@ -22,19 +22,6 @@ void destroy(Texture& texture) {
   texture = {};
 }
 
-// Destroys the textures of `held` that no frame since `frame` - `idle` has asked for.
-template <class Map>
-void dropIdle(Map& held, std::uint64_t frame, std::uint64_t idle) {
-  for (auto it = held.begin(); it != held.end();) {
-    if (it->second.lastFrame + idle >= frame) {
-      ++it;
-      continue;
-    }
-    destroy(it->second.texture);
-    it = held.erase(it);
-  }
-}
-
 SDL_Surface* makeSoftDot() {
   SDL_Surface* dot =
       SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -55,12 +42,33 @@ SDL_Surface* makeSoftDot() {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, ArtWait wait)
+    : renderer_(renderer), wait_(wait) {}
 
 TextureCache::~TextureCache() {
   dropImages();
   dropText();
   destroy(dot_);
+  rasteriser_.reset();
+}
+
+// Forgets the images or texts that no frame of the last kIdleFrames asked for.
+template <class Map>
+void TextureCache::dropIdle(Map& held) {
+  for (auto it = held.begin(); it != held.end();) {
+    if (it->second.lastFrame + kIdleFrames >= frame_) {
+      ++it;
+      continue;
+    }
+    forget(it->second);
+    it = held.erase(it);
+  }
+}
+
+void TextureCache::forget(Held& held) {
+  destroy(held.texture);
+  if (held.pending && rasteriser_) rasteriser_->cancel(held.pending);
+  held.pending = 0;
 }
 
 void TextureCache::beginFrame() {
@@ -71,9 +79,10 @@ void TextureCache::beginFrame() {
     assetDir_ = images.assetDir();
     clearsSeen_ = images.clearCount();
   }
+  frameStart_ = ArtRasteriser::Clock::now();
   if (++frame_ % kIdleFrames != 0) return;
-  dropIdle(images_, frame_, kIdleFrames);
-  dropIdle(texts_, frame_, kIdleFrames);
+  dropIdle(images_);
+  dropIdle(texts_);
 }
 
 Texture TextureCache::fromSurface(SDL_Surface* surface) {
@@ -93,23 +102,82 @@ TextureCache::Held TextureCache::load(const std::string& name) {
   if (auto file = images.fileOf(name)) {
     std::string why;
     if (SDL_Surface* decoded = decodeImageFile(file->string(), &why))
-      return {fromSurface(decoded), 0, {}};
+      return {.texture = fromSurface(decoded)};
     log::warnOnce("decode:" + name, "cannot decode image " + file->string() + ": " + why);
+    return placeholder(name);
   }
+  if (auto art = images.artOf(name)) {
+    return {.art = std::move(art)};
+  }
+  return placeholder(name);
+}
+
+TextureCache::Held TextureCache::placeholder(const std::string& name) {
+  auto& images = Director::instance().imageCache();
   const Size size = images.sizeOf(name);
   const PlaceholderLook look = images.lookOf(name);
-  Held held{fromSurface(makePlaceholder(name, size, look)), 0,
-            sdl::placeholderLines(name, size, look)};
+  Held held{.texture = fromSurface(makePlaceholder(name, size, look)),
+            .lines = sdl::placeholderLines(name, size, look)};
   // The box is stretched to the image's size: smoothly, whatever the renderer's default.
   if (held.texture.sdl) SDL_SetTextureScaleMode(held.texture.sdl, SDL_ScaleModeLinear);
   return held;
 }
 
-const Texture& TextureCache::image(const std::string& name) {
+TextureCache::Held& TextureCache::held(const std::string& name) {
   auto found = images_.find(name);
   if (found == images_.end()) found = images_.emplace(name, load(name)).first;
   found->second.lastFrame = frame_;
-  return found->second.texture;
+  return found->second;
+}
+
+void TextureCache::prepare(const std::string& name) {
+  Held& art = held(name);
+  if (art.art) refreshArt(name, art, false);
+}
+
+const Texture& TextureCache::image(const std::string& name) {
+  Held& image = held(name);
+  if (image.art) refreshArt(name, image, true);
+  return image.texture;
+}
+
+SDL_Point TextureCache::artPixels(const std::string& name) {
+  const Size size = Director::instance().imageCache().sizeOf(name);
+  float w = std::max(1.0f, size.width * std::fabs(artScale_.x));
+  float h = std::max(1.0f, size.height * std::fabs(artScale_.y));
+  const float fit = std::min(1.0f, kMaxArtSide / std::max(w, h));
+  return {std::max(1, static_cast<int>(std::lround(w * fit))),
+          std::max(1, static_cast<int>(std::lround(h * fit)))};
+}
+
+void TextureCache::refreshArt(const std::string& name, Held& held, bool wait) {
+  const SDL_Point wanted = artPixels(name);
+  const auto same = [](SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; };
+  if (!rasteriser_) rasteriser_ = std::make_unique<ArtRasteriser>();
+  if (held.pending && !same(held.pendingAt, wanted)) {
+    rasteriser_->cancel(held.pending);
+    held.pending = 0;
+  }
+  if (!held.pending && !same(held.drawnAt, wanted)) {
+    held.pending = rasteriser_->start(*held.art, wanted.x, wanted.y);
+    held.pendingAt = wanted;
+  }
+  if (!held.pending || !wait) return;
+  std::optional<ArtRasteriser::Clock::time_point> deadline;
+  if (wait_ == ArtWait::WithinFrame) deadline = frameStart_ + kFrameArtWait;
+  auto raster = rasteriser_->take(held.pending, deadline);
+  if (!raster) return;
+  held.pending = 0;
+  if (!raster->surface) {
+    log::warnOnce("art:" + name, "cannot draw image " + name + " from " + held.art->string() +
+                                     ": " + raster->error + "; drawn as its placeholder");
+    forget(held);
+    held = placeholder(name);
+    return;
+  }
+  destroy(held.texture);
+  held.texture = fromSurface(raster->surface);
+  held.drawnAt = wanted;
 }
 
 const std::vector<PlaceholderLine>* TextureCache::placeholderLines(const std::string& name) const {
@@ -146,13 +214,13 @@ const Texture& TextureCache::softDot() {
 }
 
 void TextureCache::dropImages() {
-  for (auto& [name, held] : images_) destroy(held.texture);
+  for (auto& [name, held] : images_) forget(held);
   images_.clear();
   fontFiles_.clear();
 }
 
 void TextureCache::dropText() {
-  for (auto& [key, held] : texts_) destroy(held.texture);
+  for (auto& [key, held] : texts_) forget(held);
   texts_.clear();
 }
 

@@ -1,6 +1,10 @@
 // Textures of one SDL renderer: images by name (decoded from the asset
-// directory, or their placeholder), rendered text, and the soft dot drawn
-// for particles without a texture. Images are dropped when the engine's
+// directory, rasterised from our SVG art at the size they take on screen, or
+// their placeholder), rendered text, and the soft dot drawn for particles
+// without a texture. Art is rasterised on worker threads: a frame waits for
+// it a few milliseconds at most (a shot waits until it is done) and is drawn
+// without the pictures still being rasterised, or with their earlier size
+// stretched after the window changed size. Images are dropped when the engine's
 // image cache is emptied or its asset directory changes; images and texts
 // alike when they have not been drawn for kIdleFrames frames, looked for once
 // every kIdleFrames frames (the scenes left behind let go of their pictures,
@@ -9,13 +13,17 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/backends/sdl/art_rasteriser.h"
 #include "engine/backends/sdl/placeholder.h"
 #include "engine/core/math.h"
 
@@ -26,12 +34,22 @@ struct Texture {
   int width = 0, height = 0;
 };
 
+// How long a frame waits for art being rasterised.
+enum class ArtWait {
+  WithinFrame,  // a few milliseconds in all, then it is drawn without (the window)
+  Complete,     // until every picture it draws is done (shots)
+};
+
 class TextureCache {
  public:
   // About two seconds of frames.
   static constexpr std::uint64_t kIdleFrames = 120;
+  // What one frame waits, in all, for art being rasterised.
+  static constexpr std::chrono::milliseconds kFrameArtWait{8};
+  // Longest side of a rasterised picture, in pixels.
+  static constexpr int kMaxArtSide = 4096;
 
-  explicit TextureCache(SDL_Renderer* renderer);
+  explicit TextureCache(SDL_Renderer* renderer, ArtWait wait = ArtWait::WithinFrame);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -39,7 +57,14 @@ class TextureCache {
   // Hooks into the current director's image cache and lets go of the images
   // no frame has drawn for a while; call once per frame.
   void beginFrame();
-  // The picture of image `name`: its file when it decodes, else its placeholder.
+  // Screen pixels per design unit on each axis: art is rasterised at its
+  // image size times this.
+  void setArtScale(Vec2 pixelsPerUnit) { artScale_ = pixelsPerUnit; }
+  // Starts rasterising the art of image `name` at its size on screen when it
+  // is not drawn at that size yet, without waiting for it.
+  void prepare(const std::string& name);
+  // The picture of image `name`: its file when it decodes, else its art
+  // (null while it is first rasterised), else its placeholder.
   const Texture& image(const std::string& name);
   // `text` in the font file `fontFile` at `points`, in `colour`.
   const Texture& text(const std::string& fontFile, int points, const std::string& text,
@@ -53,20 +78,39 @@ class TextureCache {
   const std::string& fontFile(const std::string& name);
   void dropImages();
   std::size_t imageCount() const { return images_.size(); }
+  // The pixels image `name`'s art is rasterised at for the current scale.
+  SDL_Point artPixels(const std::string& name);
   std::size_t textCount() const { return texts_.size(); }
 
  private:
   struct Held {
-    Texture texture;
-    std::uint64_t lastFrame = 0;         // the last frame that asked for it
-    std::vector<PlaceholderLine> lines;  // over a placeholder image; empty otherwise
+    Texture texture{};
+    std::uint64_t lastFrame = 0;           // the last frame that asked for it
+    std::vector<PlaceholderLine> lines{};  // over a placeholder image; empty otherwise
+    // Art: its drawing, the pixels `texture` was rasterised at, the raster under way.
+    std::optional<std::filesystem::path> art{};
+    SDL_Point drawnAt{0, 0};
+    ArtRasteriser::Ticket pending = 0;
+    SDL_Point pendingAt{0, 0};
   };
   Texture fromSurface(SDL_Surface* surface);
   Held load(const std::string& name);
+  Held placeholder(const std::string& name);
+  Held& held(const std::string& name);
+  // Brings the art of `held` to the current scale: starts the raster it
+  // needs, and takes a finished one when `wait` (within the frame's wait).
+  void refreshArt(const std::string& name, Held& held, bool wait);
+  void forget(Held& held);
+  template <class Map>
+  void dropIdle(Map& held);
   void dropText();
 
   using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
   SDL_Renderer* renderer_;
+  ArtWait wait_;
+  Vec2 artScale_{1, 1};
+  ArtRasteriser::Clock::time_point frameStart_{};
+  std::unique_ptr<ArtRasteriser> rasteriser_;
   std::filesystem::path assetDir_;
   std::uint64_t clearsSeen_ = 0;
   std::uint64_t frame_ = 0;

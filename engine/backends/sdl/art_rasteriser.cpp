@@ -1,0 +1,101 @@
+#include "engine/backends/sdl/art_rasteriser.h"
+
+#include <algorithm>
+
+#include "engine/backends/sdl/image_files.h"
+
+namespace eng::sdl {
+namespace {
+
+// A few workers: a scene's pictures are drawn side by side, and the machine
+// keeps cores for the game, the renderer and the sound.
+unsigned workerCount() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
+
+}  // namespace
+
+ArtRasteriser::~ArtRasteriser() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  queued_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+  for (auto& [ticket, job] : jobs_) SDL_FreeSurface(job.raster.surface);
+}
+
+ArtRasteriser::Ticket ArtRasteriser::start(std::filesystem::path file, int width, int height) {
+  Ticket ticket = 0;
+  {
+    std::lock_guard lock(mutex_);
+    ticket = next_++;
+    jobs_[ticket] = Job{std::move(file), width, height, false, {}};
+    queue_.push_back(ticket);
+    if (workers_.empty())
+      for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { work(); });
+  }
+  queued_.notify_one();
+  return ticket;
+}
+
+std::optional<ArtRasteriser::Raster> ArtRasteriser::take(
+    Ticket ticket, std::optional<Clock::time_point> deadline) {
+  std::unique_lock lock(mutex_);
+  const auto done = [&] {
+    const auto it = jobs_.find(ticket);
+    return it == jobs_.end() || it->second.done;
+  };
+  if (deadline) {
+    if (!finished_.wait_until(lock, *deadline, done)) return std::nullopt;
+  } else {
+    finished_.wait(lock, done);
+  }
+  const auto it = jobs_.find(ticket);
+  if (it == jobs_.end()) return Raster{nullptr, "not asked for"};
+  Raster raster = std::move(it->second.raster);
+  jobs_.erase(it);
+  return raster;
+}
+
+void ArtRasteriser::cancel(Ticket ticket) {
+  std::lock_guard lock(mutex_);
+  const auto it = jobs_.find(ticket);
+  if (it == jobs_.end()) return;
+  // A drawing in a worker's hands is freed by the worker when it is done.
+  const auto queued = std::find(queue_.begin(), queue_.end(), ticket);
+  if (it->second.done || queued != queue_.end()) {
+    SDL_FreeSurface(it->second.raster.surface);
+    if (queued != queue_.end()) queue_.erase(queued);
+  }
+  jobs_.erase(it);
+}
+
+void ArtRasteriser::work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    const Ticket ticket = queue_.front();
+    queue_.pop_front();
+    const Job& job = jobs_.at(ticket);
+    const std::filesystem::path file = job.file;
+    const int width = job.width, height = job.height;
+    lock.unlock();
+    Raster raster;
+    raster.surface = rasteriseSvgFile(file.string(), width, height, &raster.error);
+    lock.lock();
+    const auto it = jobs_.find(ticket);
+    if (it == jobs_.end()) {
+      SDL_FreeSurface(raster.surface);
+      continue;
+    }
+    it->second.raster = std::move(raster);
+    it->second.done = true;
+    finished_.notify_all();
+  }
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,48 @@
+from lib import *
+
+def home_button(door='#FF9F1C'):
+    return svg(100, 100, round_button(100, 'orange', house(50, 52, 50, ACC['orange'][0])))
+
+def more_round():
+    return svg(100, 100, round_button(100, 'violet', dots(50, 48, 23, 9.5)))
+
+def yes():
+    return svg(180, 110, button_body(5, 5, 170, 100, 34, 'grass') + tick(90, 52, 62))
+
+def no():
+    return svg(180, 110, button_body(5, 5, 170, 100, 34, 'tomato') + cross(90, 51, 58))
+
+def more_wide():
+    return svg(180, 110, button_body(5, 5, 170, 100, 34, 'violet') + dots(90, 51, 34, 11))
+
+def play():
+    return svg(260, 130, button_body(5, 5, 250, 120, 55, 'grass') + play_triangle(134, 61, 72))
+
+def more12():
+    return svg(140, 80, button_body(5, 5, 130, 70, 33, 'violet') + dots(70, 37, 26, 8.5))
+
+def close70():
+    return svg(70, 70, round_button(70, 'tomato', cross(35, 34, 34, 3), 3))
+
+def watch_ad():
+    # a little screen with a play triangle: "watch a video"
+    b = button_body(5, 5, 210, 70, 30, 'blue')
+    b += rrect(72, 16, 76, 44, 10, WHITE, stroke(4))
+    pts = [(100, 27), (124, 38), (100, 49)]
+    b += poly(pts, ACC['blue'][0], stroke(3))
+    return svg(220, 80, b)
+
+def ad_frame():
+    # A frame for the icon ad, whose own 100 x 100 picture sits in the middle.
+    d = ('M14,2 H96 Q108,2 108,14 V96 Q108,108 96,108 H14 Q2,108 2,96 V14 Q2,2 14,2 Z '
+         'M12,7 Q7,7 7,12 V98 Q7,103 12,103 H98 Q103,103 103,98 V12 Q103,7 98,7 Z')
+    base, shade, hi = ACC['sunshine']
+    s = path(d, base, 'fill-rule="evenodd"')
+    s += path('M2,60 V96 Q2,108 14,108 H96 Q108,108 108,96 V60 H103 V98 Q103,103 98,103 H12 Q7,103 7,98 V60 Z', shade)
+    s += rrect(2, 2, 106, 106, 12, 'none', stroke(3))
+    s += rrect(7, 7, 96, 96, 5, 'none', stroke(2))
+    return svg(110, 110, s)
+
+def gen_default():
+    # The activity select's hit areas: never shown, only their boxes count.
+    return svg(50, 50, rrect(2, 2, 46, 46, 10, CREAM, stroke(3)))
