@@ -39,7 +39,7 @@ void setUpEngine(const Options& options) {
   if (!options.assets.empty() && fs::is_directory(fs::path(options.assets) / "manifest"))
     images.loadManifestDir(fs::path(options.assets) / "manifest");
   director.setStore(openStore(options));
-  director.random().seed(options.seed);
+  director.seedRandom(options.seed);
   director.setWindowSize(options.window);
 }
 

@@ -156,7 +156,7 @@ std::string ScenarioPlayer::operator()(const command::HostGrownUp&) {
 }
 
 std::string ScenarioPlayer::operator()(const command::Seed& c) {
-  eng::Director::instance().random().seed(c.value);
+  eng::Director::instance().seedRandom(c.value);
   return {};
 }
 

@@ -60,6 +60,12 @@ float spread(Random& random) {
   return random.uniform(-1.0f, 1.0f);
 }
 
+// A colour channel (0..255) moved by up to `variance` either way, as 0..1.
+float varied(std::uint8_t channel, std::uint8_t variance, Random& random) {
+  if (variance == 0) return channel / 255.0f;
+  return std::clamp((channel + variance * spread(random)) / 255.0f, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 bool loadParticleSettings(const std::string& path, ParticleSettings& out) {
@@ -84,6 +90,8 @@ bool loadParticleSettings(const std::string& path, ParticleSettings& out) {
   in.read("finishParticleSize", s.finishSize);
   in.readColour("startColor", s.startColor);
   in.readColour("finishColor", s.finishColor);
+  in.readColour("startColorVariance", s.startColorVariance);
+  in.readColour("finishColorVariance", s.finishColorVariance);
   in.readText("textureFileName", s.texture);
   s.maxParticles = std::clamp(s.maxParticles, 0, kMaxParticles);
   out = s;
@@ -154,7 +162,7 @@ void ParticleSystem::frameUpdate(double dt) {
 }
 
 void ParticleSystem::emitOne() {
-  auto& random = Director::instance().random();
+  auto& random = Director::instance().effectsRandom();
   const auto& s = settings_;
   Particle p;
   p.life = s.lifespan + s.lifespanVariance * spread(random);
@@ -169,12 +177,17 @@ void ParticleSystem::emitOne() {
   const float finish = s.finishSize < 0 ? p.size : s.finishSize;
   const auto life = static_cast<float>(p.life);
   p.sizeDelta = (finish - p.size) / life;
-  const Color4 from = s.startColor, to = s.finishColor;
-  const std::uint8_t start[4] = {from.r, from.g, from.b, from.a};
-  const std::uint8_t end[4] = {to.r, to.g, to.b, to.a};
+  const float start[4] = {varied(s.startColor.r, s.startColorVariance.r, random),
+                          varied(s.startColor.g, s.startColorVariance.g, random),
+                          varied(s.startColor.b, s.startColorVariance.b, random),
+                          varied(s.startColor.a, s.startColorVariance.a, random)};
+  const float end[4] = {varied(s.finishColor.r, s.finishColorVariance.r, random),
+                        varied(s.finishColor.g, s.finishColorVariance.g, random),
+                        varied(s.finishColor.b, s.finishColorVariance.b, random),
+                        varied(s.finishColor.a, s.finishColorVariance.a, random)};
   for (int i = 0; i < 4; ++i) {
-    p.colour[i] = start[i] / 255.0f;
-    p.colourDelta[i] = (end[i] - start[i]) / 255.0f / life;
+    p.colour[i] = start[i];
+    p.colourDelta[i] = (end[i] - start[i]) / life;
   }
   particles_.push_back(p);
 }

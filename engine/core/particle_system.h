@@ -22,6 +22,8 @@ struct ParticleSettings {
   Vec2 sourceVariance{10, 10};
   float startSize = 16, startSizeVariance = 4, finishSize = 4;
   Color4 startColor{255, 230, 120, 255}, finishColor{255, 255, 255, 0};
+  // Each particle's colours differ from these by up to the variance, channel by channel.
+  Color4 startColorVariance{0, 0, 0, 0}, finishColorVariance{0, 0, 0, 0};
   std::string texture;  // image drawn per particle; a soft dot when empty
   double emissionRate() const { return lifespan > 0 ? maxParticles / lifespan : maxParticles; }
 };

@@ -55,6 +55,11 @@ Director::Director()
     : audio_(std::make_unique<RecordingAudio>([this] { return time_; })),
       store_(std::make_unique<Store>()) {}
 
+void Director::seedRandom(std::uint32_t seed) {
+  random_.seed(seed);
+  effectsRandom_.seed(seed);
+}
+
 Director::~Director() {
   touches_.clear();
   release(std::move(pending_));

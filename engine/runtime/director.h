@@ -93,7 +93,12 @@ class Director {
   void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
   Store& store() { return *store_; }
   void setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
+  // The game's generator: every random choice the game makes draws from it.
   Random& random() { return random_; }
+  // What is only seen (particles) draws from a stream of its own, so an effect
+  // file never changes the game's choices. Seeding seeds both.
+  Random& effectsRandom() { return effectsRandom_; }
+  void seedRandom(std::uint32_t seed);
   ImageCache& imageCache() { return images_; }
 
  private:
@@ -152,6 +157,7 @@ class Director {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Store> store_;
   Random random_;
+  Random effectsRandom_;
   ImageCache images_;
 };
 

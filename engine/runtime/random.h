@@ -1,4 +1,5 @@
-// The one seeded random generator of the game (a 32-bit Mersenne twister).
+// A seeded random generator (a 32-bit Mersenne twister). The director holds
+// the game's one and the one particles draw from.
 #pragma once
 
 #include <cstdint>

@@ -428,11 +428,11 @@ TEST_P(RemovedBySibling, IsNotAdvancedAndGoesAtTheEndOfTheFrame) {
   holder->addChild(std::move(made));
   stage.node->runAction(eng::act::call([gone] { gone->removeFromParent(); }));
   run(stage.scene);
-  eng::Random untouched = director().random();
+  eng::Random untouched = director().effectsRandom();
   frames(1);
   EXPECT_TRUE(victim.expired()) << GetParam().what;
   EXPECT_FALSE(advanced) << GetParam().what;
-  EXPECT_EQ(director().random().next(), untouched.next()) << GetParam().what;
+  EXPECT_EQ(director().effectsRandom().next(), untouched.next()) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Director, RemovedBySibling, testing::ValuesIn(kRemovals),

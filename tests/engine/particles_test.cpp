@@ -38,6 +38,8 @@ TEST_F(ParticlesTest, ReadsTheSettingsOfAPlist) {
   EXPECT_FLOAT_EQ(s.finishSize, 2);
   EXPECT_EQ(s.startColor, (eng::Color4{255, 128, 0, 255}));
   EXPECT_EQ(s.finishColor, (eng::Color4{51, 51, 51, 0}));
+  EXPECT_EQ(s.startColorVariance, (eng::Color4{0, 102, 0, 0}));
+  EXPECT_EQ(s.finishColorVariance, (eng::Color4{0, 0, 0, 51}));
   EXPECT_EQ(s.texture, "spark.png");
   EXPECT_TRUE(warnings().empty());
   EXPECT_EQ(system->getContentSize(), eng::Size(0, 0));
@@ -111,6 +113,30 @@ TEST_F(ParticlesTest, ParticlesMoveAlongTheirVelocityAndGravityAndShrink) {
   EXPECT_NEAR(p.size, 10, 0.1);  // halfway from 20 to 0
 }
 
+TEST_F(ParticlesTest, ColourVarianceGivesEachParticleItsOwnColourWithinBounds) {
+  eng::ParticleSettings s;
+  s.maxParticles = 60;  // one a frame
+  s.duration = -1;
+  s.lifespan = 1, s.lifespanVariance = 0;
+  s.startColor = {204, 0, 128, 255}, s.startColorVariance = {51, 40, 0, 0};
+  s.finishColor = {204, 0, 128, 255}, s.finishColorVariance = {0, 0, 0, 0};
+  ParticleSystem system("confetti", s);
+  step(system, 30);
+  ASSERT_GT(system.particles().size(), 20u);
+  float lowestRed = 1, highestRed = 0;
+  for (const auto& p : system.particles()) {
+    lowestRed = std::min(lowestRed, p.colour[0]);
+    highestRed = std::max(highestRed, p.colour[0]);
+    EXPECT_GE(p.colour[0], 153 / 255.0f - 1e-4f);
+    EXPECT_LE(p.colour[0], 1.0f);
+    EXPECT_GE(p.colour[1], 0.0f);  // below 0 is held at 0
+    EXPECT_LE(p.colour[1], 40 / 255.0f + 1e-4f);
+    EXPECT_FLOAT_EQ(p.colour[2], 128 / 255.0f);  // no variance, no change
+    EXPECT_FLOAT_EQ(p.colourDelta[2], 0);
+  }
+  EXPECT_LT(lowestRed + 0.05f, highestRed);
+}
+
 TEST_F(ParticlesTest, StopSystemEndsEmissionAndTheLivingParticlesLiveOut) {
   auto system = ParticleSystem::create("sparks.plist");
   step(*system, 10);
@@ -156,7 +182,7 @@ TEST_F(ParticlesTest, OutlandishValuesAreHeldToSaneLimits) {
 
 TEST_F(ParticlesTest, TheSameSeedGivesTheSameParticles) {
   auto run = [this] {
-    director().random().seed(42);
+    director().seedRandom(42);
     auto system = ParticleSystem::create("sparks.plist");
     step(*system, 20);
     return system->particles();
@@ -168,6 +194,17 @@ TEST_F(ParticlesTest, TheSameSeedGivesTheSameParticles) {
     EXPECT_EQ(first[i].position, second[i].position);
     EXPECT_EQ(first[i].size, second[i].size);
   }
+}
+
+// An effect file, ours or a studio's, must never change which random choice
+// the game makes next (a praise sound, say).
+TEST_F(ParticlesTest, EmittingLeavesTheGamesGeneratorAlone) {
+  director().seedRandom(7);
+  eng::Random untouched = director().random();
+  auto system = ParticleSystem::create("sparks.plist");
+  step(*system, 20);
+  ASSERT_FALSE(system->particles().empty());
+  EXPECT_EQ(director().random().next(), untouched.next());
 }
 
 }  // namespace

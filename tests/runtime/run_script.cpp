@@ -7,12 +7,12 @@
 
 namespace test {
 
-ScriptRun runScript(const std::string& script, cli::Options options) {
+ScriptRun runScript(const std::string& script, cli::Options options, cli::ScenarioProbe* probe) {
   options.headless = true;
   options.script = "test.txt";
   std::ostringstream out, err;
   ScriptRun run;
-  run.exitCode = cli::runScenario(script, options, out, err);
+  run.exitCode = cli::runScenario(script, options, out, err, probe);
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);)
     run.dumps.push_back(nlohmann::ordered_json::parse(line));
@@ -21,7 +21,7 @@ ScriptRun runScript(const std::string& script, cli::Options options) {
 }
 
 ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& shotDir,
-                          cli::Options options) {
+                          cli::Options options, cli::ScenarioProbe* probe) {
   const std::filesystem::path path =
       std::filesystem::path(PINECAMP_TEST_DATA) / ".." / "scenarios" / name;
   std::ifstream in(path);
@@ -33,7 +33,7 @@ ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& 
       line = std::string(kShot) + (shotDir / line.substr(kShot.size())).string();
     script += line + '\n';
   }
-  return runScript(script, std::move(options));
+  return runScript(script, std::move(options), probe);
 }
 
 int effectPlays(const nlohmann::ordered_json& dump, const std::string& file) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/scenario_runner.h"
 
 namespace test {
 
@@ -17,13 +18,14 @@ struct ScriptRun {
   std::string errors;
 };
 
-// The script is named "test.txt" in error messages.
-ScriptRun runScript(const std::string& script, cli::Options options = {});
+// The script is named "test.txt" in error messages; `probe` watches it play.
+ScriptRun runScript(const std::string& script, cli::Options options = {},
+                    cli::ScenarioProbe* probe = nullptr);
 
 // Runs tests/scenarios/`name` as the program would, each `shot FILE` going
 // into `shotDir`; errors of a missing file come back as a non-zero exit code.
 ScriptRun runScenarioFile(const std::string& name, const std::filesystem::path& shotDir,
-                          cli::Options options = {});
+                          cli::Options options = {}, cli::ScenarioProbe* probe = nullptr);
 
 // How often a dump's sounds play the effect `file`.
 int effectPlays(const nlohmann::ordered_json& dump, const std::string& file);
