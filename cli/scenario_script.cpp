@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "cli/options.h"
 #include "engine/core/utf8.h"
@@ -19,6 +20,41 @@ using Words = std::vector<std::string>;
 using Parser = std::function<std::string(const Words& args, Action& out)>;
 
 constexpr double kFramesPerSecond = 60;
+// How much of a word an error shows before it is cut.
+constexpr std::size_t kShownWordBytes = 40;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A script's word as an error shows it: cut after kShownWordBytes with
+// "...", so a huge word gives a short line, and control bytes, invisible
+// marks and bytes that are not UTF-8 written as \xNN.
+std::string shown(std::string_view word) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  auto escape = [&out](std::string_view bytes) {
+    for (const unsigned char c : bytes) out += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+  };
+  std::size_t i = 0;
+  while (i < word.size() && i < kShownWordBytes) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    const std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    const std::string_view one = word.substr(i, length);
+    // C0 and C1 control characters (U+0080 to U+009F are C2 80 to C2 9F).
+    const bool control = c < 0x20 || c == 0x7F ||
+                         (c == 0xC2 && one.size() == 2 && (one[1] & 0xE0) == 0x80);
+    if (control || one == kByteOrderMark) {
+      escape(one);
+    } else if (length > 1 && !eng::isValidUtf8(one)) {
+      escape(one.substr(0, 1));
+      i += 1;
+      continue;
+    } else {
+      out += one;
+    }
+    i += one.size();
+  }
+  if (i < word.size()) out += "...";
+  return out;
+}
 
 // The words of a line up to a word that starts with '#'.
 Words wordsOf(const std::string& line) {
@@ -144,7 +180,7 @@ std::map<std::string, Parser> parsers(const std::vector<std::string>& sceneClass
        [&sceneClasses](const Words& a, Action& out) -> std::string {
          if (a.size() != 1) return "usage: scene CLASS";
          if (std::find(sceneClasses.begin(), sceneClasses.end(), a[0]) == sceneClasses.end())
-           return "no scene class named " + a[0];
+           return "no scene class named " + shown(a[0]);
          out = command::Scene{a[0]};
          return "";
        }},
@@ -215,7 +251,9 @@ std::map<std::string, Parser> parsers(const std::vector<std::string>& sceneClass
 Script parseScript(const std::string& text, const std::vector<std::string>& sceneClasses) {
   const auto table = parsers(sceneClasses);
   Script script;
-  std::istringstream in(text);
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                         : text);
   int line = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++line;
@@ -224,7 +262,7 @@ Script parseScript(const std::string& text, const std::vector<std::string>& scen
     const auto it = table.find(words[0]);
     Command command{line, command::Launch{}};
     std::string error = it == table.end()
-                            ? "unknown command " + words[0]
+                            ? "unknown command " + shown(words[0])
                             : it->second(Words(words.begin() + 1, words.end()), command.action);
     if (!error.empty()) {
       script.errorLine = line;

@@ -6,14 +6,20 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "tests/support/scene_fixture.h"
 #include "tests/support/scratch_dir.h"
@@ -193,6 +199,38 @@ TEST_F(MixerAudioTest, MissingEffectPlaysSilenceWithAHandle) {
   EXPECT_EQ(playing(), 0);
   // Missing files share one warning, however many there are.
   EXPECT_EQ(warnings().size(), 1u);
+}
+
+// A sound file that is a FIFO (or any other file that is no regular file)
+// plays silence with a warning of its own instead of blocking the game on
+// its first read. Should it block, the test fails and then opens the FIFOs
+// for writing and closes them, so the blocked read ends.
+TEST_F(MixerAudioTest, SoundFileThatIsAFifoPlaysSilenceInsteadOfBlocking) {
+  const std::filesystem::path music = dir_ / "music.mp3", effect = dir_ / "effect.mp3";
+  ASSERT_EQ(mkfifo(music.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(effect.c_str(), 0600), 0);
+  std::promise<void> done;
+  std::future<void> finished = done.get_future();
+  std::thread player([&] {
+    audio_->playMusic("music.mp3", true);
+    audio_->playEffect("effect.mp3", false, 1, 0, 1);
+    audio_->preloadEffect("effect.mp3");
+    done.set_value();
+  });
+  const bool returned = finished.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+  EXPECT_TRUE(returned) << "reading a FIFO blocked the audio";
+  while (finished.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    for (const auto& fifo : {music, effect}) {
+      const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) close(fd);
+    }
+  }
+  player.join();
+  EXPECT_EQ(playing(), 0);
+  EXPECT_TRUE(audio_->isMusicPlaying()) << "silence stands in for the music";
+  ASSERT_EQ(warnings().size(), 2u);
+  for (const std::string& warning : warnings())
+    EXPECT_NE(warning.find("not a regular file"), std::string::npos) << warning;
 }
 
 TEST_F(MixerAudioTest, MusicStateFollowsTheCalls) {
