@@ -340,7 +340,7 @@ void CaravanCleaning::touchWoodSound() {
   playEffect(kTouchwoodSound);
 }
 
-void CaravanCleaning::rendomsound() {
+void CaravanCleaning::praise() {
   playPraiseSound();
 }
 

@@ -40,7 +40,7 @@ class CaravanCleaning : public ActivityLayer {
   void toolBackSound();
   void dustbinSound();
   void touchWoodSound();
-  void rendomsound();
+  void praise();
   // The pulse of one item waiting at home (each item runs its own).
   void pulseFood(eng::Node* food);
   void pulseToy(eng::Node* toy);

@@ -200,7 +200,7 @@ void CaravanCleaning::moveFood(Vec2 p, const eng::Touch& touch) {
     if (!meets(food, dustbinFront)) continue;
     playEffect(kFoodDropSound);
     later("Dustbin_Sound", kDropStepsAfter, [this] { dustbinSound(); });
-    later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
+    later("rendomsound", kDropStepsAfter, [this] { praise(); });
     slotState[k] = kFoodInBin;
     food->runAction(eng::act::sequence({
         eng::act::call([this] { lowerFood(); }),
@@ -227,7 +227,7 @@ void CaravanCleaning::moveToys(Vec2 p, const eng::Touch& touch) {
     if (!meets(toy, toyBoxFront)) continue;
     later("Toybox_Particle", kDropStepsAfter, [this] { burstAtToyBox(); });
     later("Touchwood_Sound", kDropStepsAfter, [this] { touchWoodSound(); });
-    later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
+    later("rendomsound", kDropStepsAfter, [this] { praise(); });
     playEffect(kToyDropSound);
     slotState[k] = kToyInBox;
     toy->runAction(eng::act::sequence({
@@ -251,7 +251,7 @@ void CaravanCleaning::moveClothes(Vec2 p, const eng::Touch& touch) {
     eng::Sprite* cloth = clothes[k];
     if (!meets(cloth, bagBack)) continue;
     later("Clothbag_Particle", kDropStepsAfter, [this] { burstAtClothBag(); });
-    later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
+    later("rendomsound", kDropStepsAfter, [this] { praise(); });
     playEffect(kClothDropSounds[k]);
     slotState[k] = kClothInBag;
     cloth->runAction(eng::act::sequence({
@@ -283,7 +283,7 @@ void CaravanCleaning::wipe(int tool, Vec2 p, const eng::Touch& touch) {
     if (eng::Sprite* arrow = arrowFor(tool, number)) arrow->setVisible(false);
     spotBurst = addBurst(kSpotBurst, seen, wiping.burstScale, kSpotBurstZ);
     playEffect(kBurstSound);
-    later("rendomsound", kPraiseAfterSpot, [this] { rendomsound(); });
+    later("rendomsound", kPraiseAfterSpot, [this] { praise(); });
   }
 }
 
@@ -306,7 +306,7 @@ void CaravanCleaning::spray(Vec2 p, const eng::Touch& touch) {
     bars[Spray].count();
     spotBurst = addBurst(kSpotBurst, spot->getPosition(), kSprayBurstScale, kSpotBurstZ);
     playEffect(kBurstSound);
-    later("rendomsound", kPraiseAfterSpot, [this] { rendomsound(); });
+    later("rendomsound", kPraiseAfterSpot, [this] { praise(); });
   }
 }
 

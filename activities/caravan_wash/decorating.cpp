@@ -104,7 +104,7 @@ void CaravanWash::buildPanel() {
                 .pageSound = [this] { wooshSound(); },
                 .styleChosen =
                     [this](int, int) {
-                      scheduleOnce("rendomsound", kPraiseDelay, [this] { rendomsound(); });
+                      scheduleOnce("rendomsound", kPraiseDelay, [this] { praise(); });
                     },
                 .lockedItem = [this] { videoOffer.open(); }});
 

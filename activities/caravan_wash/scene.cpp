@@ -214,7 +214,7 @@ void CaravanWash::endPhase(int tool) {
   if (tool == Soap) audio.stopAllEffects();
   playEffect(kPhaseDone);
   scheduleOnce("General_Particle", kGeneralParticleDelay, [this] { addGeneralParticle(); });
-  scheduleOnce("rendomsound", kPraiseDelay, [this] { rendomsound(); });
+  scheduleOnce("rendomsound", kPraiseDelay, [this] { praise(); });
   audio.stopEffect(toolSound[static_cast<std::size_t>(tool)]);
   toolState[static_cast<std::size_t>(tool)] = ToolState::Finished;
   drags[static_cast<std::size_t>(tool)].drop();
@@ -252,7 +252,7 @@ void CaravanWash::wooshSound() {
   playEffect(kWooshSound);
 }
 
-void CaravanWash::rendomsound() {
+void CaravanWash::praise() {
   playPraiseSound();
 }
 

@@ -35,7 +35,7 @@ class CaravanWash : public ActivityLayer, public SceneRewardListener {
   // and `Tool1_Progressbar_End`; the panel `Touch_Method`, `Change_Sound`
   // and `out_object`) -------------------------------------------------------
   void wooshSound();
-  void rendomsound();
+  void praise();
   void addGeneralParticle();
 
   // The reward unlocks the category opened last, for good.

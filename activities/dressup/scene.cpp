@@ -266,7 +266,7 @@ void DressUp::buildPanel() {
   hooks.pageSoundStep = kWooshStep;
   hooks.pageSound = [this] { wooshSound(); };
   hooks.styleChosen = [this](int, int) {
-    scheduleOnce(kPraiseStep, kPraiseDelay, [this] { rendomsound(); });
+    scheduleOnce(kPraiseStep, kPraiseDelay, [this] { praise(); });
   };
   hooks.lockedItem = [this] { videoOffer.open(); };
   panel.attach(*this, designScale, kPanelLayout, std::move(hooks));
@@ -325,7 +325,7 @@ void DressUp::wooshSound() {
   eng::Director::instance().audio().playEffect(kWoosh);
 }
 
-void DressUp::rendomsound() {
+void DressUp::praise() {
   playPraiseSound();
 }
 

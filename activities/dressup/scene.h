@@ -31,7 +31,7 @@ class DressUp : public ActivityLayer, public SceneRewardListener {
 
   // --- scene steps --------------------------------------------------------
   void wooshSound();
-  void rendomsound();
+  void praise();
   // The reward: unlocks the category of `lastCategory` for good.
   void onUserEarnedReward() override;
 
