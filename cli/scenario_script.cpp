@@ -86,7 +86,8 @@ std::string joined(Words::const_iterator from, Words::const_iterator to) {
 std::string hostCommand(const Words& a, Action& out) {
   const std::string usage =
       "usage: host interstitial|icon|rewarded on|off, host banner N, host ad-seconds S, "
-      "host answer METHOD TEXT..., host notify loaded|failed|earned, host close, host grown-up";
+      "host answer METHOD TEXT..., host notify loaded|failed|earned, host close, host grown-up, "
+      "host keypad D, host icon-ad";
   if (a.empty()) return usage;
   const std::string& what = a[0];
   static const std::map<std::string, bool desktop::HostSettings::*> ads = {
@@ -119,9 +120,16 @@ std::string hostCommand(const Words& a, Action& out) {
     const auto it = a.size() == 2 ? kinds.find(a[1]) : kinds.end();
     if (it == kinds.end()) return "usage: host notify loaded|failed|earned";
     out = command::HostNotify{it->second};
-  } else if (what == "close" || what == "grown-up") {
+  } else if (what == "keypad") {
+    long long digit = 0;
+    if (a.size() != 2 || !parseInt(a[1], 0, 9, digit))
+      return "usage: host keypad D (a digit, 0 to 9)";
+    out = command::HostKeypad{static_cast<int>(digit)};
+  } else if (what == "close" || what == "grown-up" || what == "icon-ad") {
     if (a.size() != 1) return "host " + what + " takes no arguments";
-    out = what == "close" ? Action{command::HostClose{}} : Action{command::HostGrownUp{}};
+    out = what == "close"      ? Action{command::HostClose{}}
+          : what == "grown-up" ? Action{command::HostGrownUp{}}
+                               : Action{command::HostIconAd{}};
   } else {
     return usage;
   }
