@@ -8,6 +8,7 @@
 #include "activities/campfire/scene.h"
 #include "activities/campfire/tables.h"
 #include "activities/common/glide_home.h"
+#include "activities/common/hit_test.h"
 #include "engine/actions/actions.h"
 
 namespace game {
@@ -93,14 +94,6 @@ std::string stepName(const char* prefix, int i, const char* suffix) {
 
 bool allAre(const std::array<int, CampFire::kPieces>& states, int state) {
   return std::all_of(states.begin(), states.end(), [state](int s) { return s == state; });
-}
-
-bool contains(const eng::Node* node, Vec2 p) {
-  return node->getBoundingBox().containsPoint(p);
-}
-
-bool overlaps(const eng::Node* a, const eng::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }
 
 void stopAndHide(eng::ParticleSystem* effect) {
@@ -205,7 +198,7 @@ void CampFire::onTouchMoved(Vec2 p, const eng::Touch& touch) {
 void CampFire::dragSticksToPile(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stickToPile[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
-    if (!overlaps(sticks[i], pilePatch)) continue;
+    if (!meets(sticks[i], pilePatch)) continue;
     scheduleSound(stepName("Stick", i, "_Drop_Sound").c_str(), kDropSoundDelay);
     playEffect(kLanded);
     stickToPile[i] = 2;
@@ -220,7 +213,7 @@ void CampFire::dragSticksToPile(Vec2 p, const eng::Touch& touch) {
 
 void CampFire::dragRake(Vec2 p, const eng::Touch& touch) {
   if (rakeStep != 1 || !rakeDrag.follow(touch, p)) return;
-  if (!overlaps(rakeZone, soil)) return;
+  if (!meets(rakeZone, soil)) return;
   audio().resumeEffect(rakeSound);
   if (soil->getOpacity() > kSoilDone) return;
   soil->setOpacity(static_cast<std::uint8_t>(soil->getOpacity() + kSoilPerEvent));
@@ -234,7 +227,7 @@ void CampFire::dragRake(Vec2 p, const eng::Touch& touch) {
 void CampFire::dragSticksToFire(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stickToFire[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
-    if (!overlaps(sticks[i], soil)) continue;
+    if (!meets(sticks[i], soil)) continue;
     scheduleSound(stepName("Stick", i, "_OnCampfire_Sound").c_str(), kDropSoundDelay);
     playEffect(kLanded);
     if (kLayPraise[i]) playEffect(kLayPraise[i]);
@@ -256,7 +249,7 @@ void CampFire::dragSticksToFire(Vec2 p, const eng::Touch& touch) {
 void CampFire::dragStones(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stoneStep[i] != 1 || !stoneDrags[i].follow(touch, p)) continue;
-    if (!overlaps(stones[i], soil)) continue;
+    if (!meets(stones[i], soil)) continue;
     scheduleSound(stepName("Stone", i, "_Drop_Sound").c_str(), kDropSoundDelay);
     playEffect(kLanded);
     if (kStonePraise[i]) playEffect(kStonePraise[i]);
@@ -269,7 +262,7 @@ void CampFire::dragStones(Vec2 p, const eng::Touch& touch) {
 
 void CampFire::rub(Vec2 p, const eng::Touch& touch) {
   if (rubStep != 1 || !rubDrag.follow(touch, p)) return;
-  if (!overlaps(rubbingStick, rubTarget)) return;
+  if (!meets(rubbingStick, rubTarget)) return;
   audio().resumeEffect(rubSound);
   // The bar clamps at 100 %, so it always takes the step.
   fireBarReached(fireBar.count());

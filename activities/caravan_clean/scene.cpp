@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/caravan_clean/tables.h"
+#include "activities/common/flicker.h"
 #include "activities/common/hand_on.h"
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
@@ -331,18 +332,7 @@ void CaravanCleaning::burstOver(TidyPhase phase) {
 }
 
 void CaravanCleaning::squeezeSpray() {
-  tools[Spray]->runAction(eng::act::repeatForever(eng::act::sequence({
-      eng::act::delay(kSqueezeBeat),
-      eng::act::hide(),
-      eng::act::delay(kSqueezeBeat),
-      eng::act::show(),
-  })));
-  sprayFrameB->runAction(eng::act::repeatForever(eng::act::sequence({
-      eng::act::delay(kSqueezeBeat),
-      eng::act::show(),
-      eng::act::delay(kSqueezeBeat),
-      eng::act::hide(),
-  })));
+  flicker(*tools[Spray], *sprayFrameB, kSqueezeBeat);
 }
 
 void CaravanCleaning::handOnToWash() {

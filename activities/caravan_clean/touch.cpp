@@ -6,6 +6,7 @@
 #include "activities/caravan_clean/scene.h"
 #include "activities/caravan_clean/tables.h"
 #include "activities/common/glide_home.h"
+#include "activities/common/hit_test.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -75,10 +76,6 @@ constexpr HomeGlide kBackOutHome{};
 // A released tool glides home silently (its loop has stopped).
 constexpr HomeGlide kToolHome{.sound = nullptr};
 
-bool meets(const eng::Node* a, const eng::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
-
 bool allAre(const std::array<Slot, 6>& slots, std::size_t count, Slot value) {
   for (std::size_t i = 0; i < count; ++i)
     if (slots[i] != value) return false;
@@ -98,7 +95,7 @@ void CaravanCleaning::takeItems(TidyPhase phase, Vec2 p, const eng::Touch& touch
   const TidyRow& row = kTidying[phase];
   for (std::size_t k = 0; k < items[phase].size(); ++k) {
     eng::Sprite* item = items[phase][k];
-    if (slotState[k] != row.waiting || !item->getBoundingBox().containsPoint(p)) continue;
+    if (slotState[k] != row.waiting || !contains(item, p)) continue;
     playEffect(perItem(row.pickUpSounds, k));
     item->setLocalZOrder(kHeldZ);
     containerFronts[phase]->setLocalZOrder(kHeldZ);
@@ -113,7 +110,7 @@ void CaravanCleaning::takeTool(Vec2 p, const eng::Touch& touch) {
   auto& audio = eng::Director::instance().audio();
   for (int tool = 0; tool < kToolCount; ++tool) {
     if (slotState[tool] != Slot::ToolWaiting || !handOver.toolArrived() ||
-        !tools[tool]->getBoundingBox().containsPoint(p))
+        !contains(tools[tool], p))
       continue;
     // A tool taken on its way home stops there, so it stays under the finger.
     tools[tool]->stopAllActions();

@@ -7,6 +7,7 @@
 #include "activities/caravan_wash/scene.h"
 #include "activities/caravan_wash/tables.h"
 #include "activities/common/glide_home.h"
+#include "activities/common/hit_test.h"
 #include "activities/common/squash.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
@@ -55,8 +56,7 @@ bool CaravanWash::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
   for (int i = 0; i < kToolCount; ++i) {
     const auto n = static_cast<std::size_t>(i);
-    if (toolState[n] == ToolState::Waiting && handOver.toolArrived() &&
-        tools[n]->getBoundingBox().containsPoint(p))
+    if (toolState[n] == ToolState::Waiting && handOver.toolArrived() && contains(tools[n], p))
       pickUp(i, touch);
   }
   panel.touchBegan(p);
@@ -134,7 +134,7 @@ void CaravanWash::scrub() {
 void CaravanWash::wipe(int tool) {
   const auto n = static_cast<std::size_t>(tool);
   const eng::Node* body = bodyStyles[kWashedStyle - 1];
-  if (!zones[n]->getBoundingBox().intersectsRect(body->getBoundingBox())) return;
+  if (!meets(zones[n], body)) return;
   resumeToolSound(tool);
   if (bars[n].percentage() > kWipeUntil) {
     endPhase(tool);

@@ -1,4 +1,5 @@
 #include "activities/common/activity_frame.h"
+#include "activities/common/hit_test.h"
 
 #include "app/game_state.h"
 #include "engine/runtime/director.h"
@@ -53,7 +54,7 @@ unsigned ActivityLayer::playEffect(const char* file, bool loop) {
 
 void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLevel,
                                    const char* sound) {
-  if (!button.isVisible() || !button.getBoundingBox().containsPoint(p)) return;
+  if (!button.isVisible() || !contains(&button, p)) return;
   level_count = nextLevel;
   auto& audio = eng::Director::instance().audio();
   audio.stopAllEffects();
@@ -63,7 +64,7 @@ void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLev
 }
 
 bool ActivityLayer::homeButtonStep(eng::Vec2 p) {
-  if (!homeButton || !homeButton->getBoundingBox().containsPoint(p)) return false;
+  if (!homeButton || !contains(homeButton, p)) return false;
   eng::Director::instance().audio().playEffect(kClickSound);
   if (open_check == 0) {
     pauseActivity();

@@ -1,4 +1,5 @@
 #include "activities/common/item_panel.h"
+#include "activities/common/hit_test.h"
 
 #include "activities/common/numbered_image.h"
 #include "activities/common/squash.h"
@@ -42,10 +43,6 @@ constexpr int kPageTwo = kPageOne + ItemPanel::kPageSize;
 
 eng::Audio& audio() {
   return eng::Director::instance().audio();
-}
-
-bool hits(const eng::Node* node, Vec2 p) {
-  return node && node->getBoundingBox().containsPoint(p);
 }
 
 void moveAfter(eng::Node* node, double wait, double seconds, Vec2 to) {
@@ -128,7 +125,7 @@ bool ItemPanel::locked(const Category& category, int k) const {
 void ItemPanel::touchBegan(Vec2 p) {
   if (busy()) return;
   for (std::size_t i = 0; i < categories_.size(); ++i) {
-    if (!hits(categories_[i].button, p)) continue;
+    if (!contains(categories_[i].button, p)) continue;
     pressCategory(static_cast<int>(i));
     return;
   }
@@ -138,16 +135,16 @@ void ItemPanel::touchBegan(Vec2 p) {
 }
 
 bool ItemPanel::touchCategory(Category& category, int index, Vec2 p) {
-  if (hits(category.nextButton, p)) {
+  if (contains(category.nextButton, p)) {
     nextPage(index);
     return true;
   }
-  if (hits(category.backButton, p)) {
+  if (contains(category.backButton, p)) {
     previousPage(index);
     return true;
   }
   for (int k = 1; k <= kItems; ++k) {
-    if (!hits(category.items[k - 1], p)) continue;
+    if (!contains(category.items[k - 1], p)) continue;
     if (locked(category, k)) {
       if (hooks_.lockedItem) hooks_.lockedItem();
     } else {

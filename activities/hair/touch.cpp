@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "activities/common/glide_home.h"
+#include "activities/common/hit_test.h"
 #include "activities/common/squash.h"
 #include "activities/hair/scene.h"
 #include "engine/actions/actions.h"
@@ -180,7 +181,7 @@ void HairStyling::pickUpLeaf(Vec2 p, const eng::Touch& touch) {
   if (!row) return;
   const LeafRow& r = kLeafRows[*row];
   eng::Sprite* leaf = leaves[r.leaf];
-  if (!leaf->getBoundingBox().containsPoint(p)) return;
+  if (!contains(leaf, p)) return;
   playEffect(kPickUp);
   hint.park(r.hintParked, kHintParkTime);
   // A pulse still to come from an earlier release would start on the held leaf.
@@ -206,7 +207,7 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
     // The spray bottle is touched through frame A, which lies exactly over
     // the visible frame B.
     if (toolStep != row.waiting) continue;
-    if (!toolParts(tool).front()->getBoundingBox().containsPoint(p)) continue;
+    if (!contains(toolParts(tool).front(), p)) continue;
     // A loop paused by an earlier release would come back with the popup's resume.
     stopEffect(toolSounds[tool]);
     toolSounds[tool] = playEffect(row.loop, true);
@@ -256,7 +257,7 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
     drag.grab(touch, std::move(followers));
     return;
   }
-  if (!combTool->getBoundingBox().containsPoint(p)) return;
+  if (!contains(combTool, p)) return;
   if (toolStep == kCombWaiting) {
     playEffect(kPickUp);
     hint.stop();
@@ -275,10 +276,7 @@ void HairStyling::onTouchMoved(Vec2 p, const eng::Touch& touch) {
   const bool owned = drag.follow(touch, p);
   if (owned) {
     if (const auto row = leafRow(leafStep, 1)) {
-      if (leaves[kLeafRows[*row].leaf]->getBoundingBox().intersectsRect(
-              binZone->getBoundingBox())) {
-        binLeaf(*row);
-      }
+      if (meets(leaves[kLeafRows[*row].leaf], binZone)) binLeaf(*row);
     }
     if (toolStep == 1) rub();
   }
@@ -329,7 +327,7 @@ void HairStyling::binLeaf(int order) {
 }
 
 void HairStyling::rub() {
-  if (!towelTipZone->getBoundingBox().intersectsRect(faceDirt->getBoundingBox())) return;
+  if (!meets(towelTipZone, faceDirt)) return;
   if (faceDirt->getOpacity() <= kDirtLeft) return;
   faceDirt->setOpacity(faceDirt->getOpacity() - 1);
   bars[kTowel].count();
@@ -337,7 +335,7 @@ void HairStyling::rub() {
 }
 
 void HairStyling::spray() {
-  if (!sprayZone->getBoundingBox().intersectsRect(wetHair->getBoundingBox())) return;
+  if (!meets(sprayZone, wetHair)) return;
   if (wetHair->getOpacity() > kWetFull) return;
   wetHair->setOpacity(wetHair->getOpacity() + 1);
   bars[kSpray].count();
@@ -371,7 +369,7 @@ void HairStyling::rinse() {
 }
 
 void HairStyling::dry() {
-  if (!dryerZone->getBoundingBox().intersectsRect(wetHair->getBoundingBox())) return;
+  if (!meets(dryerZone, wetHair)) return;
   if (bars[kDryer].count() < kDryingFades) return;
   for (eng::Sprite* side : {hairLayers[1], hairLayers[2]}) {
     side->stopAllActions();
@@ -382,11 +380,11 @@ void HairStyling::dry() {
 }
 
 void HairStyling::comb(Vec2 p) {
-  if (!combTool->getBoundingBox().intersectsRect(combStartZone->getBoundingBox())) return;
+  if (!meets(combTool, combStartZone)) return;
   combStartZone->stopAllActions();
   combStartZone->setPosition(p.x + kStartZoneOffset.x * designScale.x,
                              p.y + kStartZoneOffset.y * designScale.y);
-  if (!combStartZone->getBoundingBox().intersectsRect(combEndZone->getBoundingBox())) return;
+  if (!meets(combStartZone, combEndZone)) return;
   drag.drop();
   if (toolStep == kLastCombHeld) {
     finale();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "activities/common/flicker.h"
 #include "activities/common/numbered_image.h"
 #include "app/banner_fit.h"
 #include "app/game_state.h"
@@ -290,18 +291,7 @@ void KayakRace::startCourseLoop(eng::Sprite* object, Vec2 start) {
 void KayakRace::startRiver() {
   schedule(
       "Scroll_Tick", [this] { scrollRiver(); }, kTick);
-  paddleFrame1->runAction(eng::act::repeatForever(eng::act::sequence({
-      eng::act::delay(kPaddleBeat),
-      eng::act::hide(),
-      eng::act::delay(kPaddleBeat),
-      eng::act::show(),
-  })));
-  paddleFrame2->runAction(eng::act::repeatForever(eng::act::sequence({
-      eng::act::delay(kPaddleBeat),
-      eng::act::show(),
-      eng::act::delay(kPaddleBeat),
-      eng::act::hide(),
-  })));
+  flicker(*paddleFrame1, *paddleFrame2, kPaddleBeat);
   sound_manage1 = playEffect(kBirds, true);
   sound_manage2 = playEffect(kWater, true);
 }

@@ -3,6 +3,7 @@
 // button to the interlude, the Home button and the back key to the exit popup).
 #include <array>
 
+#include "activities/common/hit_test.h"
 #include "activities/common/praise_sound.h"
 #include "activities/kayak/scene.h"
 #include "app/game_state.h"
@@ -76,7 +77,7 @@ constexpr char kNextSound[] = "button_touch123.mp3";
 
 bool KayakRace::onTouchBegan(Vec2 p, const eng::Touch&) {
   nextButtonStep(*nextButton, p, kNextLevel, kNextSound);
-  if (homeButton->getBoundingBox().containsPoint(p)) {
+  if (contains(homeButton, p)) {
     audio().stopEffect(sound_manage2);
     audio().stopEffect(sound_manage1);
   }
@@ -86,7 +87,7 @@ bool KayakRace::onTouchBegan(Vec2 p, const eng::Touch&) {
 
 void KayakRace::onTouchMoved(Vec2 p, const eng::Touch&) {
   if (dragLocked) return;
-  if (!paddleFrame1->getBoundingBox().containsPoint(p)) return;
+  if (!contains(paddleFrame1, p)) return;
   steer(p);
 }
 
@@ -124,8 +125,8 @@ void KayakRace::checkCourse() {
 }
 
 bool KayakRace::pickUpCan(eng::Sprite* can) {
-  const bool counts = hitBox->getBoundingBox().intersectsRect(can->getBoundingBox()) &&
-                      can->getOpacity() == kCounts && can->isVisible() && !raceWon;
+  const bool counts =
+      meets(hitBox, can) && can->getOpacity() == kCounts && can->isVisible() && !raceWon;
   if (!counts) return false;
   playEffect(kCanSound);
   fuelBar->setPercentage(fuelBar->getPercentage() + kFuelPerCan);
@@ -140,8 +141,7 @@ void KayakRace::toolEndSound() {
 }
 
 void KayakRace::hitLog(eng::Sprite* log) {
-  const bool hits = hitBox->getBoundingBox().intersectsRect(log->getBoundingBox()) &&
-                    log->isVisible() && log->getOpacity() == kCounts;
+  const bool hits = meets(hitBox, log) && log->isVisible() && log->getOpacity() == kCounts;
   if (!hits) return;
   for (const char* sound : kLogSounds) playEffect(sound);
   addParticles(kLogParticles, log->getPosition(), kBurstZ);

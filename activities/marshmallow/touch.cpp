@@ -2,6 +2,7 @@
 // table spot and the drop zone with what each success sets off, the returns
 // of a drag let go too soon, the roasting, the finishing into the treat and
 // the hint hand's loops that show each next move.
+#include "activities/common/hit_test.h"
 #include "activities/marshmallow/scene.h"
 
 #include "activities/common/glide_home.h"
@@ -164,10 +165,6 @@ constexpr float kBeatRest = 1;
 constexpr double kBeat = 1;
 constexpr unsigned kBeats = 5;
 
-bool meets(const eng::Node* object, const eng::Node* target) {
-  return object->getBoundingBox().intersectsRect(target->getBoundingBox());
-}
-
 template <std::size_t N>
 void playAll(const std::array<const char*, N>& files) {
   for (const char* file : files) Marshmallow::play(file);
@@ -198,13 +195,13 @@ bool Marshmallow::makingStep(Vec2 p, const eng::Touch& touch) {
       {4, &Marshmallow::fork, false, true, kHintAtFork},
       {6, &Marshmallow::chocolatePiece, true, false, {}},
   };
-  if (treatStep == 12 && cookieTop->getBoundingBox().containsPoint(p)) {
+  if (treatStep == 12 && contains(cookieTop, p)) {
     finishingSequence();
     return true;
   }
   for (const Pick& pick : kPicks) {
     eng::Sprite* object = this->*pick.object;
-    if (treatStep != pick.step || !object->getBoundingBox().containsPoint(p)) continue;
+    if (treatStep != pick.step || !contains(object, p)) continue;
     play(kPickUp);
     if (pick.hintAside) {
       hintHand.park(pick.hintTo, kHintAside);
