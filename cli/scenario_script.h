@@ -122,6 +122,10 @@ struct Script {
   std::string error;
 };
 
+// Every command a script may start a line with, as it is written: its first
+// word, and for the host's the word after "host" too ("wait", "host banner").
+std::vector<std::string> scriptCommandNames();
+
 // `sceneClasses` are the names `scene` accepts.
 Script parseScript(const std::string& text, const std::vector<std::string>& sceneClasses);
 

@@ -19,7 +19,8 @@ def play():
     return svg(260, 130, button_body(5, 5, 250, 120, 55, 'grass') + play_triangle(134, 61, 72))
 
 def more12():
-    return svg(140, 80, button_body(5, 5, 130, 70, 33, 'violet') + dots(70, 37, 26, 8.5))
+    # Drawn clear of the image's left 14 units, which the interlude's bar reaches.
+    return svg(140, 80, button_body(16, 6, 119, 68, 32, 'violet') + dots(75.5, 37, 25, 8.5))
 
 def close70():
     return svg(70, 70, round_button(70, 'tomato', cross(35, 34, 34, 3), 3))
@@ -46,3 +47,19 @@ def ad_frame():
 def gen_default():
     # The activity select's hit areas: never shown, only their boxes count.
     return svg(50, 50, rrect(2, 2, 46, 46, 10, CREAM, stroke(3)))
+
+
+def page_arrow(left):
+    """The item panel's page buttons: an arrow on a teal pill; Back points left
+    and Next right (the dress-up panel turns both a quarter clockwise)."""
+    s = button_body(5, 5, 80, 50, 22, 'teal')
+    pts = [(56, 16), (34, 30), (56, 44)] if left else [(34, 16), (56, 30), (34, 44)]
+    s += pline(pts, stroke(10 + 8)) + pline(pts, stroke(10, WHITE))
+    return svg(90, 60, s)
+
+
+def video_badge():
+    """The badge on a locked style: a little blue screen with a play triangle."""
+    s = button_body(2.5, 2.5, 35, 25, 7, 'blue', 3)
+    s += poly([(16, 9), (27, 15), (16, 21)], WHITE, stroke(2))
+    return svg(40, 30, s)

@@ -41,11 +41,14 @@ def card(bg_top, bg_bottom, inner, gid='card'):
     return svg(360, 280, s, defs)
 
 LW = 7  # line width in the cards, shown at half size
+# The card's lower edge, for a band drawn across it from the left edge to the
+# right (x 354), so the band keeps the card's rounded corners (268 = its lip top).
+CARD_FOOT = ' L354,228 A40,40 0 0 1 314,268 L46,268 A40,40 0 0 1 6,228 Z'
 
 def kayak_card():
     s = cloud(90, 70, 0.6) + cloud(280, 50, 0.45)
-    s += path('M6,150 C90,135 270,135 354,150 L354,274 L6,274 Z', WATER_L)
-    s += path('M6,200 C90,190 270,190 354,200 L354,274 L6,274 Z', WATER)
+    s += path('M6,150 C90,135 270,135 354,150 ' + CARD_FOOT, WATER_L)
+    s += path('M6,200 C90,190 270,190 354,200 ' + CARD_FOOT, WATER)
     # paddle behind the girl
     s += pline([(92, 78), (272, 210)], stroke(LW * 2 + 8)) + pline([(92, 78), (272, 210)], stroke(8, WOOD_L))
     for (x, y, a) in [(86, 72, -53), (278, 216, -53)]:
@@ -103,7 +106,7 @@ def fire_card():
     s = ''
     for (x, y) in [(60, 50), (120, 90), (300, 60), (250, 40), (320, 120)]:
         s += circ(x, y, 3.5, WHITE, 'fill-opacity="0.85"')
-    s += path('M6,200 C90,190 270,190 354,200 L354,274 L6,274 Z', '#5B7F58')
+    s += path('M6,200 C90,190 270,190 354,200 ' + CARD_FOOT, '#5B7F58')
     s += circ(180, 170, 110, 'url(#glow)')
     # flames
     s += path('M138,196 C112,150 150,120 156,80 C170,112 188,104 186,58 C222,104 250,150 222,198 Z',
@@ -122,7 +125,7 @@ def fire_card():
 
 def caravan_card():
     s = cloud(70, 60, 0.5) + cloud(300, 80, 0.4)
-    s += path('M6,200 C90,192 270,192 354,200 L354,274 L6,274 Z', ACC['grass'][2])
+    s += path('M6,200 C90,192 270,192 354,200 ' + CARD_FOOT, ACC['grass'][2])
     # the caravan: body, stripe, window, door, wheel, tow bar
     body = 'M60,110 C60,84 84,70 110,70 L262,70 C300,70 318,100 318,130 L318,196 L60,196 Z'
     s += pline([(60, 190), (24, 204)], stroke(LW))
@@ -147,14 +150,14 @@ def logo():
     s += rrect(20, 14, 380, 262, 120, CREAM, stroke(5))
     s += rrect(40, 30, 340, 230, 104, SKY_L)
     s += circ(130, 96, 36, ACC['sunshine'][0], stroke(4)) + circ(120, 86, 11, WHITE, 'fill-opacity="0.6"')
-    s += path('M40,190 C120,150 200,170 260,160 C320,150 360,165 380,175 L380,200 C380,236 340,260 300,260 '
-              'L120,260 C80,260 40,236 40,200 Z', ACC['grass'][2])
-    s += path('M40,220 C120,205 300,205 380,215 L380,200 C380,236 340,260 300,260 L120,260 C80,260 40,236 40,220 Z',
+    # two meadows inside the badge's window, their lower edges on its rounded ends
+    s += path('M45.7,190 C120,150 200,170 260,160 C320,150 360,165 378.2,175 '
+              'A104,104 0 0 1 276,260 L144,260 A104,104 0 0 1 45.7,190 Z', ACC['grass'][2])
+    s += path('M62,220 C140,205 290,205 361.6,215 A104,104 0 0 1 276,260 L144,260 A104,104 0 0 1 62,220 Z',
               ACC['grass'][0])
     s += rrect(40, 30, 340, 230, 104, 'none', stroke(5))
     s += pine(300, 224, 110, 170, ACC['grass'][0], ACC['grass'][1], outline=True)
     s += tent(190, 228, 170, 120, ACC['orange'][0], ACC['orange'][1], OUT, outline=True)
-    s += path('M150,128 Q170,110 190,116', 'none', stroke(4, WHITE) + ' stroke-opacity="0.6"')
     return svg(420, 300, s)
 
 def title():
@@ -170,7 +173,7 @@ def title():
         s += circ(x, y, 7, WOOD_D, stroke(3))
     s += ell(130, 78, 60, 12, WHITE, 'fill-opacity="0.35"')
     colours = ['tomato', 'orange', 'sunshine', 'grass', 'teal', 'blue', 'violet', 'pink']
-    letters = glyph_paths('Pinecamp', 350, 200, 134, spacing=4)
+    letters = glyph_paths('Pinecamp', 350, 198, 124, spacing=4)
     tilt = [-6, 4, -3, 5, -4, 3, -5, 4]
     rise = [0, 6, -4, 4, -2, 6, -3, 2]
     for k, (d, cx) in enumerate(letters):
