@@ -70,9 +70,12 @@ eng::Vec2 SceneLayer::finalPoint(const eng::Touch& touch) {
   return at;
 }
 
+eng::Audio& audio() {
+  return eng::Director::instance().audio();
+}
+
 void restartMusicIfStopped() {
-  auto& audio = eng::Director::instance().audio();
-  if (!audio.isMusicPlaying()) audio.playMusic(kBackgroundMusic, true);
+  if (!audio().isMusicPlaying()) audio().playMusic(kBackgroundMusic, true);
 }
 
 void replaceScene(std::shared_ptr<eng::Scene> next) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/actions/action.h"
+#include "engine/audio/audio.h"
 #include "engine/core/layer.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/sprite.h"
@@ -88,6 +89,9 @@ std::shared_ptr<eng::Scene> createScene() {
   scene->addChild(std::move(layer));
   return scene;
 }
+
+// The game's sound: the engine's audio.
+eng::Audio& audio();
 
 // Starts the background music again, looping, if it is not playing.
 void restartMusicIfStopped();

@@ -109,17 +109,16 @@ void ActivitySelect::backToTitle() {
 }
 
 bool ActivitySelect::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
-  auto& audio = eng::Director::instance().audio();
   if (moreButton->getBoundingBox().containsPoint(p)) {
     bridge::Quabbitone::showMoreApps();
-    audio.playEffect(kClickSound);
+    audio().playEffect(kClickSound);
   }
   if (touchBusy) return true;
 
   if (homeButton->getBoundingBox().containsPoint(p)) {
     touchBusy = true;
     scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { unlockTouch(); });
-    audio.playEffect(kClickSound);
+    audio().playEffect(kClickSound);
     using namespace eng::act;
     homeButton->runAction(sequence({
         easeBackInOut(scaleTo(kBounceStepSeconds, kBounceSquash.x, kBounceSquash.y)),
@@ -143,7 +142,7 @@ void ActivitySelect::startActivity(int number) {
   if (!route.factory) return;  // this activity does not exist yet
   touchBusy = true;
   scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { unlockTouch(); });
-  eng::Director::instance().audio().playEffect(kActivitySound);
+  audio().playEffect(kActivitySound);
   bridge::Quabbitone::showInterstitialAds();
   bridge::Quabbitone::showBannerAdsTop();
   bridge::Quabbitone::hideIconAd();

@@ -101,7 +101,7 @@ void ExitPopup::onNo(eng::Button*, eng::TouchEvent type) {
 void ExitPopup::onMore(eng::Button*, eng::TouchEvent type) {
   if (!isBegan(type)) return;
   bridge::Quabbitone::showMoreApps();
-  eng::Director::instance().audio().playEffect(kClickSound);
+  audio().playEffect(kClickSound);
 }
 
 bool ExitPopup::onTouchBegan(eng::Vec2 p, const eng::Touch&) {

@@ -158,7 +158,7 @@ void Interlude::rateusMethod() {
 bool Interlude::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
   if (moreButton->getBoundingBox().containsPoint(p)) {
     bridge::Quabbitone::showMoreApps();
-    eng::Director::instance().audio().playEffect(kClickSound);
+    audio().playEffect(kClickSound);
   }
   return true;
 }

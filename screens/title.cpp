@@ -63,7 +63,7 @@ bool Title::init() {
       sequence({delay(kMoreWait), moveTo(kMoreRiseSeconds, designPosition(kMoreRest)),
                 call([this] { pulseMoreButton(); })}));
 
-  eng::Director::instance().audio().playEffect(kVoiceClip);
+  audio().playEffect(kVoiceClip);
 
   iconAdFrame = addSprite(kIconAdFrameImage, kIconAdStart, kIconAdFrameZ);
   iconAdFrame->runAction(iconAdFramePulse());
@@ -93,13 +93,12 @@ void Title::pulseMoreButton() {
 }
 
 bool Title::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
-  auto& audio = eng::Director::instance().audio();
   if (moreButton->getBoundingBox().containsPoint(p)) {
     bridge::Quabbitone::showMoreApps();
-    audio.playEffect(kClickSound);
+    audio().playEffect(kClickSound);
   }
   if (playButton->getBoundingBox().containsPoint(p)) {
-    audio.playEffect(kClickSound);
+    audio().playEffect(kClickSound);
     crossFadeTo(kToActivitySelectFade, createScene<ActivitySelect>());
   }
   return true;

@@ -94,7 +94,6 @@ class CampFire : public ActivityLayer {
   void releaseRubbingStick(const eng::Touch& touch);
 
   // Helpers shared by the steps and the rules.
-  static eng::Audio& audio();
   // Schedules the named one-shot sound step of the scene's step table.
   void scheduleSound(const char* step, double delay);
   // The same under another key, for a sound step that is due twice at once.

@@ -9,6 +9,7 @@
 #include "activities/campfire/tables.h"
 #include "activities/common/glide_home.h"
 #include "activities/common/hit_test.h"
+#include "activities/common/sound_step.h"
 #include "engine/actions/actions.h"
 
 namespace game {
@@ -199,7 +200,7 @@ void CampFire::dragSticksToPile(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stickToPile[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
     if (!meets(sticks[i], pilePatch)) continue;
-    scheduleSound(stepName("Stick", i, "_Drop_Sound").c_str(), kDropSoundDelay);
+    soundStep(*this, stepName("Stick", i, "_Drop_Sound"), kDropSoundDelay, kStickDropSound);
     playEffect(kLanded);
     stickToPile[i] = 2;
     stickDrags[i].drop();
@@ -228,7 +229,7 @@ void CampFire::dragSticksToFire(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stickToFire[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
     if (!meets(sticks[i], soil)) continue;
-    scheduleSound(stepName("Stick", i, "_OnCampfire_Sound").c_str(), kDropSoundDelay);
+    soundStep(*this, stepName("Stick", i, "_OnCampfire_Sound"), kDropSoundDelay, kStickOnFireSound);
     playEffect(kLanded);
     if (kLayPraise[i]) playEffect(kLayPraise[i]);
     stickToFire[i] = 2;
@@ -250,7 +251,7 @@ void CampFire::dragStones(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stoneStep[i] != 1 || !stoneDrags[i].follow(touch, p)) continue;
     if (!meets(stones[i], soil)) continue;
-    scheduleSound(stepName("Stone", i, "_Drop_Sound").c_str(), kDropSoundDelay);
+    soundStep(*this, stepName("Stone", i, "_Drop_Sound"), kDropSoundDelay, kStoneDropSound);
     playEffect(kLanded);
     if (kStonePraise[i]) playEffect(kStonePraise[i]);
     stoneStep[i] = 2;

@@ -9,6 +9,7 @@
 #include "activities/common/hand_on.h"
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
@@ -172,7 +173,7 @@ bool CaravanCleaning::init() {
   if (!ActivityLayer::init()) return false;
   viewScale(this);
   bridge::Quabbitone::removeQuabbitoneRewardListener();
-  eng::Director::instance().audio().preloadEffect(kFixSuccess);
+  audio().preloadEffect(kFixSuccess);
   readWinSize();
   enableBackKey();
   handOver = ToolHandOver(this, designScale);
@@ -183,7 +184,7 @@ bool CaravanCleaning::init() {
   buildOverlays();
 
   hintHand.run(hintPasses(kHintStart, kTidying[Food].hintTarget), kOpeningHintWait);
-  scheduleOnce("ToolCome_Sound", kToolComeAtBuild, [this] { toolComeSound(); });
+  soundStep(*this, "ToolCome_Sound", kToolComeAtBuild, kToolComeSound);
 
   registerTouchListener();
   addBackKeyListener();
@@ -296,18 +297,6 @@ void CaravanCleaning::later(const std::string& step, double delay, std::function
   scheduleOnce(step + "#" + std::to_string(++laterCount), delay, std::move(fn));
 }
 
-void CaravanCleaning::toolComeSound() {
-  playEffect(kToolComeSound);
-}
-
-void CaravanCleaning::toolBackSound() {
-  playEffect(kToolBackSound);
-}
-
-void CaravanCleaning::praise() {
-  playPraiseSound();
-}
-
 void CaravanCleaning::pulseItem(eng::Node* item) {
   item->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
 }
@@ -398,7 +387,7 @@ void CaravanCleaning::toolPhaseEnd(int tool) {
   handOver.barLeaves(bar, {.away = kFrameWaiting, .fillAway = end.fillGone}, kBarStays);
   if (end.frameReturns) handOver.barArrives(bar, kFrameShown, kSlideTime + kFrameAway);
 
-  eng::Director::instance().audio().stopAllEffects();
+  audio().stopAllEffects();
   for (const char* sound : end.sounds)
     if (sound) playEffect(sound);
   celebrate();

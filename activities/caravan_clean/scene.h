@@ -38,9 +38,6 @@ class CaravanCleaning : public ActivityLayer {
   static constexpr int kToolCount = 4;
 
   // --- scheduled steps ----------------------------------------------------
-  void toolComeSound();
-  void toolBackSound();
-  void praise();
   // The pulse of one item waiting at home (each item runs its own).
   void pulseItem(eng::Node* item);
   void lowerItems(caravan_clean::TidyPhase phase);

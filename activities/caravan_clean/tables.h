@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 
+#include "app/scene_frame.h"
 #include "engine/core/math.h"
 
 namespace game::caravan_clean {
@@ -63,8 +64,8 @@ constexpr std::array<const char*, 1> kPickUpSounds{kPickUpSound};
 constexpr std::array<const char*, 5> kToyPickUpSounds{kPickUpSound, "36880.mp3", kPickUpSound,
                                                       "36879.mp3", kPickUpSound};
 constexpr std::array<const char*, 1> kFoodDropSounds{"open_the_popup.mp3"};
-constexpr std::array<const char*, 1> kToyDropSounds{"142.mp3"};
-constexpr std::array<const char*, 4> kClothDropSounds{"41408.mp3", "142.mp3", "142.mp3",
+constexpr std::array<const char*, 1> kToyDropSounds{kClickSound};
+constexpr std::array<const char*, 4> kClothDropSounds{"41408.mp3", kClickSound, kClickSound,
                                                       "41408.mp3"};
 constexpr std::array<Vec2, 6> kBinPoints{{
     {109.66f, 45.56f},

@@ -7,6 +7,7 @@
 #include "activities/caravan_clean/tables.h"
 #include "activities/common/glide_home.h"
 #include "activities/common/hit_test.h"
+#include "activities/common/praise_sound.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -107,7 +108,6 @@ void CaravanCleaning::takeItems(TidyPhase phase, Vec2 p, const eng::Touch& touch
 }
 
 void CaravanCleaning::takeTool(Vec2 p, const eng::Touch& touch) {
-  auto& audio = eng::Director::instance().audio();
   for (int tool = 0; tool < kToolCount; ++tool) {
     if (slotState[tool] != Slot::ToolWaiting || !handOver.toolArrived() ||
         !contains(tools[tool], p))
@@ -126,7 +126,7 @@ void CaravanCleaning::takeTool(Vec2 p, const eng::Touch& touch) {
     slotState[tool] = Slot::ToolInUse;
     if (tool == Spray) scheduleOnce("Tool3_Animation", kSqueezeDelay, [this] { squeezeSpray(); });
     toolSound[tool] = playEffect(kToolPlay[tool].loop, true);
-    if (kToolPlay[tool].silentUntilSpot) audio.pauseEffect(toolSound[tool]);
+    if (kToolPlay[tool].silentUntilSpot) audio().pauseEffect(toolSound[tool]);
   }
 }
 
@@ -166,7 +166,7 @@ void CaravanCleaning::dropItem(TidyPhase phase, std::size_t k) {
               [this, phase] { playEffect(kTidying[phase].containerSound); });
         break;
       case AfterDrop::Praise:
-        later(after.step, kDropStepsAfter, [this] { praise(); });
+        later(after.step, kDropStepsAfter, [] { playPraiseSound(); });
         break;
     }
   }
@@ -213,8 +213,7 @@ void CaravanCleaning::wipe(int tool, Vec2 p, const eng::Touch& touch) {
   for (int number : toolSpots(tool)) {
     eng::Sprite* spot = spots[number - 1];
     if (!meets(zones[tool], spot)) continue;
-    if (kToolPlay[tool].silentUntilSpot)
-      eng::Director::instance().audio().resumeEffect(toolSound[tool]);
+    if (kToolPlay[tool].silentUntilSpot) audio().resumeEffect(toolSound[tool]);
     if (spot->getOpacity() <= kStillDirty) continue;
     spot->setOpacity(static_cast<std::uint8_t>(spot->getOpacity() - wiping.fade));
     bars[tool].count();
@@ -226,7 +225,7 @@ void CaravanCleaning::wipe(int tool, Vec2 p, const eng::Touch& touch) {
     if (eng::Sprite* arrow = arrowFor(tool, number)) arrow->setVisible(false);
     spotBurst = addBurst(kSpotBurst, seen, wiping.burstScale, kSpotBurstZ);
     playEffect(kBurstSound);
-    later("rendomsound", kPraiseAfterSpot, [this] { praise(); });
+    later("rendomsound", kPraiseAfterSpot, [] { playPraiseSound(); });
   }
 }
 
@@ -249,7 +248,7 @@ void CaravanCleaning::spray(Vec2 p, const eng::Touch& touch) {
     bars[Spray].count();
     spotBurst = addBurst(kSpotBurst, spot->getPosition(), kSprayBurstScale, kSpotBurstZ);
     playEffect(kBurstSound);
-    later("rendomsound", kPraiseAfterSpot, [this] { praise(); });
+    later("rendomsound", kPraiseAfterSpot, [] { playPraiseSound(); });
   }
 }
 
@@ -281,10 +280,9 @@ void CaravanCleaning::releaseItems(TidyPhase phase, const eng::Touch& touch) {
 }
 
 void CaravanCleaning::releaseTool(const eng::Touch& touch) {
-  auto& audio = eng::Director::instance().audio();
   for (int tool = 0; tool < kToolCount; ++tool) {
     if (slotState[tool] != Slot::ToolInUse || !toolDrags[tool].release(touch)) continue;
-    audio.stopEffect(toolSound[tool]);
+    audio().stopEffect(toolSound[tool]);
     slotState[tool] = Slot::ToolWaiting;
     const Vec2 home = designPosition(kTools[tool].home);
     if (tool == Spray) {

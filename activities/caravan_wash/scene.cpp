@@ -8,6 +8,7 @@
 #include "activities/common/glide_home.h"
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
@@ -210,12 +211,11 @@ void CaravanWash::startOpening() {
 
 void CaravanWash::endPhase(int tool) {
   const wash::ToolRow& row = wash::kTools[static_cast<std::size_t>(tool)];
-  auto& audio = eng::Director::instance().audio();
-  if (tool == Soap) audio.stopAllEffects();
+  if (tool == Soap) audio().stopAllEffects();
   playEffect(kPhaseDone);
   scheduleOnce("General_Particle", kGeneralParticleDelay, [this] { addGeneralParticle(); });
-  scheduleOnce("rendomsound", kPraiseDelay, [this] { praise(); });
-  audio.stopEffect(toolSound[static_cast<std::size_t>(tool)]);
+  praiseStep(*this, "rendomsound", kPraiseDelay);
+  audio().stopEffect(toolSound[static_cast<std::size_t>(tool)]);
   toolState[static_cast<std::size_t>(tool)] = ToolState::Finished;
   drags[static_cast<std::size_t>(tool)].drop();
   zones[static_cast<std::size_t>(tool)]->setPosition(designPosition(wash::kParked));
@@ -247,14 +247,6 @@ void CaravanWash::endPhase(int tool) {
 }
 
 // --- the steps -----------------------------------------------------------------
-
-void CaravanWash::wooshSound() {
-  playEffect(kWooshSound);
-}
-
-void CaravanWash::praise() {
-  playPraiseSound();
-}
 
 void CaravanWash::addGeneralParticle() {
   generalParticle = addParticles(kGeneralParticle, kGeneralParticlePos, kGeneralParticleZ);

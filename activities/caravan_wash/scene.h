@@ -34,8 +34,6 @@ class CaravanWash : public ActivityLayer, public SceneRewardListener {
   // --- the steps (the tool hand-over runs `ToolCome_Sound`, `ToolBack_Sound`
   // and `Tool1_Progressbar_End`; the panel `Touch_Method`, `Change_Sound`
   // and `out_object`) -------------------------------------------------------
-  void wooshSound();
-  void praise();
   void addGeneralParticle();
 
   // The reward unlocks the category opened last, for good.

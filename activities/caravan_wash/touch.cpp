@@ -66,11 +66,10 @@ bool CaravanWash::onTouchBegan(Vec2 p, const eng::Touch& touch) {
 void CaravanWash::pickUp(int tool, const eng::Touch& touch) {
   const auto n = static_cast<std::size_t>(tool);
   const wash::ToolRow& row = wash::kTools[n];
-  auto& audio = eng::Director::instance().audio();
-  toolSound[n] = audio.playEffect(row.loopSound, true);
-  audio.pauseEffect(toolSound[n]);
+  toolSound[n] = audio().playEffect(row.loopSound, true);
+  audio().pauseEffect(toolSound[n]);
   toolSoundOn[n] = false;
-  audio.playEffect(kPickUpSound);
+  audio().playEffect(kPickUpSound);
   toolState[n] = ToolState::Held;
   // A glide home still under way ends here, so the tool stays under the finger.
   tools[n]->stopAllActions();
@@ -150,7 +149,7 @@ void CaravanWash::wipe(int tool) {
 void CaravanWash::resumeToolSound(int tool) {
   const auto n = static_cast<std::size_t>(tool);
   if (toolSoundOn[n]) return;
-  eng::Director::instance().audio().resumeEffect(toolSound[n]);
+  audio().resumeEffect(toolSound[n]);
   toolSoundOn[n] = true;
 }
 
@@ -164,7 +163,7 @@ void CaravanWash::onTouchEnded(Vec2, const eng::Touch& touch) {
 void CaravanWash::release(int tool) {
   const auto n = static_cast<std::size_t>(tool);
   const Vec2 home = designPosition(wash::kTools[n].home);
-  eng::Director::instance().audio().pauseEffect(toolSound[n]);
+  audio().pauseEffect(toolSound[n]);
   glideHome(*tools[n], home);
   toolState[n] = ToolState::Waiting;
   if (tool == Soap) {

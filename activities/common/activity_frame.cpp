@@ -49,23 +49,22 @@ void ActivityLayer::backKeyStep() {
 }
 
 unsigned ActivityLayer::playEffect(const char* file, bool loop) {
-  return eng::Director::instance().audio().playEffect(file, loop);
+  return audio().playEffect(file, loop);
 }
 
 void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLevel,
                                    const char* sound) {
   if (!button.isVisible() || !contains(&button, p)) return;
   level_count = nextLevel;
-  auto& audio = eng::Director::instance().audio();
-  audio.stopAllEffects();
-  audio.playEffect(sound);
+  audio().stopAllEffects();
+  audio().playEffect(sound);
   button.setVisible(false);
   crossFadeTo(kInterludeFade, Interlude::scene());
 }
 
 bool ActivityLayer::homeButtonStep(eng::Vec2 p) {
   if (!homeButton || !contains(homeButton, p)) return false;
-  eng::Director::instance().audio().playEffect(kClickSound);
+  audio().playEffect(kClickSound);
   if (open_check == 0) {
     pauseActivity();
     openExitPopup(kPopupZFromHomeButton, true);

@@ -1,9 +1,11 @@
 #include "activities/common/item_panel.h"
 #include "activities/common/hit_test.h"
+#include "activities/common/sound_step.h"
 
 #include "activities/common/numbered_image.h"
 #include "activities/common/squash.h"
 #include "app/game_state.h"
+#include "app/scene_frame.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
@@ -40,10 +42,6 @@ constexpr char kChangeSound[] = "fix_success.mp3";
 
 constexpr int kPageOne = 1;
 constexpr int kPageTwo = kPageOne + ItemPanel::kPageSize;
-
-eng::Audio& audio() {
-  return eng::Director::instance().audio();
-}
 
 void moveAfter(eng::Node* node, double wait, double seconds, Vec2 to) {
   if (!node) return;
@@ -222,7 +220,7 @@ void ItemPanel::chooseStyle(int index, int k) {
         act::hide(),
     }));
   }
-  layer_->scheduleOnce("Change_Sound", kStyleDelay, [this] { changeSound(); });
+  soundStep(*layer_, "Change_Sound", kStyleDelay, kChangeSound);
   audio().playEffect(kChooseSound);
   if (hooks_.styleChosen) hooks_.styleChosen(index, k);
 
@@ -255,10 +253,6 @@ void ItemPanel::slideItemsOut() {
 
 void ItemPanel::unlockPanel() {
   busy_ = false;
-}
-
-void ItemPanel::changeSound() {
-  audio().playEffect(kChangeSound);
 }
 
 void ItemPanel::unlock(int number) {

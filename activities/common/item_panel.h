@@ -140,7 +140,6 @@ class ItemPanel {
   void slideItemsOut();
   // Ends the busy window.
   void unlockPanel();
-  void changeSound();
   // Frees the category whose number is given for good: its badges hide and
   // its key is stored; any other number frees nothing.
   void unlock(int number);

@@ -1,5 +1,6 @@
 #include "activities/common/video_offer.h"
 
+#include "app/scene_frame.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/core/layer.h"
@@ -102,7 +103,7 @@ void VideoOffer::onWatchButton(eng::Button* sender, eng::TouchEvent type) {
   clickedTag = sender->getTag();
   if (guard_->getNumberOfRunningActions() > 0) return;
   guard_->runAction(act::delay(kGuardSeconds));
-  eng::Director::instance().audio().playEffect(kPressSound);
+  audio().playEffect(kPressSound);
   if (clickedTag == kCloseTag) {
     shrinkTo(design(kWaiting));
   } else if (clickedTag == kWatchTag) {

@@ -3,8 +3,10 @@
 // buttons and items waiting off-screen, the sparkles, the fly particles and
 // the video offer), and its two sound steps.
 #include "activities/dressup/scene.h"
+#include "activities/common/glide_home.h"
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "engine/runtime/director.h"
 
@@ -198,7 +200,6 @@ constexpr VideoOfferLayout kVideoOffer{
 };
 
 // --- steps ----------------------------------------------------------------
-constexpr char kWoosh[] = "woosh.mp3";
 constexpr char kWooshStep[] = "Woosh_Sound";
 constexpr char kPraiseStep[] = "rendomsound";
 constexpr double kPraiseDelay = 1;
@@ -264,10 +265,8 @@ void DressUp::buildPanel() {
 
   ItemPanel::Hooks hooks;
   hooks.pageSoundStep = kWooshStep;
-  hooks.pageSound = [this] { wooshSound(); };
-  hooks.styleChosen = [this](int, int) {
-    scheduleOnce(kPraiseStep, kPraiseDelay, [this] { praise(); });
-  };
+  hooks.pageSound = [] { playEffect(kWooshSound); };
+  hooks.styleChosen = [this](int, int) { praiseStep(*this, kPraiseStep, kPraiseDelay); };
   hooks.lockedItem = [this] { videoOffer.open(); };
   panel.attach(*this, designScale, kPanelLayout, std::move(hooks));
 
@@ -319,14 +318,6 @@ eng::ParticleSystem* DressUp::addEffect(const char* file, Vec2 p) {
   effect->setVisible(false);
   effect->setGlobalZOrder(kEffectGlobalZ);
   return effect;
-}
-
-void DressUp::wooshSound() {
-  eng::Director::instance().audio().playEffect(kWoosh);
-}
-
-void DressUp::praise() {
-  playPraiseSound();
 }
 
 }  // namespace game

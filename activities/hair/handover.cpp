@@ -2,6 +2,7 @@
 // leaves, then the five tools) and the finale after the seventh comb stroke.
 #include <array>
 
+#include "activities/common/sound_step.h"
 #include "activities/hair/scene.h"
 #include "engine/actions/actions.h"
 
@@ -282,7 +283,7 @@ void HairStyling::finale() {
     parked->stopAllActions();
     parked->setPosition(designPosition(kFarAway));
   }
-  scheduleOnce("ToolBack_Sound", kFinaleToolBack, [this] { toolBackSound(); });
+  soundStep(*this, "ToolBack_Sound", kFinaleToolBack, kToolBackSound);
 
   cape->runAction(eng::act::sequence({
       eng::act::delay(kCapeGoes),

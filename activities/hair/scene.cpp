@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/common/numbered_image.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
@@ -159,15 +160,15 @@ bool HairStyling::init() {
 }
 
 void HairStyling::pauseEffect(unsigned handle) {
-  eng::Director::instance().audio().pauseEffect(handle);
+  audio().pauseEffect(handle);
 }
 
 void HairStyling::resumeEffect(unsigned handle) {
-  eng::Director::instance().audio().resumeEffect(handle);
+  audio().resumeEffect(handle);
 }
 
 void HairStyling::stopEffect(unsigned handle) {
-  eng::Director::instance().audio().stopEffect(handle);
+  audio().stopEffect(handle);
 }
 
 eng::ParticleSystem* HairStyling::addParticles(const char* file, Vec2 p, float factor) {
@@ -269,18 +270,10 @@ void HairStyling::startOpening() {
     part->runAction(eng::act::easeBackOut(
         eng::act::moveTo(kBinSlide, {kBinInX * designScale.x, part->getPositionY()})));
   }
-  scheduleOnce("ToolCome_Sound", kToolComeSoundDelay, [this] { toolComeSound(); });
+  soundStep(*this, "ToolCome_Sound", kToolComeSoundDelay, kToolComeSound);
   scheduleOnce("LeafScale_6", kFirstPulseDelay, [this] { pulseLeaf(kFirstLeaf); });
   hint.loop(kOpeningHint);
   nextButton->runAction(pulseForever(kPulseUp, kPulseRest, kNextPulseStep));
-}
-
-void HairStyling::toolComeSound() {
-  playEffect(kToolComeSound);
-}
-
-void HairStyling::toolBackSound() {
-  playEffect(kToolBackSound);
 }
 
 void HairStyling::pulseLeaf(int n) {

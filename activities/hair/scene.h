@@ -45,8 +45,6 @@ class HairStyling : public ActivityLayer {
   bool init() override;
 
   // --- scheduled steps ------------------------------------------------------
-  void toolComeSound();
-  void toolBackSound();
   // Leaf Ln (1 to 6) starts pulsing for ever.
   void pulseLeaf(int n);
   void raiseLeaves();

@@ -2,11 +2,13 @@
 // (instruction panel and countdown), the river scroll and the endless course
 // of cans and logs.
 #include "activities/kayak/scene.h"
+#include "activities/kayak/tables.h"
 
 #include <string>
 
 #include "activities/common/flicker.h"
 #include "activities/common/numbered_image.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "app/game_state.h"
 #include "bridge/quabbitone.h"
@@ -15,6 +17,8 @@
 
 namespace game {
 namespace {
+
+using namespace kayak;
 
 using eng::Vec2;
 
@@ -109,8 +113,6 @@ constexpr std::array<RiverStep, 2> kRiverSteps{
 constexpr double kPaddleBeat = 0.5;
 
 constexpr char kStartVoice[] = "Letscollectfuel.mp3";
-constexpr char kPopupOpen[] = "pop_up_open.mp3";
-constexpr char kPopupClose[] = "pop_up_close.mp3";
 constexpr char kBirds[] = "Lark-sparrow-sound.mp3";
 constexpr char kWater[] = "Water.mp3";
 
@@ -147,16 +149,12 @@ bool KayakRace::init() {
       eng::act::easeBackInOut(eng::act::moveTo(kPanelEntryTime, designPosition(kPanelShown))));
   scheduleOnce("Background_Move", kBackgroundMoveDelay, [this] { startRiver(); });
   scheduleOnce("Start_Sound_Method", kStartSoundDelay, [this] { startSound(); });
-  scheduleOnce("Popup_Open_Sound", kPopupOpenSoundDelay, [this] { popupOpenSound(); });
+  soundStep(*this, "Popup_Open_Sound", kPopupOpenSoundDelay, kPopupOpen);
 
   dragLocked = true;
   registerTouchListener();
   addBackKeyListener();
   return true;
-}
-
-eng::Audio& KayakRace::audio() {
-  return eng::Director::instance().audio();
 }
 
 eng::ParticleSystem* KayakRace::addParticles(const std::string& file, Vec2 position, int z) {
@@ -230,16 +228,8 @@ void KayakRace::startSound() {
       eng::act::delay(kPanelWait),
       eng::act::easeBackInOut(eng::act::moveTo(kPanelExitTime, designPosition(kPanelGone))),
   }));
-  scheduleOnce("Popup_Close_Sound", kPopupCloseSoundDelay, [this] { popupCloseSound(); });
+  soundStep(*this, "Popup_Close_Sound", kPopupCloseSoundDelay, kPopupClose);
   scheduleOnce("View_Ready_For_Start_Sound", kReadyDelay, [this] { readySound(); });
-}
-
-void KayakRace::popupOpenSound() {
-  playEffect(kPopupOpen);
-}
-
-void KayakRace::popupCloseSound() {
-  playEffect(kPopupClose);
 }
 
 void KayakRace::readySound() {

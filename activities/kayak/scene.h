@@ -24,8 +24,6 @@ class KayakRace : public ActivityLayer {
 
   // --- the course ---------------------------------------------------------
   void startSound();
-  void popupOpenSound();
-  void popupCloseSound();
   void readySound();
   void countdownStep();
   void startRace();
@@ -35,9 +33,7 @@ class KayakRace : public ActivityLayer {
 
   // --- the play -----------------------------------------------------------
   void checkCourse();
-  void toolEndSound();
   void winTextSound();
-  void wellDoneSound();
 
   bool dragLocked = false;
   bool raceWon = false;
@@ -55,7 +51,6 @@ class KayakRace : public ActivityLayer {
   void startCourseLoop(eng::Sprite* object, eng::Vec2 start);
   void winSequence();
   void steer(eng::Vec2 p);
-  static eng::Audio& audio();
   eng::ParticleSystem* addParticles(const std::string& file, eng::Vec2 p, int z = 0);
   bool pickUpCan(eng::Sprite* can);
   void hitLog(eng::Sprite* log);

@@ -5,13 +5,17 @@
 
 #include "activities/common/hit_test.h"
 #include "activities/common/praise_sound.h"
+#include "activities/common/sound_step.h"
 #include "activities/kayak/scene.h"
+#include "activities/kayak/tables.h"
 #include "app/game_state.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
 namespace game {
 namespace {
+
+using namespace kayak;
 
 using eng::Vec2;
 
@@ -132,12 +136,8 @@ bool KayakRace::pickUpCan(eng::Sprite* can) {
   fuelBar->setPercentage(fuelBar->getPercentage() + kFuelPerCan);
   addParticles(kCanParticles, can->getPosition(), kBurstZ);
   can->setVisible(false);
-  toolEndSound();
-  return true;
-}
-
-void KayakRace::toolEndSound() {
   playPraiseSound();
+  return true;
 }
 
 void KayakRace::hitLog(eng::Sprite* log) {
@@ -170,9 +170,9 @@ void KayakRace::winSequence() {
   paddleFrame1->setPosition(designPosition(kGirlWon));
   paddleFrame2->setPosition(designPosition(kGirlWon));
   resultPopup->runAction(eng::act::moveTo(kResultPopupSlide, designPosition(kResultPopupShown)));
-  scheduleOnce("Popup_Open_Sound", kPopupOpenAfterWin, [this] { popupOpenSound(); });
+  soundStep(*this, "Popup_Open_Sound", kPopupOpenAfterWin, kPopupOpen);
   for (const char* sound : kWinSounds) playEffect(sound);
-  scheduleOnce("Welcdone", kWelcdoneDelay, [this] { wellDoneSound(); });
+  soundStep(*this, "Welcdone", kWelcdoneDelay, kWellDone);
   celebration->runAction(eng::act::sequence({
       eng::act::delay(kCelebrationWait),
       eng::act::show(),
@@ -183,10 +183,6 @@ void KayakRace::winSequence() {
   unschedule("Store_Method");
   unschedule("Move_Method");
   scheduleOnce("Win_Text_Sound_Method", kWinTextDelay, [this] { winTextSound(); });
-}
-
-void KayakRace::wellDoneSound() {
-  playEffect(kWellDone);
 }
 
 void KayakRace::winTextSound() {
@@ -202,8 +198,8 @@ void KayakRace::winTextSound() {
         eng::act::moveTo(kBarExit, {kBarGoneX * designScale.x, bar->getPositionY()}),
     }));
   }
-  scheduleOnce("Popup_Close_Sound", kCloseSoundAfterWinText, [this] { popupCloseSound(); });
-  scheduleOnce("Popup_Open_Sound", kOpenSoundAfterWinText, [this] { popupOpenSound(); });
+  soundStep(*this, "Popup_Close_Sound", kCloseSoundAfterWinText, kPopupClose);
+  soundStep(*this, "Popup_Open_Sound", kOpenSoundAfterWinText, kPopupOpen);
 }
 
 }  // namespace game

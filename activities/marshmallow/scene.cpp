@@ -4,6 +4,7 @@
 #include "activities/marshmallow/scene.h"
 
 #include "activities/common/numbered_image.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/runtime/director.h"
@@ -91,8 +92,6 @@ constexpr double kOpeningHintWait = 1;
 constexpr unsigned kOpeningHintPasses = 7;
 
 // --- the scene steps ---------------------------------------------------------
-constexpr char kToolComeSound[] = "tool_aayu.mp3";
-constexpr char kToolBackSound[] = "Pachhu_gayu.mp3";
 
 }  // namespace
 
@@ -154,7 +153,7 @@ void Marshmallow::buildTableAndFire() {
   flamesB->runAction(fireTurns(false));
   marshmallowPlate->runAction(
       eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
-  scheduleOnce("ToolCome_Sound", kToolComeDelay, [this] { toolComeSound(); });
+  soundStep(*this, "ToolCome_Sound", kToolComeDelay, kToolComeSound);
 }
 
 void Marshmallow::buildTreatAndPanels() {
@@ -212,16 +211,8 @@ void Marshmallow::buildTargetsAndHint() {
   hintLoop(kHintStart, kOpeningHintTo, kOpeningHintWait, kOpeningHintPasses);
 }
 
-void Marshmallow::toolComeSound() {
-  eng::Director::instance().audio().playEffect(kToolComeSound);
-}
-
-void Marshmallow::toolBackSound() {
-  eng::Director::instance().audio().playEffect(kToolBackSound);
-}
-
 void Marshmallow::stopFireSound() {
-  eng::Director::instance().audio().stopEffect(fireSoundHandle);
+  audio().stopEffect(fireSoundHandle);
 }
 
 }  // namespace game
