@@ -2,6 +2,7 @@
 // drops into its container and a held tool cleans its spots, and what a
 // lifted finger sends home; the slots say what is held.
 #include <cstdint>
+#include <utility>
 
 #include "activities/caravan_clean/scene.h"
 #include "activities/caravan_clean/tables.h"
@@ -34,10 +35,11 @@ constexpr double kSqueezeDelay = 0.1;
 // --- dropping -------------------------------------------------------------------
 constexpr double kDropStepsAfter = 1;
 constexpr double kDropTime = 1;
-// The dustbin shakes and comes to rest 3 units left of where it stood.
+// The dustbin shakes about its rest point, 3 units left, 3 right and back,
+// wherever the slide in has got to when the food drops.
 constexpr double kShakeWait = 0.9;
 constexpr float kShakeLeft = -3;
-constexpr float kShakeRight = 6;
+constexpr float kShakeRight = 3;
 constexpr double kShakeShort = 0.05;
 constexpr double kShakeLong = 0.1;
 constexpr double kBoxHop = 0.4;
@@ -187,13 +189,14 @@ void CaravanCleaning::dropItem(TidyPhase phase, std::size_t k) {
   eng::Sprite* front = containerFronts[phase];
   switch (row.answer) {
     case Answer::Shake:
-      for (eng::Sprite* container : {back, front}) {
-        const Vec2 at = container->getPosition();
+      for (const auto& [container, rest] :
+           {std::pair{back, row.back.shown}, std::pair{front, row.front.shown}}) {
+        const Vec2 at = designPosition(rest);
         container->runAction(eng::act::sequence({
             eng::act::delay(kShakeWait),
             eng::act::moveTo(kShakeShort, {at.x + kShakeLeft, at.y}),
             eng::act::moveTo(kShakeLong, {at.x + kShakeRight, at.y}),
-            eng::act::moveTo(kShakeShort, {at.x + kShakeLeft, at.y}),
+            eng::act::moveTo(kShakeShort, at),
         }));
       }
       break;

@@ -143,6 +143,7 @@ void CaravanWash::buildPanel() {
 
 void CaravanWash::buildVideoOffer() {
   videoOffer.build(*this, designScale, kOffer, *background, *this);
+  closeOnBackKey(videoOffer);
 }
 
 void CaravanWash::panelArrives() {

@@ -82,6 +82,7 @@ eng::Button* VideoOffer::addButton(const char* image, Vec2 at, int tag) {
 }
 
 void VideoOffer::open() {
+  open_ = true;
   // The backdrop starts clear so that it really fades in.
   backdrop->stopAllActions();
   backdrop->setOpacity(0);
@@ -112,7 +113,16 @@ void VideoOffer::onWatchButton(eng::Button* sender, eng::TouchEvent type) {
   }
 }
 
+bool VideoOffer::backKey() {
+  if (!open_) return container && container->getNumberOfRunningActions() > 0;
+  if (guard_->getNumberOfRunningActions() == 0) guard_->runAction(act::delay(kGuardSeconds));
+  audio().playEffect(kPressSound);
+  shrinkTo(design(kWaiting));
+  return true;
+}
+
 void VideoOffer::shrinkTo(Vec2 parked) {
+  open_ = false;
   container->stopAllActions();
   container->runAction(act::sequence({act::scaleTo(kShrink, 0), act::place(parked)}));
 }

@@ -14,7 +14,6 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(__file__))
-from lib import *
 import buttons as b, bars, backgrounds as bg, pictures as p, items
 root = sys.argv[1]
 files = {

@@ -75,7 +75,7 @@ def hair_card():
         s += circ(x - r * 0.3, y - r * 0.3, r * 0.25, WHITE)
     s += girl_head(168, 150, 78, LW)
     # a big comb in her hair
-    s += (f'<g transform="rotate(-20 262 98)">' +
+    s += ('<g transform="rotate(-20 262 98)">' +
           ''.join(rrect(206 + k * 15, 98, 9, 40, 4.5, ACC['teal'][0], stroke(LW * 0.6)) for k in range(8)) +
           rrect(196, 70, 132, 36, 16, ACC['teal'][0], stroke(LW)) +
           rrect(206, 76, 60, 9, 4.5, WHITE, 'fill-opacity="0.5"') + '</g>\n')
@@ -97,9 +97,7 @@ def dress_card():
     s += ell(160, 104, 10, 5, WHITE, 'fill-opacity="0.5"')
     # two sparkles
     for (x, y, r) in [(70, 100, 18), (300, 170, 14), (290, 70, 10)]:
-        s += path(f'M{x},{y - r} Q{x + r*0.2},{y - r*0.2} {x + r},{y} Q{x + r*0.2},{y + r*0.2} {x},{y + r} '
-                  f'Q{x - r*0.2},{y + r*0.2} {x - r},{y} Q{x - r*0.2},{y - r*0.2} {x},{y - r} Z',
-                  ACC['sunshine'][0], stroke(4))
+        s += sparkle(x, y, r, ACC['sunshine'][0], 4)
     return card('#EEE6FA', '#D9CAF3', s, 'k3')
 
 def fire_card():
@@ -184,25 +182,17 @@ def title():
 
 def exit_panel():
     """The question: go back home? A house with a question mark, and the words."""
-    s = rrect(6, 8, 688, 136, 40, OUT, 'fill-opacity="0.25"')
-    s += rrect(6, 6, 688, 132, 40, CREAM, stroke(5))
-    s += rrect(12, 110, 676, 24, 12, CREAM_EDGE)
-    s += rrect(6, 6, 688, 132, 40, 'none', stroke(5))
+    s = cream_panel(6, 6, 688, 132, 40, 24)
     s += circ(86, 72, 50, ACC['orange'][0], stroke(4))
     s += house(86, 76, 56, ACC['orange'][0])
     s += circ(144, 36, 24, ACC['sunshine'][0], stroke(4))
-    q, _ = text_path('?', 144, 52, 44)
-    s += path(q, OUT)
-    words, _ = text_path('Leave this activity?', 420, 92, 54)
-    s += path(words, OUT)
+    s += path(text_path('?', 144, 52, 44), OUT)
+    s += path(text_path('Leave this activity?', 420, 92, 54), OUT)
     return svg(700, 150, s)
 
 def video_popup():
     """The video offer: watch a short video and the locked styles open."""
-    s = rrect(8, 10, 504, 404, 50, OUT, 'fill-opacity="0.25"')
-    s += rrect(6, 6, 508, 402, 50, CREAM, stroke(5))
-    s += rrect(14, 340, 492, 62, 30, CREAM_EDGE)
-    s += rrect(6, 6, 508, 402, 50, 'none', stroke(5))
+    s = cream_panel(6, 6, 508, 402, 50, 62)
     # the screen with its play triangle
     s += rrect(120, 70, 220, 150, 26, ACC['blue'][0], stroke(5))
     s += rrect(138, 86, 184, 118, 16, ACC['blue'][2])
@@ -215,9 +205,7 @@ def video_popup():
     s += rrect(370, 190, 92, 76, 18, ACC['sunshine'][0], stroke(5))
     s += circ(416, 222, 9, OUT) + rrect(412, 224, 8, 22, 4, OUT)
     for (x, y, r) in [(440, 110, 16), (92, 110, 14), (80, 230, 11), (470, 160, 10)]:
-        s += path(f'M{x},{y - r} Q{x + r*0.2},{y - r*0.2} {x + r},{y} Q{x + r*0.2},{y + r*0.2} {x},{y + r} '
-                  f'Q{x - r*0.2},{y + r*0.2} {x - r},{y} Q{x - r*0.2},{y - r*0.2} {x},{y - r} Z',
-                  ACC['sunshine'][0], stroke(3))
+        s += sparkle(x, y, r, ACC['sunshine'][0], 3)
     return svg(520, 420, s)
 
 def dimmer():
