@@ -31,13 +31,13 @@ class CampFire : public ActivityLayer {
   bool init() override;
 
   // --- scheduled steps (n is 1 to 5) ---------------------------------------
-  void StickScale(int n);
-  void StoneScale(int n);
-  void StickZorder(int n);
-  void Rake_Come();
-  void Sticksoncampfiretouch_Method();
-  void StonesTouch();
-  void To_MarshmellowView();
+  void pulseStick(int n);
+  void pulseStone(int n);
+  void lowerStick(int n);
+  void bringRake();
+  void openLaying();
+  void openStones();
+  void handOnToMarshmallow();
 
   // Per stick S1-S5: 0 at home, 1 held, 2 on the pile, 3 gathering done.
   std::array<int, kPieces> stickToPile{};
@@ -94,7 +94,6 @@ class CampFire : public ActivityLayer {
   void releaseRubbingStick(const eng::Touch& touch);
 
   // Helpers shared by the steps and the rules.
-  static eng::Audio& audio();
   // Schedules the named one-shot sound step of the scene's step table.
   void scheduleSound(const char* step, double delay);
   // The same under another key, for a sound step that is due twice at once.

@@ -8,6 +8,8 @@
 #include "activities/campfire/scene.h"
 #include "activities/campfire/tables.h"
 #include "activities/common/glide_home.h"
+#include "activities/common/hit_test.h"
+#include "activities/common/sound_step.h"
 #include "engine/actions/actions.h"
 
 namespace game {
@@ -93,14 +95,6 @@ std::string stepName(const char* prefix, int i, const char* suffix) {
 
 bool allAre(const std::array<int, CampFire::kPieces>& states, int state) {
   return std::all_of(states.begin(), states.end(), [state](int s) { return s == state; });
-}
-
-bool contains(const eng::Node* node, Vec2 p) {
-  return node->getBoundingBox().containsPoint(p);
-}
-
-bool overlaps(const eng::Node* a, const eng::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }
 
 void stopAndHide(eng::ParticleSystem* effect) {
@@ -205,8 +199,8 @@ void CampFire::onTouchMoved(Vec2 p, const eng::Touch& touch) {
 void CampFire::dragSticksToPile(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stickToPile[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
-    if (!overlaps(sticks[i], pilePatch)) continue;
-    scheduleSound(stepName("Stick", i, "_Drop_Sound").c_str(), kDropSoundDelay);
+    if (!meets(sticks[i], pilePatch)) continue;
+    soundStep(*this, stepName("Stick", i, "_Drop_Sound"), kDropSoundDelay, kStickDropSound);
     playEffect(kLanded);
     stickToPile[i] = 2;
     stickDrags[i].drop();
@@ -220,7 +214,7 @@ void CampFire::dragSticksToPile(Vec2 p, const eng::Touch& touch) {
 
 void CampFire::dragRake(Vec2 p, const eng::Touch& touch) {
   if (rakeStep != 1 || !rakeDrag.follow(touch, p)) return;
-  if (!overlaps(rakeZone, soil)) return;
+  if (!meets(rakeZone, soil)) return;
   audio().resumeEffect(rakeSound);
   if (soil->getOpacity() > kSoilDone) return;
   soil->setOpacity(static_cast<std::uint8_t>(soil->getOpacity() + kSoilPerEvent));
@@ -234,8 +228,8 @@ void CampFire::dragRake(Vec2 p, const eng::Touch& touch) {
 void CampFire::dragSticksToFire(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stickToFire[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
-    if (!overlaps(sticks[i], soil)) continue;
-    scheduleSound(stepName("Stick", i, "_OnCampfire_Sound").c_str(), kDropSoundDelay);
+    if (!meets(sticks[i], soil)) continue;
+    soundStep(*this, stepName("Stick", i, "_OnCampfire_Sound"), kDropSoundDelay, kStickOnFireSound);
     playEffect(kLanded);
     if (kLayPraise[i]) playEffect(kLayPraise[i]);
     stickToFire[i] = 2;
@@ -256,8 +250,8 @@ void CampFire::dragSticksToFire(Vec2 p, const eng::Touch& touch) {
 void CampFire::dragStones(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stoneStep[i] != 1 || !stoneDrags[i].follow(touch, p)) continue;
-    if (!overlaps(stones[i], soil)) continue;
-    scheduleSound(stepName("Stone", i, "_Drop_Sound").c_str(), kDropSoundDelay);
+    if (!meets(stones[i], soil)) continue;
+    soundStep(*this, stepName("Stone", i, "_Drop_Sound"), kDropSoundDelay, kStoneDropSound);
     playEffect(kLanded);
     if (kStonePraise[i]) playEffect(kStonePraise[i]);
     stoneStep[i] = 2;
@@ -269,7 +263,7 @@ void CampFire::dragStones(Vec2 p, const eng::Touch& touch) {
 
 void CampFire::rub(Vec2 p, const eng::Touch& touch) {
   if (rubStep != 1 || !rubDrag.follow(touch, p)) return;
-  if (!overlaps(rubbingStick, rubTarget)) return;
+  if (!meets(rubbingStick, rubTarget)) return;
   audio().resumeEffect(rubSound);
   // The bar clamps at 100 %, so it always takes the step.
   fireBarReached(fireBar.count());
@@ -310,7 +304,7 @@ void CampFire::fireBarReached(float m) {
       audio().stopEffect(rubSound);
       playEffect(kFireBurning);
       stopAndHide(flamesBefore);
-      scheduleOnce("To_MarshmellowView", kHandOnDelay, [this] { To_MarshmellowView(); });
+      scheduleOnce("To_MarshmellowView", kHandOnDelay, [this] { handOnToMarshmallow(); });
       addParticles(kFire, kFlamePoint, kEffectGlobalZ);
       fireLit();
       break;
@@ -334,10 +328,9 @@ void CampFire::releaseSticksFromGathering(const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
     if (stickToPile[i] != 1 || !stickDrags[i].release(touch)) continue;
     const int n = i + 1;
-    glideHome(*sticks[i], designPosition(kStickHomes[i]), kThrowHome,
-              [this, n] { StickZorder(n); });
+    glideHome(*sticks[i], designPosition(kStickHomes[i]), kThrowHome, [this, n] { lowerStick(n); });
     stickToPile[i] = 0;
-    renewPulse(*this, stepName("StickScale_", i, ""), [this, n] { StickScale(n); });
+    renewPulse(*this, stepName("StickScale_", i, ""), [this, n] { pulseStick(n); });
   }
 }
 
@@ -365,7 +358,7 @@ void CampFire::releaseStones(const eng::Touch& touch) {
     glideHome(*stones[i], designPosition(kStoneHomes[i]), kThrowHome);
     stoneStep[i] = 0;
     const int n = i + 1;
-    renewPulse(*this, stepName("StoneScale_", i, ""), [this, n] { StoneScale(n); });
+    renewPulse(*this, stepName("StoneScale_", i, ""), [this, n] { pulseStone(n); });
   }
 }
 

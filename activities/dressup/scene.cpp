@@ -3,8 +3,10 @@
 // buttons and items waiting off-screen, the sparkles, the fly particles and
 // the video offer), and its two sound steps.
 #include "activities/dressup/scene.h"
+#include "activities/common/glide_home.h"
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "engine/runtime/director.h"
 
@@ -198,7 +200,6 @@ constexpr VideoOfferLayout kVideoOffer{
 };
 
 // --- steps ----------------------------------------------------------------
-constexpr char kWoosh[] = "woosh.mp3";
 constexpr char kWooshStep[] = "Woosh_Sound";
 constexpr char kPraiseStep[] = "rendomsound";
 constexpr double kPraiseDelay = 1;
@@ -264,12 +265,10 @@ void DressUp::buildPanel() {
 
   ItemPanel::Hooks hooks;
   hooks.pageSoundStep = kWooshStep;
-  hooks.pageSound = [this] { Woosh_Sound(); };
-  hooks.styleChosen = [this](int, int) {
-    scheduleOnce(kPraiseStep, kPraiseDelay, [this] { rendomsound(); });
-  };
+  hooks.pageSound = [] { playEffect(kWooshSound); };
+  hooks.styleChosen = [this](int, int) { praiseStep(*this, kPraiseStep, kPraiseDelay); };
   hooks.lockedItem = [this] { videoOffer.open(); };
-  panel.attach(*this, DesignScale, kPanelLayout, std::move(hooks));
+  panel.attach(*this, designScale, kPanelLayout, std::move(hooks));
 
   const std::array<std::array<eng::Sprite*, kStyles>*, kCategories> styles{&hair, &dresses, &shoes,
                                                                            &goggles};
@@ -311,7 +310,7 @@ void DressUp::buildEffects() {
     fly[s] = flyParticles[s] = addEffect(kFlyParticle, kFlyAt[s]);
   panel.setFlyParticles(fly, kFlyAt);
 
-  videoOffer.build(*this, DesignScale, kVideoOffer, *background, *this);
+  videoOffer.build(*this, designScale, kVideoOffer, *background, *this);
   closeOnBackKey(videoOffer);
 }
 
@@ -320,14 +319,6 @@ eng::ParticleSystem* DressUp::addEffect(const char* file, Vec2 p) {
   effect->setVisible(false);
   effect->setGlobalZOrder(kEffectGlobalZ);
   return effect;
-}
-
-void DressUp::Woosh_Sound() {
-  eng::Director::instance().audio().playEffect(kWoosh);
-}
-
-void DressUp::rendomsound() {
-  playPraiseSound();
 }
 
 }  // namespace game

@@ -148,7 +148,7 @@ std::array<Vec2, ItemPanel::kItems> slotsOf(Marshmallow::Category c) {
 // --- building the rows ------------------------------------------------------------------
 
 void Marshmallow::attachPanel() {
-  panel.attach(*this, DesignScale,
+  panel.attach(*this, designScale,
                {.slide = PanelSlide::Horizontal,
                 .offPanel = kOffPanelX,
                 .nextShown = kNextPageShown,
@@ -157,10 +157,10 @@ void Marshmallow::attachPanel() {
                 .outKeepsNextOf = kClearKeepsNextOf,
                 .badges = false},
                {.pageSoundStep = "ToolBack_Sound",
-                .pageSound = [this] { ToolBack_Sound(); },
+                .pageSound = [] { playEffect(kToolBackSound); },
                 .styleChosen =
                     [](int index, int k) {
-                      if (k % 2 == 1) play(kPraise[kControlOrder[index]][k / 2]);
+                      if (k % 2 == 1) playEffect(kPraise[kControlOrder[index]][k / 2]);
                     },
                 .lockedItem = {}});
   for (std::size_t i = 0; i < kControlOrder.size(); ++i)
