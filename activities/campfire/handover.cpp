@@ -100,7 +100,7 @@ void CampFire::phaseDoneCheer() {
 }
 
 void CampFire::gatheringDone() {
-  stickToPile.fill(3);
+  stickToPile.fill(Piece::Done);
   scheduleOnce("Rake_Come", kRakeComeDelay, [this] { bringRake(); });
   soundStep(*this, "ToolCome_Sound", kRakeComeDelay, kToolComeSound);
   hintHands[1].run(kRakingHint, kRakingHintWait);
@@ -113,7 +113,7 @@ void CampFire::rakingDone() {
   soilDust->runAction(eng::act::moveTo(kDustAwayTime, designPosition(kParked)));
   soil->setOpacity(kSoilClean);
   rakeZone->setPosition(designPosition(kParked));
-  rakeStep = 2;
+  rakeStep = Tool::Done;
   rake->stopAllActions();
   soundStep(*this, "Good_Sound", kGoodDelay, kGoodSound);
   soundStep(*this, "Arrange_Sticks_Sound", kArrangeSticksDelay, kArrangeSticksSound);
@@ -124,7 +124,7 @@ void CampFire::rakingDone() {
 }
 
 void CampFire::layingDone() {
-  stickToFire.fill(3);
+  stickToFire.fill(Piece::Done);
   soundStep(*this, "Arrange_Stones_Sound", kArrangeStonesDelay, kArrangeStonesSound);
   phaseDoneCheer();
   hintHands[3].run(kStonesHint, kStonesHintWait);
@@ -134,7 +134,7 @@ void CampFire::layingDone() {
 }
 
 void CampFire::stonesDone() {
-  stoneStep.fill(3);
+  stoneStep.fill(Piece::Done);
   pilePatch->setVisible(false);
   phaseDoneCheer();
   soundStep(*this, "ToolCome_Sound", kToolComeDelay, kToolComeSound);

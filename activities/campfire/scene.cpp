@@ -150,11 +150,11 @@ void CampFire::bringRake() {
 }
 
 void CampFire::openLaying() {
-  layingOpen = 3;
+  layingOpen = true;
 }
 
 void CampFire::openStones() {
-  stonesOpen = 3;
+  stonesOpen = true;
 }
 
 void CampFire::handOnToMarshmallow() {
