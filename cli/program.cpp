@@ -27,15 +27,20 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 2;
   }
   const Options& options = parsed.options;
-  if (options.help) {
+  int status = 0;
+  if (options.help)
     out << usage();
-    return 0;
-  }
-  if (options.version) {
+  else if (options.version)
     out << "pinecamp " << PINECAMP_VERSION << '\n';
-    return 0;
+  else
+    status = options.headless ? runScripted(options, out, err) : runInWindow(options, out, err);
+  // Whatever went to standard output must have got there: a full disk or a
+  // closed pipe is an error, not a silent success.
+  if (status == 0 && !out.flush()) {
+    err << "pinecamp: could not write standard output\n";
+    return 1;
   }
-  return options.headless ? runScripted(options, out, err) : runInWindow(options, out, err);
+  return status;
 }
 
 }  // namespace cli

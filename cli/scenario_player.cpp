@@ -1,5 +1,8 @@
 #include "cli/scenario_player.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <variant>
 
 #include "cli/dump.h"
@@ -35,8 +38,8 @@ void runFrame(ProgramHost& host) {
 
 ScenarioPlayer::ScenarioPlayer(const Script& script, std::string file, ProgramHost& host,
                                desktop::HostSettings settings, eng::Application& app,
-                               eng::RecordingAudio& audio, std::ostream& out, std::ostream& err,
-                               ScenarioProbe* probe)
+                               eng::RecordingAudio& audio, std::ostream& out, std::string outName,
+                               std::ostream& err, ScenarioProbe* probe)
     : script_(script),
       file_(std::move(file)),
       host_(host),
@@ -45,6 +48,7 @@ ScenarioPlayer::ScenarioPlayer(const Script& script, std::string file, ProgramHo
       life_(app),
       audio_(audio),
       out_(out),
+      outName_(std::move(outName)),
       err_(err),
       probe_(probe) {
   settings_.adSeconds = kAdSeconds;
@@ -68,7 +72,10 @@ ScenarioPlayer::Next ScenarioPlayer::toNextFrame() {
     if (underWay_) {
       underWay_ = false;
       if (eng::Director::instance().hasEnded()) {
-        afterClose();
+        if (const std::string error = afterClose(); !error.empty()) {
+          err_ << withLine(script_.commands[next_ - 1].line, error) << '\n';
+          return Next::Failed;
+        }
         return Next::End;
       }
       if (probe_ && !probe_->afterCommand()) return Next::End;
@@ -89,16 +96,17 @@ void ScenarioPlayer::stoppedEarly(const std::string& why) {
   sayNotRun(script_.commands[next_ > 0 ? next_ - 1 : 0].line, why, left);
 }
 
-void ScenarioPlayer::afterClose() {
+std::string ScenarioPlayer::afterClose() {
   const int line = script_.commands[next_ - 1].line;
   std::size_t notRun = 0;
   for (; next_ < script_.commands.size(); ++next_) {
-    if (std::holds_alternative<command::Dump>(script_.commands[next_].action))
-      (*this)(command::Dump{});
-    else
+    if (!std::holds_alternative<command::Dump>(script_.commands[next_].action))
       ++notRun;
+    else if (std::string error = (*this)(command::Dump{}); !error.empty())
+      return error;
   }
   if (notRun > 0) sayNotRun(line, "the app closed here", notRun);
+  return {};
 }
 
 void ScenarioPlayer::sayNotRun(int line, const std::string& why, std::size_t left) {
@@ -155,8 +163,23 @@ std::string ScenarioPlayer::operator()(const command::HostGrownUp&) {
   return {};
 }
 
+std::string ScenarioPlayer::operator()(const command::HostIconAd&) {
+  desktop::DesktopHost* desktop = host_.desktop();
+  if (!desktop) return "host icon-ad needs the desktop host";
+  desktop->tapIconAd();
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::HostKeypad& c) {
+  desktop::DesktopHost* desktop = host_.desktop();
+  if (!desktop) return "host keypad needs the desktop host";
+  desktop->pressKeypad(c.digit);
+  return {};
+}
+
 std::string ScenarioPlayer::operator()(const command::Seed& c) {
   eng::Director::instance().seedRandom(c.value);
+  if (desktop::DesktopHost* desktop = host_.desktop()) desktop->reseed(c.value);
   return {};
 }
 
@@ -232,9 +255,11 @@ std::string ScenarioPlayer::operator()(const command::Foreground&) {
 }
 
 std::string ScenarioPlayer::operator()(const command::Dump&) {
+  errno = 0;
   out_ << makeDump(audio_, host_.takeLog()) << '\n';
-  out_.flush();
-  return {};
+  if (out_.flush()) return {};
+  return "could not write the dump to " + outName_ +
+         (errno ? std::string(": ") + std::strerror(errno) : "");
 }
 
 std::string ScenarioPlayer::operator()(const command::Shot& c) {

@@ -3,7 +3,8 @@
 // to the script's next frame of game time, and the caller runs that frame
 // (1/60 s of the director, then the host's overlay). Touches are design
 // points, delivered as window pixels by the view, as touch 0; `key` is a key
-// release; `dump` writes one JSON line to `out`. The host's ads last 0 s
+// release; `dump` writes one JSON line to `out` (named `outName` in messages:
+// a dump that cannot be written fails the run). The host's ads last 0 s
 // unless the script gives them a length; while one shows the game is in the
 // background, sent there (and brought back) at the end of a frame, as in a
 // window.
@@ -46,7 +47,7 @@ class ScenarioPlayer {
   // the sound calls the dumps list.
   ScenarioPlayer(const Script& script, std::string file, ProgramHost& host,
                  desktop::HostSettings settings, eng::Application& app, eng::RecordingAudio& audio,
-                 std::ostream& out, std::ostream& err, ScenarioProbe* probe);
+                 std::ostream& out, std::string outName, std::ostream& err, ScenarioProbe* probe);
 
   // Frame: run one frame now, then ask again. End: the script is done (or the
   // app closed, or the probe stopped it). Failed: a command failed, and
@@ -63,6 +64,8 @@ class ScenarioPlayer {
   std::string operator()(const command::HostNotify& c);
   std::string operator()(const command::HostClose& c);
   std::string operator()(const command::HostGrownUp& c);
+  std::string operator()(const command::HostKeypad& c);
+  std::string operator()(const command::HostIconAd& c);
   std::string operator()(const command::Seed& c);
   std::string operator()(const command::SetStore& c);
   std::string operator()(const command::SetGlobal& c);
@@ -89,8 +92,9 @@ class ScenarioPlayer {
   void touchStep(eng::TouchEvent event, eng::Vec2 at);
   std::string launch();
   void touch(eng::TouchEvent event, eng::Vec2 design);
-  // After the app closed: the dumps left, and a word about the rest.
-  void afterClose();
+  // After the app closed: the dumps left, and a word about the rest; an error
+  // when a dump could not be written.
+  std::string afterClose();
   // "FILE:LINE: why; N commands not run" on `err`.
   void sayNotRun(int line, const std::string& why, std::size_t left);
   std::string withLine(int line, const std::string& message) const;
@@ -103,6 +107,7 @@ class ScenarioPlayer {
   eng::LifeCycle life_;
   eng::RecordingAudio& audio_;
   std::ostream& out_;
+  std::string outName_;
   std::ostream& err_;
   ScenarioProbe* probe_;
 

@@ -7,6 +7,7 @@
 #include "cli/program_host.h"
 #include "cli/scenario_player.h"
 #include "cli/scenario_script.h"
+#include "cli/script_file.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/runtime/director.h"
 
@@ -29,7 +30,8 @@ int runScenario(const std::string& scriptText, const Options& options, std::ostr
       std::make_unique<eng::RecordingAudio>([] { return eng::Director::instance().time(); });
   eng::RecordingAudio& record = *audio;
   director.setAudio(std::move(audio));
-  ScenarioPlayer player(*script, file, *host, options.host, run.app(), record, out, err, probe);
+  ScenarioPlayer player(*script, file, *host, options.host, run.app(), record, out,
+                        dumpOutName(options), err, probe);
   ScenarioPlayer::Next next;
   while ((next = player.toNextFrame()) == ScenarioPlayer::Next::Frame) {
     if (probe) probe->beforeFrame();

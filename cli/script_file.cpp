@@ -31,4 +31,8 @@ std::ostream* openDumpOut(const Options& options, std::ostream& standard, std::o
   return nullptr;
 }
 
+std::string dumpOutName(const Options& options) {
+  return options.out.empty() ? "standard output" : options.out;
+}
+
 }  // namespace cli

@@ -18,5 +18,7 @@ bool readScriptFile(const Options& options, std::string& text, std::ostream& err
 // line on `err` when --out cannot be written.
 std::ostream* openDumpOut(const Options& options, std::ostream& standard, std::ofstream& file,
                           std::ostream& err);
+// The dumps' stream as messages name it: the --out file, or standard output.
+std::string dumpOutName(const Options& options);
 
 }  // namespace cli

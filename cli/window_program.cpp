@@ -110,8 +110,8 @@ class PlaybackSession : public eng::WindowSession {
   std::unique_ptr<eng::Audio> audioFor(std::unique_ptr<eng::Audio> device) override {
     eng::RecordingAudio* record = nullptr;
     auto audio = recordedAudio(std::move(device), record);
-    player_.emplace(script_, options_.script, host_, options_.host, app_, *record, out_, err_,
-                    nullptr);
+    player_.emplace(script_, options_.script, host_, options_.host, app_, *record, out_,
+                    dumpOutName(options_), err_, nullptr);
     return audio;
   }
   bool drivesInput() const override { return true; }

@@ -2,6 +2,7 @@
 // drops into its container and a held tool cleans its spots, and what a
 // lifted finger sends home; the slots say what is held.
 #include <cstdint>
+#include <utility>
 
 #include "activities/caravan_clean/scene.h"
 #include "activities/caravan_clean/tables.h"
@@ -58,10 +59,11 @@ constexpr std::array<Vec2, 6> kBinPoints{{
     {109.66f, 45.56f},
     {109.66f, 45.56f},
 }};
-// The dustbin shakes and comes to rest 3 units left of where it stood.
+// The dustbin shakes about its rest point, 3 units left, 3 right and back,
+// wherever the slide in has got to when the food drops.
 constexpr double kShakeWait = 0.9;
 constexpr float kShakeLeft = -3;
-constexpr float kShakeRight = 6;
+constexpr float kShakeRight = 3;
 constexpr double kShakeShort = 0.05;
 constexpr double kShakeLong = 0.1;
 constexpr char kToyDropSound[] = "142.mp3";
@@ -208,13 +210,14 @@ void CaravanCleaning::moveFood(Vec2 p, const eng::Touch& touch) {
         eng::act::jumpTo(kDropTime, designPosition(kBinPoints[k]), kFoodJump, 1),
         eng::act::hide(),
     }));
-    for (eng::Sprite* part : {dustbinBack, dustbinFront}) {
-      const Vec2 at = part->getPosition();
+    for (auto [part, rest] :
+         {std::pair{dustbinBack, kDustbinBackShown}, std::pair{dustbinFront, kDustbinFrontShown}}) {
+      const Vec2 at = designPosition(rest);
       part->runAction(eng::act::sequence({
           eng::act::delay(kShakeWait),
           eng::act::moveTo(kShakeShort, {at.x + kShakeLeft, at.y}),
           eng::act::moveTo(kShakeLong, {at.x + kShakeRight, at.y}),
-          eng::act::moveTo(kShakeShort, {at.x + kShakeLeft, at.y}),
+          eng::act::moveTo(kShakeShort, at),
       }));
     }
     later("Dustbin_Particle", kDropStepsAfter, [this] { Dustbin_Particle(); });

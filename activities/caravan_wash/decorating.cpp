@@ -144,6 +144,7 @@ void CaravanWash::buildPanel() {
 
 void CaravanWash::buildVideoOffer() {
   videoOffer.build(*this, DesignScale, kOffer, *background, *this);
+  closeOnBackKey(videoOffer);
 }
 
 void CaravanWash::panelArrives() {

@@ -1,5 +1,6 @@
 #include "activities/common/activity_frame.h"
 
+#include "activities/common/video_offer.h"
 #include "app/game_state.h"
 #include "engine/runtime/director.h"
 #include "screens/exit_popup.h"
@@ -13,9 +14,13 @@ constexpr float kHomeRestScale = 1.0f;
 constexpr double kHomePulseSeconds = 0.7;
 constexpr double kInterludeFade = 0.8;
 
-// Freezes the activity under the popup: its sounds, the music, the engine.
+// Freezes the activity under the popup: its touches, sounds, the music, the
+// engine. A touch in progress ends for the scene first, as a phone cancels
+// touches when a dialog comes up: a held tool goes home as on a release,
+// and nothing of that touch counts behind the popup.
 void pauseActivity() {
   auto& director = eng::Director::instance();
+  director.cancelTouches();
   director.audio().pauseAllEffects();
   director.audio().pauseMusic();
   director.pause();
@@ -43,6 +48,7 @@ void ActivityLayer::addBackKeyListener() {
 
 void ActivityLayer::backKeyStep() {
   if (open_check != 0) return;
+  if (offer_ && offer_->backKey()) return;
   pauseActivity();
   openExitPopup(kPopupZFromBackKey, false);
 }

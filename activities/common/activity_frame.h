@@ -8,6 +8,8 @@
 
 namespace game {
 
+class VideoOffer;
+
 // The Home button's place in every activity but the marshmallow treat.
 inline constexpr eng::Vec2 kHomeButtonPosition{66.733757f, 677.616028f};
 inline constexpr const char* kHomeButtonImage = "Level_Screen_Button.png";
@@ -30,6 +32,10 @@ class ActivityLayer : public SceneLayer {
   void enableBackKey() { setKeypadEnabled(true); }
   // Registers an extra key listener bound to the back-key step.
   void addBackKeyListener();
+  // Has the back-key step close `offer` while it is on the screen, before it
+  // would open the exit popup: a popup under the offer could never be
+  // answered, since the offer takes every touch.
+  void closeOnBackKey(VideoOffer& offer) { offer_ = &offer; }
 
   // Unless a popup is open: pauses the sounds and the engine and opens the
   // exit popup at z-order 100.
@@ -53,6 +59,8 @@ class ActivityLayer : public SceneLayer {
 
  private:
   void openExitPopup(int z, bool fromHomeButton);
+
+  VideoOffer* offer_ = nullptr;
 };
 
 }  // namespace game

@@ -81,6 +81,7 @@ eng::Button* VideoOffer::addButton(const char* image, Vec2 at, int tag) {
 }
 
 void VideoOffer::open() {
+  open_ = true;
   // The backdrop starts clear so that it really fades in.
   backdrop->stopAllActions();
   backdrop->setOpacity(0);
@@ -111,7 +112,16 @@ void VideoOffer::OnButtonClickVideoAd(eng::Button* sender, eng::TouchEvent type)
   }
 }
 
+bool VideoOffer::backKey() {
+  if (!open_) return container && container->getNumberOfRunningActions() > 0;
+  if (guard_->getNumberOfRunningActions() == 0) guard_->runAction(act::delay(kGuardSeconds));
+  eng::Director::instance().audio().playEffect(kPressSound);
+  shrinkTo(design(kWaiting));
+  return true;
+}
+
 void VideoOffer::shrinkTo(Vec2 parked) {
+  open_ = false;
   container->stopAllActions();
   container->runAction(act::sequence({act::scaleTo(kShrink, 0), act::place(parked)}));
 }

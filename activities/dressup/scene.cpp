@@ -312,6 +312,7 @@ void DressUp::buildEffects() {
   panel.setFlyParticles(fly, kFlyAt);
 
   videoOffer.build(*this, DesignScale, kVideoOffer, *background, *this);
+  closeOnBackKey(videoOffer);
 }
 
 eng::ParticleSystem* DressUp::addEffect(const char* file, Vec2 p) {

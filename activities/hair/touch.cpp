@@ -211,6 +211,9 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
     stopEffect(toolSounds[tool]);
     toolSounds[tool] = playEffect(row.loop, true);
     if (row.pausedAtOnce) pauseEffect(toolSounds[tool]);
+    // Taken again while it glides home, the tool (and its effect going home
+    // with it) stops there, under the finger.
+    for (eng::Node* part : toolParts(tool)) part->stopAllActions();
     std::vector<DragFollower> followers;
     switch (tool) {
       case kTowel:
@@ -220,6 +223,7 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
         break;
       case kSpray:
         playEffect(kPickUp);
+        sprayMist->stopAllActions();
         sprayMist->runAction(eng::act::repeatForever(
             eng::act::sequence({eng::act::delay(kBlink), eng::act::show(), eng::act::delay(kBlink),
                                 eng::act::hide()})));
@@ -241,11 +245,13 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
         break;
       case kShower:
         playEffect(kPickUp);
+        showerWater->stopAllActions();
         showerWater->setVisible(true);
         followers = {
             {showerHead}, {showerZone, kShowerZoneOffset}, {showerWater, kShowerWaterOffset}};
         break;
       case kDryer:
+        dryerAir->stopAllActions();
         dryerAir->setVisible(true);
         playEffect(kPickUp);
         followers = {{hairDryer}, {dryerZone, kDryerOffset}, {dryerAir, kDryerOffset}};
@@ -257,16 +263,14 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
     return;
   }
   if (!combTool->getBoundingBox().containsPoint(p)) return;
-  if (toolStep == kCombWaiting) {
-    playEffect(kPickUp);
-    hint.stop();
-    ++toolStep;
-    drag.grab(touch, {{combTool}});
-  } else if (toolStep > kCombWaiting && toolStep < kLastCombHeld && toolStep % 2 == 1) {
-    playEffect(kPickUp);
-    ++toolStep;
-    drag.grab(touch, {{combTool}});
-  }
+  const bool firstTake = toolStep == kCombWaiting;
+  if (!firstTake && !(toolStep > kCombWaiting && toolStep < kLastCombHeld && toolStep % 2 == 1))
+    return;
+  playEffect(kPickUp);
+  if (firstTake) hint.stop();
+  combTool->stopAllActions();  // a glide home from an earlier release
+  ++toolStep;
+  drag.grab(touch, {{combTool}});
 }
 
 // --- touch move -----------------------------------------------------------------

@@ -98,6 +98,13 @@ constexpr double kTick = 0.1;
 constexpr float kMoveStep = 20;
 constexpr float kScrollStep = 30;
 constexpr float kTileWidth = 1024;
+// The steps that move the river, and how far each moves it.
+struct RiverStep {
+  const char* step;
+  float distance;
+};
+constexpr std::array<RiverStep, 2> kRiverSteps{
+    {{"Move_Method", kMoveStep}, {"Scroll_Tick", kScrollStep}}};
 constexpr double kPaddleBeat = 0.5;
 
 constexpr char kStartVoice[] = "Letscollectfuel.mp3";
@@ -163,6 +170,8 @@ void KayakRace::buildCourse() {
   tileA->setAnchorPoint({0, 0});
   tileB = addSprite(kRiverTile, {tileA->getContentSize().width, 0});
   tileB->setAnchorPoint({0, 0});
+  for (eng::Sprite* tile : {tileA, tileB})
+    tile->setDrawOffset([this, tile] { return riverDrawOffset(*tile); });
   addParticles(kRiverSparkle, designPosition(kRiverSparklePos));
 
   for (std::size_t i = 0; i < cans.size(); ++i) {
@@ -300,6 +309,22 @@ void KayakRace::Background_Move() {
 void KayakRace::Move_Method() {
   tileA->setPositionX(tileA->getPositionX() - kMoveStep * DesignScale.x);
   tileB->setPositionX(tileB->getPositionX() - kMoveStep * DesignScale.x);
+}
+
+// The river steps ten times a second; it is drawn gliding: each tile where
+// the running steps are taking it, by how far each is on its way to its next
+// run, and the one drawn past the left edge is drawn one tile beyond the
+// other, as the wrap would put it, so the two always cover the screen.
+// For drawing only: the tiles' positions keep the steps' values.
+Vec2 KayakRace::riverDrawOffset(const eng::Node& tile) const {
+  float drawn = tile.getPositionX();
+  for (const RiverStep& river : kRiverSteps) {
+    if (const auto progress = scheduledProgress(river.step))
+      drawn -= river.distance * DesignScale.x * static_cast<float>(*progress);
+  }
+  const float width = kTileWidth * DesignScale.x;
+  if (drawn < -width) drawn += 2 * width;
+  return {drawn - tile.getPositionX(), 0};
 }
 
 void KayakRace::Scroll_Tick() {

@@ -51,6 +51,7 @@ class KayakRace : public ActivityLayer {
  private:
   void buildCourse();
   void buildOverlays();
+  eng::Vec2 riverDrawOffset(const eng::Node& tile) const;
   void startCourseLoop(eng::Sprite* object, eng::Vec2 start);
   void winSequence();
   void steer(eng::Vec2 p);

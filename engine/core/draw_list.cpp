@@ -15,7 +15,9 @@ struct Keyed {
 void collect(const Node& node, const Affine& parentWorld, float parentOpacity,
              std::vector<Keyed>& out) {
   if (!node.isVisible()) return;
-  const Affine world = parentWorld * node.nodeToParentTransform();
+  const Vec2 offset = node.drawOffset();
+  const Affine world =
+      parentWorld * Affine{1, 0, 0, 1, offset.x, offset.y} * node.nodeToParentTransform();
   const float opacity = parentOpacity * node.getOpacity() / 255.0f;
   const auto& children = node.getChildren();
   auto it = children.begin();

@@ -13,7 +13,7 @@ class Node;
 
 struct DrawItem {
   const Node* node;
-  Affine world;   // content space -> root space
+  Affine world;   // content space -> root space, with the draw offsets
   float opacity;  // 0..1, cascaded from the ancestors
 };
 

@@ -159,6 +159,9 @@ void Node::unscheduleAll() {
 bool Node::isScheduled(const std::string& key) const {
   return timers_.isScheduled(key);
 }
+std::optional<double> Node::scheduledProgress(const std::string& key) const {
+  return timers_.progress(key);
+}
 
 void Node::addTouchListener(std::shared_ptr<TouchListener> listener) {
   if (listener) touchListeners_.push_back(std::move(listener));
@@ -173,6 +176,7 @@ void Node::cleanup() {
   unscheduleAll();
   touchListeners_.clear();
   keyListeners_.clear();
+  drawOffset_ = nullptr;
 }
 
 }  // namespace eng

@@ -126,6 +126,13 @@ class Node : public std::enable_shared_from_this<Node> {
   int getTag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
 
+  // Where the node is drawn, in its parent's space, relative to its
+  // position: asked each time the node is drawn, for drawing only. Bounding
+  // boxes, hit tests and dumps keep the position itself. A node that steps
+  // at a scheduled step's runs can so be drawn gliding between them.
+  void setDrawOffset(std::function<Vec2()> offset) { drawOffset_ = std::move(offset); }
+  Vec2 drawOffset() const { return drawOffset_ ? drawOffset_() : Vec2{}; }
+
   // Content space -> parent space.
   Affine nodeToParentTransform() const;
   // Content space -> the root's space (the design space for a running scene).
@@ -160,6 +167,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void unschedule(const std::string& key);
   void unscheduleAll();
   bool isScheduled(const std::string& key) const;
+  // How far the step named `key` is on its way to its next run (0..1); none
+  // when no such step waits.
+  std::optional<double> scheduledProgress(const std::string& key) const;
 
   // --- input ------------------------------------------------------------
   // Listeners live with the node; they are offered touches while the node is
@@ -171,9 +181,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void addKeyListener(std::function<void(Key)> onReleased);
   const std::vector<std::function<void(Key)>>& keyListeners() const { return keyListeners_; }
 
-  // Stops every action and step and drops the input listeners: what the
-  // director does to each node of a scene it releases, so that nothing they
-  // hold keeps the scene alive.
+  // Stops every action and step and drops the input listeners and the draw
+  // offset: what the director does to each node of a scene it releases, so
+  // that nothing they hold keeps the scene alive.
   void cleanup();
 
   // --- frame update (called by the director while not paused) ------------
@@ -229,6 +239,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool resting_ = false;
   std::vector<std::shared_ptr<TouchListener>> touchListeners_;
   std::vector<std::function<void(Key)>> keyListeners_;
+  std::function<Vec2()> drawOffset_;
 };
 
 }  // namespace eng

@@ -69,7 +69,9 @@ class Director {
   void pause() { paused_ = true; }
   void resume() { paused_ = false; }
   bool isPaused() const { return paused_; }
-  void stopAnimation() { animating_ = false; }
+  // Stopping the frame loop (the app leaves the screen, or a host card
+  // covers it) also takes away the touches in progress, as cancelTouches().
+  void stopAnimation();
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
   void end() { ended_ = true; }
@@ -87,6 +89,9 @@ class Director {
   // A touch already in design points.
   void dispatchDesignTouch(TouchEvent event, int id, Vec2 design);
   void dispatchKeyRelease(Key key);
+  // Takes every touch in progress away from the running scene: its listeners
+  // hear them cancelled and nothing more of them (see TouchDispatcher).
+  void cancelTouches();
 
   // --- threads --------------------------------------------------------------
   // Safe from any thread; `fn` runs on the main thread at the next frame's start.

@@ -57,6 +57,17 @@ bool Timers::isScheduled(const std::string& key) const {
                      [&](const Entry& e) { return e.key == key; });
 }
 
+std::optional<double> Timers::progress(const std::string& key) const {
+  const auto entry =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+  if (entry == entries_.end()) return std::nullopt;
+  const double previous =
+      entry->runs == 0 ? 0 : entry->firstDelay + (entry->runs - 1) * entry->interval;
+  const double next = entry->firstDelay + entry->runs * entry->interval;
+  if (next <= previous) return 0.0;
+  return std::clamp((entry->elapsed - previous) / (next - previous), 0.0, 1.0);
+}
+
 Timers::Entry* Timers::find(std::uint64_t generation) {
   for (Entry& e : entries_) {
     if (e.generation == generation) return &e;

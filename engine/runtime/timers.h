@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class Timers {
   void unschedule(const std::string& key);
   void unscheduleAll();
   bool isScheduled(const std::string& key) const;
+  // How far the step named `key` is on its way to its next run: 0 right after
+  // a run (or the scheduling), nearly 1 just before the next; none when no
+  // such step waits. Lets what is drawn glide between a step's runs.
+  std::optional<double> progress(const std::string& key) const;
   bool empty() const { return entries_.empty(); }
   // How many times, in the whole process, timers with no step got one.
   static std::uint64_t wakeCount() { return wakes_; }

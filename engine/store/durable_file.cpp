@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <system_error>
 
 namespace eng {
@@ -37,8 +39,10 @@ bool replaceFile(const fs::path& file, const std::string& text) {
   bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   ok = closeOnDisk(out) && ok && renameOver(tmp, file);
   if (!ok) {
+    const int why = errno;
     std::error_code ec;
     fs::remove(tmp, ec);
+    errno = why;
   }
   return ok;
 }

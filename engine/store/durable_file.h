@@ -14,7 +14,7 @@ namespace eng {
 std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix);
 
 // Replaces `file` by one holding `text`, through `file` + ".tmp". False when
-// it could not be written; `file` is then as it was.
+// it could not be written (errno says why); `file` is then as it was.
 bool replaceFile(const std::filesystem::path& file, const std::string& text);
 
 // A file written bit by bit into `file` + ".part", each write flushed, so

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -13,6 +14,20 @@
 namespace eng {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Where a corrupt store file is kept aside: `file`.corrupt, or the first of
+// `file`.corrupt.2, .3, ... not taken, so an earlier copy is never replaced.
+fs::path corruptCopyName(const fs::path& file) {
+  fs::path copy = withSuffix(file, ".corrupt");
+  std::error_code ec;
+  for (int n = 2; fs::exists(fs::symlink_status(copy, ec)); ++n)
+    copy = withSuffix(file, (".corrupt." + std::to_string(n)).c_str());
+  return copy;
+}
+
+}  // namespace
 
 Store::Store(std::filesystem::path file) : file_(std::move(file)) {
   if (!file_.empty()) load();
@@ -75,7 +90,7 @@ bool Store::save() {
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   if (corrupt_) {
-    fs::rename(file_, withSuffix(file_, ".corrupt"), ec);
+    fs::rename(file_, corruptCopyName(file_), ec);
     std::error_code still;
     if (ec && fs::exists(file_, still)) return false;
     corrupt_ = false;

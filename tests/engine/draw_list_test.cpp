@@ -76,4 +76,36 @@ TEST(DrawOrder, OpacityCascades) {
   }
 }
 
+// A draw offset moves where a node and its children are drawn, asked anew
+// at every drawing; the node's position and bounding box stay where they are.
+TEST(DrawOffset, MovesTheDrawingOnlyAndIsAskedAtEachDrawing) {
+  Tree t;
+  Node* tile = t.add(t.root.get());
+  tile->setContentSize({100, 50});
+  tile->setAnchorPoint({0, 0});
+  tile->setPosition(200, 10);
+  Node* child = t.add(tile);
+  child->setPosition(5, 5);
+  float glide = -12.5f;
+  tile->setDrawOffset([&] { return eng::Vec2{glide, 0}; });
+
+  const auto drawnAt = [&](const Node* node) {
+    for (const auto& item : eng::buildDrawList(*t.root))
+      if (item.node == node) return item.world.apply({0, 0});
+    return eng::Vec2{-1, -1};
+  };
+  EXPECT_EQ(drawnAt(tile), eng::Vec2(187.5f, 10));
+  EXPECT_EQ(drawnAt(child), eng::Vec2(192.5f, 15));
+  glide = -25;
+  EXPECT_EQ(drawnAt(tile), eng::Vec2(175, 10));
+
+  EXPECT_EQ(tile->getPosition(), eng::Vec2(200, 10));
+  EXPECT_EQ(tile->getBoundingBox().origin, eng::Vec2(200, 10));
+  EXPECT_EQ(tile->convertToWorldSpace({0, 0}), eng::Vec2(200, 10));
+
+  // A released node drops it with its listeners.
+  tile->cleanup();
+  EXPECT_EQ(drawnAt(tile), eng::Vec2(200, 10));
+}
+
 }  // namespace

@@ -82,6 +82,20 @@ TEST_F(StoreTest, ACorruptFileReadsAsEmptyWithOneWarningAndIsKeptAside) {
   }
 }
 
+// Each corrupt file is kept, numbered after the first: a second one never
+// takes the place of the copy kept before.
+TEST_F(StoreTest, EveryCorruptFileIsKeptAsideUnderANameOfItsOwn) {
+  const std::string damaged[] = {"{\"TyreKey\": tru", "[false]", "{\"HairVKey\": 2}"};
+  for (const std::string& text : damaged) {
+    writeFile(text);
+    EXPECT_TRUE(eng::Store(file).setBool("ShadeKey", true));
+  }
+  EXPECT_EQ(readText(dir / "store.json.corrupt"), damaged[0]);
+  EXPECT_EQ(readText(dir / "store.json.corrupt.2"), damaged[1]);
+  EXPECT_EQ(readText(dir / "store.json.corrupt.3"), damaged[2]);
+  EXPECT_EQ(eng::Store(file).all(), (std::map<std::string, bool>{{"ShadeKey", true}}));
+}
+
 TEST_F(StoreTest, AStaleTemporaryFileFromAnInterruptedWriteChangesNothing) {
   eng::Store(file).setBool("DressVKey", true);
   std::ofstream(dir / "store.json.tmp") << "{\"DressVKey\": fal";

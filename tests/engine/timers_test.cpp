@@ -253,3 +253,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct ProgressCase {
+  const char* name;
+  double interval;
+  double firstDelay;
+  int frames;
+  double progress;
+};
+
+class StepProgress : public TimersTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+// How far a step is on its way to its next run: measured from the scheduling
+// until the first run, then from run to run.
+TEST_P(StepProgress, CountsFromTheLastRunToTheNext) {
+  const ProgressCase& c = GetParam();
+  timers.schedule(
+      "step", [] {}, c.interval, eng::Timers::kForever, c.firstDelay);
+  frames(c.frames);
+  ASSERT_TRUE(timers.progress("step"));
+  EXPECT_NEAR(*timers.progress("step"), c.progress, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timers, StepProgress,
+    ::testing::Values(ProgressCase{"JustScheduled", 0.1, -1, 0, 0},
+                      ProgressCase{"HalfWayToTheFirstRun", 0.1, -1, 3, 0.5},
+                      ProgressCase{"RightAfterARun", 0.1, -1, 6, 0},
+                      ProgressCase{"AThirdIntoTheThirdInterval", 0.1, -1, 14, 1.0 / 3},
+                      ProgressCase{"ALongFirstDelay", 0.1, 1.0, 30, 0.5},
+                      ProgressCase{"AfterAShortFirstDelay", 0.1, 0.05, 6, 0.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimersTest, NoProgressForAStepThatIsNotWaiting) {
+  EXPECT_FALSE(timers.progress("step"));
+  timers.schedule(
+      "step", [] {}, 0, 1, 0.05);
+  frames(2);
+  EXPECT_NEAR(*timers.progress("step"), 2 * kFrame / 0.05, 1e-6);
+  frames(2);  // it has run its one time and is gone
+  EXPECT_FALSE(timers.progress("step"));
+  timers.schedule(
+      "other", [] {}, 0.1, eng::Timers::kForever, -1);
+  timers.unschedule("other");
+  EXPECT_FALSE(timers.progress("other"));
+}
+
+}  // namespace

@@ -80,6 +80,41 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"launch\nbackground\nscene HelloWorld\n",
                   "test.txt:3: scene needs the app in the foreground\n"}));
 
+// A bad word is shown short and readable: cut when long, control bytes,
+// invisible marks and broken UTF-8 escaped, so the error stays one line.
+TEST(ScenarioErrors, ABadWordIsShownCutAndEscaped) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string script, error;
+  };
+  const std::string huge(50 * 1000 * 1000, 'x');
+  const Case cases[] = {
+      {huge + "\n", "test.txt:1: unknown command " + std::string(40, 'x') + "...\n"},
+      {"scene " + huge + "\n",
+       "test.txt:1: no scene class named " + std::string(40, 'x') + "...\n"},
+      {"la\0unch\n"s, "test.txt:1: unknown command la\\x00unch\n"},
+      {"wait 1\n\xEF\xBB\xBFlaunch\n", "test.txt:2: unknown command \\xEF\\xBB\\xBFlaunch\n"},
+      {"\x1B[2Jlaunch\x7F\n", "test.txt:1: unknown command \\x1B[2Jlaunch\\x7F\n"},
+      {"\xC2\x85next\n", "test.txt:1: unknown command \\xC2\\x85next\n"},
+      {"bad\xFF\xC3\n", "test.txt:1: unknown command bad\\xFF\\xC3\n"},
+      {"caf\xC3\xA9 \xE2\x9C\x93\n", "test.txt:1: unknown command caf\xC3\xA9\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(test::oneLine(c.script.substr(0, 60)));
+    const auto run = runScript(c.script);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, c.error);
+  }
+}
+
+// Editors on some systems start a UTF-8 file with a byte-order mark.
+TEST(ScenarioErrors, ALeadingByteOrderMarkIsRead) {
+  const auto run = runScript("\xEF\xBB\xBFglobal level_count 4\ndump\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 1u);
+  EXPECT_EQ(run.dumps[0]["globals"]["level_count"], 4);
+}
+
 TEST(ScenarioErrors, TheWholeScriptIsReadBeforeAnythingRuns) {
   const auto run = runScript("launch\ndump\nwait 1\nfly away\n");
   EXPECT_EQ(run.exitCode, 1);

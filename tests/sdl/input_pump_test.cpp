@@ -138,27 +138,35 @@ TEST_F(InputPumpTest, FingersGetSmallIdsOfTheirOwn) {
   EXPECT_EQ(recorder_.touches()[3].location, Vec2(512, 192));
 }
 
-TEST_F(InputPumpTest, KeyReleasesMapToTheBackKey) {
+// As on a phone, only the back key reaches the game: a space or a letter on
+// the title must not close it.
+TEST_F(InputPumpTest, OnlyTheBackKeyReachesTheGame) {
   struct Case {
-    SDL_Keycode key;
-    Uint8 repeat;
+    const char* what;
+    SDL_Event event;
     std::vector<eng::Key> heard;
   };
   const Case cases[] = {
-      {SDLK_ESCAPE, 0, {eng::Key::Back}},
-      {SDLK_BACKSPACE, 0, {eng::Key::Back}},
-      {SDLK_AC_BACK, 0, {eng::Key::Back}},
-      {SDLK_a, 0, {eng::Key::Other}},
-      {SDLK_RETURN, 0, {eng::Key::Other}},
-      {SDLK_ESCAPE, 1, {}},
-      {SDLK_F11, 0, {}},  // the window's fullscreen key
+      {"Escape", keyUp(SDLK_ESCAPE), {eng::Key::Back}},
+      {"Backspace", keyUp(SDLK_BACKSPACE), {eng::Key::Back}},
+      {"AC Back", keyUp(SDLK_AC_BACK), {eng::Key::Back}},
+      {"the mouse's back button",
+       mouseButton(SDL_MOUSEBUTTONUP, 10, 10, SDL_BUTTON_X1),
+       {eng::Key::Back}},
+      {"its press", mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_X1), {}},
+      {"space", keyUp(SDLK_SPACE), {}},
+      {"a letter", keyUp(SDLK_a), {}},
+      {"Return", keyUp(SDLK_RETURN), {}},
+      {"a repeat", keyUp(SDLK_ESCAPE, 1), {}},
+      {"F11, the window's fullscreen key", keyUp(SDLK_F11), {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(SDL_GetKeyName(c.key));
+    SCOPED_TRACE(c.what);
     keys_.clear();
-    send(keyUp(c.key, c.repeat));
+    send(c.event);
     EXPECT_EQ(keys_, c.heard);
   }
+  EXPECT_TRUE(recorder_.touches().empty()) << "the mouse's back button is no touch";
 }
 
 }  // namespace

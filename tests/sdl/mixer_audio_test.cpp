@@ -1,19 +1,27 @@
 // The SDL_mixer backend on the dummy audio driver: effects controlled by
 // handle, handles that outlive their sound, silence for missing files, music
-// state, and the calls made before the device opens. Channel states are read
+// state, the calls made before the device opens, and where a sound's file
+// is found (the asset directory's own, else the sound pack's). Channel states are read
 // back from SDL_mixer itself.
 #include "engine/backends/sdl/mixer_audio.h"
+#include "engine/backends/sdl/sound_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "tests/support/scene_fixture.h"
 #include "tests/support/scratch_dir.h"
@@ -195,6 +203,38 @@ TEST_F(MixerAudioTest, MissingEffectPlaysSilenceWithAHandle) {
   EXPECT_EQ(warnings().size(), 1u);
 }
 
+// A sound file that is a FIFO (or any other file that is no regular file)
+// plays silence with a warning of its own instead of blocking the game on
+// its first read. Should it block, the test fails and then opens the FIFOs
+// for writing and closes them, so the blocked read ends.
+TEST_F(MixerAudioTest, SoundFileThatIsAFifoPlaysSilenceInsteadOfBlocking) {
+  const std::filesystem::path music = dir_ / "music.mp3", effect = dir_ / "effect.mp3";
+  ASSERT_EQ(mkfifo(music.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(effect.c_str(), 0600), 0);
+  std::promise<void> done;
+  std::future<void> finished = done.get_future();
+  std::thread player([&] {
+    audio_->playMusic("music.mp3", true);
+    audio_->playEffect("effect.mp3", false, 1, 0, 1);
+    audio_->preloadEffect("effect.mp3");
+    done.set_value();
+  });
+  const bool returned = finished.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+  EXPECT_TRUE(returned) << "reading a FIFO blocked the audio";
+  while (finished.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    for (const auto& fifo : {music, effect}) {
+      const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) close(fd);
+    }
+  }
+  player.join();
+  EXPECT_EQ(playing(), 0);
+  EXPECT_TRUE(audio_->isMusicPlaying()) << "silence stands in for the music";
+  ASSERT_EQ(warnings().size(), 2u);
+  for (const std::string& warning : warnings())
+    EXPECT_NE(warning.find("not a regular file"), std::string::npos) << warning;
+}
+
 TEST_F(MixerAudioTest, MusicStateFollowsTheCalls) {
   for (const char* file : {"long.wav", "nothere.mp3"}) {
     SCOPED_TRACE(file);
@@ -230,6 +270,40 @@ TEST_F(MixerAudioTest, VolumesMapToMixerLevels) {
   audio_->setEffectsVolume(0.5f);
   audio_->playEffect("long.wav", false, 1, 0, 0.5f);
   EXPECT_EQ(Mix_Volume(0, -1), 32);  // gain 0.5 at effects volume 0.5
+}
+
+TEST(SoundFile, TheAssetDirectorysOwnFileWinsOverThePacks) {
+  const test::ScratchDir dir("sound-file");
+  std::filesystem::create_directories(dir / eng::sdl::kSoundPackFolder);
+  const std::filesystem::path pack = dir.path() / eng::sdl::kSoundPackFolder;
+  for (const char* name : {"both.mp3", "own.mp3"}) std::ofstream(dir / name) << "x";
+  for (const char* name : {"both.mp3", "packed.mp3"}) std::ofstream(pack / name) << "x";
+  struct Case {
+    const char* name;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {{"both.mp3", dir / "both.mp3"},
+                        {"own.mp3", dir / "own.mp3"},
+                        {"packed.mp3", pack / "packed.mp3"},
+                        {"neither.mp3", dir / "neither.mp3"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(eng::sdl::soundFile(dir.path(), c.name), c.expected) << c.name;
+}
+
+TEST_F(MixerAudioTest, ThePacksSoundPlaysUnlessTheAssetDirectoryHasItsOwn) {
+  const std::filesystem::path pack = dir_ / eng::sdl::kSoundPackFolder;
+  std::filesystem::create_directories(pack);
+  writeWav(pack / "packed.wav", 5);
+  writeWav(pack / "shadowed.wav", 5);
+  writeWav(dir_ / "shadowed.wav", 0.01);
+  audio_->playMusic("packed.wav", true);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  audio_->playEffect("packed.wav", false, 1, 0, 1);
+  audio_->playEffect("shadowed.wav", false, 1, 0, 1);
+  EXPECT_EQ(playing(), 2);
+  for (int waited = 0; playing() > 1 && waited < 2000; waited += 10) SDL_Delay(10);
+  EXPECT_EQ(playing(), 1) << "the asset directory's own short sound played, and ended";
+  EXPECT_TRUE(warnings().empty());
 }
 
 }  // namespace

@@ -2,18 +2,23 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/backends/sdl/late_library.h"
 #include "engine/backends/sdl/svg_document.h"
+#include "engine/store/durable_file.h"
 
 namespace eng::sdl {
 namespace {
 
 struct ImageLibrary {
   decltype(&IMG_Load) load = nullptr;
-  decltype(&IMG_SavePNG) savePng = nullptr;
+  decltype(&IMG_SavePNG_RW) savePng = nullptr;
   decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg = nullptr;
   std::string error;
 };
@@ -23,12 +28,38 @@ const ImageLibrary& imageLibrary() {
   static const ImageLibrary library = [] {
     static LateLibrary file("libSDL2_image-2.0.so.0");
     ImageLibrary bound;
-    if (!file.bind(bound.load, "IMG_Load") || !file.bind(bound.savePng, "IMG_SavePNG") ||
+    if (!file.bind(bound.load, "IMG_Load") || !file.bind(bound.savePng, "IMG_SavePNG_RW") ||
         !file.bind(bound.loadSizedSvg, "IMG_LoadSizedSVG_RW"))
       return ImageLibrary{nullptr, nullptr, nullptr, "SDL_image is not available: " + file.error()};
     return bound;
   }();
   return library;
+}
+
+// A stream that appends what is written to a string, so a PNG is encoded
+// whole in memory and only then written out.
+SDL_RWops* stringWriter(std::string& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
 }
 
 }  // namespace
@@ -63,10 +94,26 @@ SDL_Surface* rasteriseSvgFile(const std::string& path, int width, int height, st
 }
 
 bool writePngFile(SDL_Surface* surface, const std::string& file, std::string* error) {
+  auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
   const ImageLibrary& library = imageLibrary();
-  if (library.savePng && library.savePng(surface, file.c_str()) == 0) return true;
-  if (error) *error = library.savePng ? SDL_GetError() : library.error;
-  return false;
+  if (!library.savePng) return fail(library.error);
+  // Only a regular file is replaced: renaming over a device or a FIFO would
+  // put the picture in its place.
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return fail("not a regular file");
+  std::string bytes;
+  SDL_RWops* out = stringWriter(bytes);
+  if (!out || library.savePng(surface, out, 1) != 0) return fail(SDL_GetError());
+  // Through a file beside it, renamed into place once complete: a full disk
+  // leaves the old file (or none), never a cut-off picture.
+  errno = 0;
+  if (!replaceFile(file, bytes)) return fail(errno ? std::strerror(errno) : "the write failed");
+  return true;
 }
 
 }  // namespace eng::sdl

@@ -17,14 +17,14 @@ Vec2 scaled(float x, float y, Size window, Size pixels) {
 
 }  // namespace
 
-Key keyFor(SDL_Keycode key) {
+std::optional<Key> keyFor(SDL_Keycode key) {
   switch (key) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK:
       return Key::Back;
     default:
-      return Key::Other;
+      return std::nullopt;
   }
 }
 
@@ -33,7 +33,13 @@ void InputPump::handle(const SDL_Event& event, Size window, Size pixels) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touch screens also send mouse events; the finger events carry them.
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+      if (event.button.which == SDL_TOUCH_MOUSEID) return;
+      // The mouse's back button is the back key, released with the button.
+      if (event.button.button == SDL_BUTTON_X1) {
+        if (event.type == SDL_MOUSEBUTTONUP) keyReleased(Key::Back);
+        return;
+      }
+      if (event.button.button != SDL_BUTTON_LEFT) return;
       pointer(event.type == SDL_MOUSEBUTTONDOWN ? TouchEvent::Began : TouchEvent::Ended,
               kMouseTouch, scaled(event.button.x, event.button.y, window, pixels));
       return;
@@ -58,16 +64,21 @@ void InputPump::handle(const SDL_Event& event, Size window, Size pixels) {
     }
     case SDL_KEYUP: {
       // F11 belongs to the window (fullscreen); a game that quits on any key must not see it.
-      if (event.key.repeat || event.key.keysym.sym == SDLK_F11) return;
-      const Key key = keyFor(event.key.keysym.sym);
-      if (session_) session_->keyReleased(key);
-      if (overlay_ && overlay_->onKey(key)) return;
-      Director::instance().dispatchKeyRelease(key);
+      // As on a phone, the back key is the only key the game gets: a child at
+      // a keyboard must not close it from the title with a space or a letter.
+      if (event.key.repeat) return;
+      if (const std::optional<Key> key = keyFor(event.key.keysym.sym)) keyReleased(*key);
       return;
     }
     default:
       return;
   }
+}
+
+void InputPump::keyReleased(Key key) {
+  if (session_) session_->keyReleased(key);
+  if (overlay_ && overlay_->onKey(key)) return;
+  Director::instance().dispatchKeyRelease(key);
 }
 
 int InputPump::fingerId(SDL_FingerID finger, bool starting) {

@@ -2,14 +2,16 @@
 // A touch goes to the overlay first (in window pixels); when the overlay takes
 // its beginning, the rest of that touch goes to the overlay too, else the
 // whole touch goes to the director. The mouse is touch 0, fingers 1 and up.
-// A key release goes to the overlay first too, and to the director only when
-// the overlay leaves it. A session (may be null) is told every key release
-// and the touches that reach the game.
+// Only the back key is released into the game (Escape, Backspace, AC Back,
+// the mouse's back button). A key release goes to the overlay first too, and to the director only
+// when the overlay leaves it. A session (may be null) is told every key release and the touches
+// that reach the game.
 #pragma once
 
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/input/key.h"
 #include "engine/input/touch.h"
@@ -18,8 +20,8 @@
 
 namespace eng::sdl {
 
-// Escape, Backspace and AC Back are the back key; everything else is Other.
-Key keyFor(SDL_Keycode key);
+// Escape, Backspace and AC Back are the back key; no other key reaches the game.
+std::optional<Key> keyFor(SDL_Keycode key);
 
 class InputPump {
  public:
@@ -35,6 +37,7 @@ class InputPump {
   int fingerId(SDL_FingerID finger, bool starting);
 
   void toGame(TouchEvent type, int id, Vec2 pixel);
+  void keyReleased(Key key);
 
   Overlay* overlay_;
   WindowSession* session_;

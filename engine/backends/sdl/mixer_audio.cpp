@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/late_library.h"
+#include "engine/backends/sdl/sound_file.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
 
@@ -28,21 +29,31 @@ int toMixVolume(float volume) {
 }
 
 std::string assetPath(const std::string& file) {
-  return (Director::instance().imageCache().assetDir() / file).string();
+  return soundFile(Director::instance().imageCache().assetDir(), file).string();
 }
 
 // One warning for a sound that cannot be loaded. Sound files that are not
 // there at all (the art and sound come separately) share a single warning,
 // so a checkout without them does not print one line per sound; a file that
-// is there but broken gets its own.
+// is there but broken, or is no regular file, gets its own.
 void warnLoadFailure(const std::string& kind, const std::string& file, const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) {
     log::warnOnce("sound:missing", "sound files are missing from the asset directory (first: " +
                                        file + "); missing sounds play silence");
     return;
   }
-  log::warnOnce(kind + ":" + file, kind + " " + path + ": " + Mix_GetError() + "; playing silence");
+  const std::string why =
+      std::filesystem::is_regular_file(status) ? Mix_GetError() : "not a regular file";
+  log::warnOnce(kind + ":" + file, kind + " " + path + ": " + why + "; playing silence");
+}
+
+// Whether `path` may be handed to the decoder: only a regular file is. A FIFO
+// or a device would block the first read for good, and the game with it.
+bool isRegularFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
 }
 
 extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -304,7 +315,7 @@ class SdlMixerAudio : public MixerAudio {
 
   void startMusic() {
     const std::string path = assetPath(musicFile_);
-    music_ = mix_->LoadMUS(path.c_str());
+    music_ = isRegularFile(path) ? mix_->LoadMUS(path.c_str()) : nullptr;
     if (!music_) {
       // Silence stands in for the file, so the game sees music playing as usual.
       warnLoadFailure("music", musicFile_, path);
@@ -348,7 +359,8 @@ class SdlMixerAudio : public MixerAudio {
     auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second;
     const std::string path = assetPath(file);
-    Mix_Chunk* loaded = mix_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    Mix_Chunk* loaded =
+        isRegularFile(path) ? mix_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1) : nullptr;
     if (!loaded) warnLoadFailure("sound", file, path);
     return chunks_[file] = loaded;
   }

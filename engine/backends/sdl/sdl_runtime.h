@@ -32,7 +32,8 @@ struct WindowOptions {
 // overlay that covers the app, at the end of the step it begins or ends in (its music paused
 // meanwhile, the overlay still drawn), unless the session plays a script. Mouse button 1
 // (touch 0) and finger events are offered first to `overlay` (may be null) in window pixels, then
-// to the director. Escape, Backspace and AC Back release as Key::Back, other keys as Key::Other.
+// to the director. Escape, Backspace, AC Back and the mouse's back button release as Key::Back;
+// no other key reaches the game.
 // Returns 0 on a normal end; when no window can be opened returns non-zero
 // and sets *error (may be null) to one line ("no display: ...").
 int runWindow(Application& app, const WindowOptions& options, Overlay* overlay, std::string* error);

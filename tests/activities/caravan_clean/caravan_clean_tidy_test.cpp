@@ -103,19 +103,22 @@ TEST_F(CaravanClean, AFoodDropJumpsIntoTheBinWithItsSoundsAndBurstASecondLater) 
   EXPECT_TRUE(burst->isVisible());
 }
 
-TEST_F(CaravanClean, EachFoodDropLeavesTheDustbinThreeUnitsFurtherLeft) {
+// The dustbin shakes about its rest point after every drop and comes back to
+// it, also when the food drops while the bin is still sliding in.
+TEST_F(CaravanClean, EachFoodDropShakesTheDustbinAboutItsRestPoint) {
   eng::Node* back = findByImage("Dust_Up_Part.png");
   eng::Node* front = findByImage("Dust_Bin.png");
-  advanceTo(1.5);
+  advanceTo(0.3);
+  ASSERT_LT(front->getPositionX(), 100) << "the dustbin is still sliding in";
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE(k);
-    carry(food(k), kDustbin);
-    // It shakes right before it rests.
-    advance(1);
-    EXPECT_GT(front->getPositionX(), 109.66f - 3 * k);
-    advance(0.2);
-    EXPECT_NEAR(back->getPositionX(), 109.66f - 3 * k, 0.01f);
-    EXPECT_NEAR(front->getPositionX(), 109.66f - 3 * k, 0.01f);
+    carry(food(k), front->getPosition());
+    advance(0.95);
+    EXPECT_NEAR(front->getPositionX(), 109.66f - 3, 0.5f) << "it shakes 3 units left first";
+    advance(0.25);
+    EXPECT_NEAR(back->getPositionX(), 109.66f, 0.01f);
+    EXPECT_NEAR(back->getPositionY(), 198.31f, 0.01f);
+    EXPECT_NEAR(front->getPositionX(), 109.66f, 0.01f);
     EXPECT_NEAR(front->getPositionY(), 100.47f, 0.01f);
   }
 }

@@ -164,5 +164,39 @@ TEST_F(KayakRace, RiverTilesWrapAndStayOneTileApart) {
   }
 }
 
+// The tiles step 20 and 30 units ten times a second; they are drawn gliding
+// at the river's speed every frame, one tile apart and covering the screen,
+// while their positions keep the steps' values.
+TEST_F(KayakRace, RiverIsDrawnGlidingWhileItsTilesStepAtTheTicks) {
+  const auto drawnX = [&](int i) { return tile(i)->getPositionX() + tile(i)->drawOffset().x; };
+  struct Stretch {
+    double from, to;
+    float speed;  // units per second
+  };
+  for (const Stretch& stretch :
+       {Stretch{kRaceStart + kOneFrame, kRiverStart, 200}, Stretch{kRiverStart + 0.5, 25, 500}}) {
+    advanceTo(stretch.from);
+    float lastDrawn = drawnX(0);
+    float lastPosition = tile(0)->getPositionX();
+    int frameCount = 0, positionChanges = 0;
+    while (now() < stretch.to) {
+      frames(1);
+      ++frameCount;
+      const float a = drawnX(0), b = drawnX(1);
+      ASSERT_NEAR(std::abs(a - b), 1024, 1e-3) << "at " << now();
+      ASSERT_LE(std::min(a, b), 0) << "at " << now();
+      ASSERT_GE(std::min(a, b), -1024) << "at " << now();
+      float moved = a - lastDrawn;
+      if (moved > 1024) moved -= 2048;  // tile A drawn again past tile B
+      ASSERT_NEAR(moved, -stretch.speed * kOneFrame, 1e-2) << "at " << now();
+      lastDrawn = a;
+      if (tile(0)->getPositionX() != lastPosition) ++positionChanges;
+      lastPosition = tile(0)->getPositionX();
+    }
+    // The positions change only at the steps: at most twice every 0.1 s.
+    EXPECT_LE(positionChanges, 2 * (frameCount / 6 + 1));
+  }
+}
+
 }  // namespace
 }  // namespace test
