@@ -1,4 +1,5 @@
 #include "activities/common/activity_frame.h"
+#include "activities/common/hit_test.h"
 
 #include "activities/common/video_offer.h"
 #include "app/game_state.h"
@@ -54,23 +55,22 @@ void ActivityLayer::backKeyStep() {
 }
 
 unsigned ActivityLayer::playEffect(const char* file, bool loop) {
-  return eng::Director::instance().audio().playEffect(file, loop);
+  return audio().playEffect(file, loop);
 }
 
 void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLevel,
                                    const char* sound) {
-  if (!button.isVisible() || !button.getBoundingBox().containsPoint(p)) return;
+  if (!button.isVisible() || !contains(&button, p)) return;
   level_count = nextLevel;
-  auto& audio = eng::Director::instance().audio();
-  audio.stopAllEffects();
-  audio.playEffect(sound);
+  audio().stopAllEffects();
+  audio().playEffect(sound);
   button.setVisible(false);
   crossFadeTo(kInterludeFade, Interlude::scene());
 }
 
 bool ActivityLayer::homeButtonStep(eng::Vec2 p) {
-  if (!homeButton || !homeButton->getBoundingBox().containsPoint(p)) return false;
-  eng::Director::instance().audio().playEffect(kClickSound);
+  if (!homeButton || !contains(homeButton, p)) return false;
+  audio().playEffect(kClickSound);
   if (open_check == 0) {
     pauseActivity();
     openExitPopup(kPopupZFromHomeButton, true);

@@ -25,7 +25,7 @@ class ActivityLayer : public SceneLayer {
   void onKeyReleased(eng::Key) override { backKeyStep(); }
 
  protected:
-  // Creates the Home button at design point p, scaled by DesignScale, added
+  // Creates the Home button at design point p, scaled by designScale, added
   // with z-order 0 and pulsing for ever (1.1 and back to 1.0, 0.7 s each).
   eng::Sprite* addHomeButton(eng::Vec2 p = kHomeButtonPosition);
   // Enables the layer's key handling (onKeyReleased runs the back-key step).
