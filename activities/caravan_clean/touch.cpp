@@ -165,7 +165,7 @@ void CaravanCleaning::dropItem(TidyPhase phase, std::size_t k) {
         break;
       case AfterDrop::Sound:
         later(after.step, kDropStepsAfter,
-              [this, phase] { playEffect(kTidying[phase].containerSound); });
+              [phase] { playEffect(kTidying[phase].containerSound); });
         break;
       case AfterDrop::Praise:
         later(after.step, kDropStepsAfter, [] { playPraiseSound(); });
