@@ -10,7 +10,7 @@ var pinecampPage = (window.pinecamp = {
   firstDraw: null,  // performance.now() of the first draw call on the canvas
   status: null,     // the program's exit status once it is done
   dumps: null,      // a scenario's dump lines once it is done
-  frames: [],       // the gaps between animation frames while a scenario plays, in ms
+  frames: [],       // while a scenario plays in the canvas: [ms since the frame before, game time]
   state: function () {
     return JSON.parse(UTF8ToString(Module._pinecamp_state()));
   },
@@ -90,7 +90,7 @@ function pinecampWindowSize() {
 function pinecampTimeFrames() {
   var last = null;
   function frame(now) {
-    if (last !== null) pinecampPage.frames.push(now - last);
+    if (last !== null) pinecampPage.frames.push([now - last, Module._pinecamp_time()]);
     last = now;
     if (pinecampPage.status === null) requestAnimationFrame(frame);
   }

@@ -26,3 +26,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pinecamp_state() {
   if (scene) text.insert(text.size() - 1, ",\"nodes\":" + cli::dumpNodes(*scene));
   return text.c_str();
 }
+
+// The game time alone, cheap enough to read every animation frame.
+extern "C" EMSCRIPTEN_KEEPALIVE double pinecamp_time() {
+  return eng::Director::instance().time();
+}

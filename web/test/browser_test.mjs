@@ -8,7 +8,8 @@
 // of the page at two sizes. Exits non-zero on the first failed check.
 import { execFileSync, spawn } from 'node:child_process';
 import { createServer } from 'node:net';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
@@ -57,10 +58,18 @@ function chromiumPath() {
     .toString().trim();
 }
 
+// The native program's dumps of `scenario`, run in a folder of its own
+// (the shots a scenario takes land there).
 function nativeDumps(scenario) {
-  const out = execFileSync(nativeProgram, ['--headless', '--script',
-    path.join(root, 'tests/scenarios', scenario)], { maxBuffer: 1 << 30, stdio: ['ignore', 'pipe', 'ignore'] });
-  return out.toString().split('\n').filter(Boolean);
+  const dir = mkdtempSync(path.join(tmpdir(), 'pinecamp-native-'));
+  try {
+    const out = execFileSync(path.resolve(nativeProgram),
+      ['--headless', '--script', path.join(root, 'tests/scenarios', scenario)],
+      { cwd: dir, maxBuffer: 1 << 30, stdio: ['ignore', 'pipe', 'ignore'] });
+    return out.toString().split('\n').filter(Boolean);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 // Opens the page with `query` and waits for the program to end.
@@ -96,6 +105,14 @@ async function waitForScene(page, scene, timeout = 30000) {
   }, scene, { timeout, polling: 100 });
 }
 
+// Waits for `seconds` of game time: a card the host shows (an interstitial)
+// holds the game's time while it covers the game.
+async function waitGame(page, seconds, timeout = 60000) {
+  const from = (await state(page)).t;
+  await page.waitForFunction((until) => pinecamp.state().t >= until, from + seconds,
+    { timeout, polling: 100 });
+}
+
 // A tap at design point (x, y) (y up, as scenarios give them), on the canvas
 // as the page shows it, by the mouse or a finger.
 async function tap(page, x, y, by) {
@@ -115,10 +132,10 @@ async function frontEnd(browser, base, by) {
   await tap(page, 512, 384, by);
   await waitForScene(page, 'HelloWorld');
   // The title's buttons are up after 2 s.
-  await page.waitForTimeout(2500);
+  await waitGame(page, 2.5);
   await tap(page, 453.1, 265.2, by);
   await waitForScene(page, 'Level_Screen');
-  await page.waitForTimeout(1000);
+  await waitGame(page, 1);
   await tap(page, 163.15, 423.6, by);
   await waitForScene(page, 'Flappy_Girl_View');
   const s = await state(page);
@@ -133,18 +150,19 @@ async function unlockKept(browser, base) {
   const page = await context.newPage();
   await page.goto(base + 'pinecamp.html');
   await waitForScene(page, 'HelloWorld', 60000);
-  await page.waitForTimeout(2500);
+  await waitGame(page, 2.5);
   await tap(page, 453.1, 265.2, 'mouse');
   await waitForScene(page, 'Level_Screen');
-  await page.waitForTimeout(1000);
+  await waitGame(page, 1);
   await tap(page, 956.39, 427.2, 'mouse');
   await page.waitForFunction(() => pinecamp.state().scene !== 'Level_Screen', null, { timeout: 10000 });
   const dressup = (await state(page)).scene;
-  await page.waitForTimeout(1500);
-  const steps = [[84.7, 548.73, 2000], [940.3, 55.51, 2000], [936.3, 464.87, 1500], [512, 240.273, 0]];
+  await waitGame(page, 1.5);
+  // Hair, its page 2, style 7 (locked: the video offer opens), watch.
+  const steps = [[84.7, 548.73, 2], [940.3, 55.51, 2], [936.3, 464.87, 1], [512, 240.273, 0]];
   for (const [x, y, after] of steps) {
     await tap(page, x, y, 'mouse');
-    await page.waitForTimeout(after);
+    if (after) await waitGame(page, after);
   }
   const before = (await state(page)).store;
   await page.waitForFunction((known) => {
@@ -190,32 +208,51 @@ async function shots(browser, base, dir) {
   }
 }
 
+// The scenarios played in the page, headless and in the canvas, against the
+// native program's dumps; the canvas run is timed frame by frame.
+async function scenarios(browser, base) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  for (const scenario of ['kayak_race.txt', 'whole_game.txt']) {
+    const got = await playScenario(context, base, `?scenario=${scenario}&headless=1`, 300000);
+    compareDumps(`${scenario} headless`, got, nativeDumps(scenario));
+  }
+  // The kayak race played in the canvas, at 1024 x 768, timed frame by frame.
+  const race = await playScenario(context, base, '?scenario=kayak_race.txt', 300000);
+  compareDumps('kayak_race.txt in the canvas', race, nativeDumps('kayak_race.txt'));
+  // The race begins after the activity select's first second; the frames
+  // before it are the page's start-up.
+  const frames = race.frames.filter(([, t]) => t > 1.1).map(([ms]) => ms);
+  const worst = Math.max(...frames);
+  const over = frames.filter((ms) => ms > 33).length;
+  const sorted = [...frames].sort((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)];
+  const startup = Math.max(...race.frames.filter(([, t]) => t <= 1.1).map(([ms]) => ms));
+  console.log(`figure: kayak race in the canvas at 1024 x 768: ${frames.length} frames, ` +
+    `median ${median.toFixed(1)} ms, worst ${worst.toFixed(1)} ms, ${over} over 33 ms ` +
+    `(the start-up before it: worst ${startup.toFixed(1)} ms)`);
+  await context.close();
+}
+
 const { server, url } = await serve(webDir);
 const browser = await chromium.launch({
   executablePath: chromiumPath(),
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
+// WEB_TEST_ONLY=name,name runs only those parts (first-frame, scenarios,
+// front-end, unlock, shots).
+const only = process.env.WEB_TEST_ONLY ? process.env.WEB_TEST_ONLY.split(',') : null;
+const runs = (name) => !only || only.includes(name);
 let status = 0;
 try {
-  await firstFrame(browser, url);
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  for (const scenario of ['kayak_race.txt', 'whole_game.txt']) {
-    const got = await playScenario(context, url, `?scenario=${scenario}&headless=1`, 300000);
-    compareDumps(`${scenario} headless`, got, nativeDumps(scenario));
+  if (runs('first-frame')) await firstFrame(browser, url);
+  if (runs('scenarios')) await scenarios(browser, url);
+  if (runs('front-end')) {
+    await frontEnd(browser, url, 'mouse');
+    await frontEnd(browser, url, 'touch');
   }
-  // The kayak race played in the canvas, at 1024 x 768, timed frame by frame.
-  const race = await playScenario(context, url, '?scenario=kayak_race.txt', 300000);
-  compareDumps('kayak_race.txt in the canvas', race, nativeDumps('kayak_race.txt'));
-  const frames = race.frames.slice(1);
-  const worst = Math.max(...frames);
-  const over = frames.filter((ms) => ms > 33).length;
-  console.log(`figure: kayak race in the canvas: ${frames.length} frames, worst ${worst.toFixed(1)} ms, ${over} over 33 ms`);
-  await context.close();
-  await frontEnd(browser, url, 'mouse');
-  await frontEnd(browser, url, 'touch');
-  await unlockKept(browser, url);
-  if (shotDir) await shots(browser, url, shotDir);
+  if (runs('unlock')) await unlockKept(browser, url);
+  if (runs('shots') && shotDir) await shots(browser, url, shotDir);
 } catch (error) {
   console.error(`FAILED: ${error.message}`);
   status = 1;
