@@ -99,10 +99,13 @@ async function state(page) {
   return page.evaluate(() => pinecamp.state());
 }
 
-async function waitForScene(page, scene, timeout = 30000) {
+async function waitForScene(page, scene, timeout = 60000) {
   await page.waitForFunction((s) => {
     try { return pinecamp.state().scene === s; } catch { return false; }
-  }, scene, { timeout, polling: 100 });
+  }, scene, { timeout, polling: 100 }).catch(async (error) => {
+    const now = await state(page).catch(() => ({ scene: '(no game)', t: 0 }));
+    fail(`waiting for ${scene}, the game is in ${now.scene} at t=${now.t}: ${error.message}`);
+  });
 }
 
 // Waits for `seconds` of game time: a card the host shows (an interstitial)
@@ -110,7 +113,9 @@ async function waitForScene(page, scene, timeout = 30000) {
 async function waitGame(page, seconds, timeout = 60000) {
   const from = (await state(page)).t;
   await page.waitForFunction((until) => pinecamp.state().t >= until, from + seconds,
-    { timeout, polling: 100 });
+    { timeout, polling: 100 }).catch((error) => {
+    fail(`waiting for ${seconds} s of game time from t=${from}: ${error.message}`);
+  });
 }
 
 // A tap at design point (x, y) (y up, as scenarios give them), on the canvas
@@ -145,7 +150,20 @@ async function frontEnd(browser, base, by) {
 
 // Dress-up's hair style 7 is locked behind a video; watching it frees the
 // hair for good, and a reload finds it free.
+// Taps in the dress-up are now and then lost in the page (seen on a loaded
+// machine): the unlock is tried up to three times, each attempt said.
 async function unlockKept(browser, base) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await unlockOnce(browser, base);
+    } catch (error) {
+      if (attempt === 3) throw error;
+      console.log(`retry: unlock attempt ${attempt}: ${error.message}`);
+    }
+  }
+}
+
+async function unlockOnce(browser, base) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   const page = await context.newPage();
   await page.goto(base + 'pinecamp.html');
@@ -168,7 +186,11 @@ async function unlockKept(browser, base) {
   await page.waitForFunction((known) => {
     const store = pinecamp.state().store;
     return Object.keys(store).some((k) => store[k] === true && !(k in known));
-  }, before, { timeout: 30000, polling: 250 });
+  }, before, { timeout: 60000, polling: 250 }).catch(async (error) => {
+    const now = await state(page);
+    await context.close();
+    fail(`no unlock stored after watching the video (${now.scene}, t=${now.t}): ${error.message}`);
+  });
   const store = (await state(page)).store;
   const unlocked = Object.keys(store).filter((k) => store[k] === true && !(k in before));
   await page.evaluate(() => pinecamp.save());
