@@ -371,7 +371,7 @@ void DesktopHost::drawCard(eng::Painter& painter, const HostLayout& l, const Sho
     case Card::RewardedVideo: {
       // An ad fills the screen: a muted sky, a panel, and its countdown.
       const bool video = shown.card == Card::RewardedVideo;
-      painter.fillRect(l.screen, video ? style::kViolet : style::kSky);
+      painter.fillRect(l.screen, video ? style::muted(style::kViolet) : style::kSky);
       style::panel(painter, l.panel, k);
       painter.drawText(video ? "Video ad" : "Advertisement", l.title, kTitleText * k,
                        style::kOutline);
