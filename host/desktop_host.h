@@ -109,7 +109,6 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   // Hands over the calls logged since the last take (for dumps).
   std::vector<HostCall> takeLog();
   bool isTopBannerShown() const { return topBanner_; }
-  bool isRectangleBannerShown() const { return rectangleBanner_; }
   // The icon ad in window pixels (left, top, width, height); empty = hidden.
   std::optional<eng::Rect> iconAd() const;
   std::optional<Card> card() const;

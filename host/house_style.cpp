@@ -58,6 +58,13 @@ eng::Color4 shade(eng::Color4 c) {
   return {darker(c.r), darker(c.g), darker(c.b), c.a};
 }
 
+eng::Color4 muted(eng::Color4 c) {
+  auto halfway = [](std::uint8_t v, std::uint8_t to) {
+    return static_cast<std::uint8_t>((v + to) / 2);
+  };
+  return {halfway(c.r, kCream.r), halfway(c.g, kCream.g), halfway(c.b, kCream.b), c.a};
+}
+
 eng::Color4 withAlpha(eng::Color4 c, std::uint8_t alpha) {
   c.a = alpha;
   return c;

@@ -27,8 +27,10 @@ inline constexpr eng::Color4 kGrass{0x5C, 0xC2, 0x5A, 255};
 inline constexpr eng::Color4 kTeal{0x2E, 0xC4, 0xB6, 255};
 inline constexpr eng::Color4 kBlue{0x3D, 0x8B, 0xFF, 255};
 
-// The shade of a colour (about 20 % darker), and a colour with another alpha.
+// The shade of a colour (about 20 % darker), a muted one for backgrounds
+// (half way to the cream), and a colour with another alpha.
 eng::Color4 shade(eng::Color4 c);
+eng::Color4 muted(eng::Color4 c);
 eng::Color4 withAlpha(eng::Color4 c, std::uint8_t alpha);
 
 enum class Glyph { Cross, Tick, Play, Star, Arrow };

@@ -1,7 +1,10 @@
 #include "activities/common/activity_frame.h"
+#include "activities/common/hit_test.h"
 
 #include "activities/common/video_offer.h"
+#include "app/banner_fit.h"
 #include "app/game_state.h"
+#include "bridge/quabbitone.h"
 #include "engine/runtime/director.h"
 #include "screens/exit_popup.h"
 #include "screens/interlude.h"
@@ -42,8 +45,13 @@ eng::Sprite* ActivityLayer::addHomeButton(eng::Vec2 p) {
   return homeButton;
 }
 
-void ActivityLayer::addBackKeyListener() {
-  addKeyListener([this](eng::Key) { backKeyStep(); });
+void ActivityLayer::startUp(const StartUp& options) {
+  readWinSize();
+  viewScale(this);
+  if (!options.keepsRewardListener) bridge::Quabbitone::removeQuabbitoneRewardListener();
+  setKeypadEnabled(true);
+  registerTouchListener();
+  if (options.backKeyListener) addKeyListener([this](eng::Key) { backKeyStep(); });
 }
 
 void ActivityLayer::backKeyStep() {
@@ -54,23 +62,22 @@ void ActivityLayer::backKeyStep() {
 }
 
 unsigned ActivityLayer::playEffect(const char* file, bool loop) {
-  return eng::Director::instance().audio().playEffect(file, loop);
+  return audio().playEffect(file, loop);
 }
 
 void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLevel,
                                    const char* sound) {
-  if (!button.isVisible() || !button.getBoundingBox().containsPoint(p)) return;
+  if (!button.isVisible() || !contains(&button, p)) return;
   level_count = nextLevel;
-  auto& audio = eng::Director::instance().audio();
-  audio.stopAllEffects();
-  audio.playEffect(sound);
+  audio().stopAllEffects();
+  audio().playEffect(sound);
   button.setVisible(false);
   crossFadeTo(kInterludeFade, Interlude::scene());
 }
 
 bool ActivityLayer::homeButtonStep(eng::Vec2 p) {
-  if (!homeButton || !homeButton->getBoundingBox().containsPoint(p)) return false;
-  eng::Director::instance().audio().playEffect(kClickSound);
+  if (!homeButton || !contains(homeButton, p)) return false;
+  audio().playEffect(kClickSound);
   if (open_check == 0) {
     pauseActivity();
     openExitPopup(kPopupZFromHomeButton, true);

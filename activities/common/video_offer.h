@@ -47,7 +47,7 @@ class VideoOffer {
   // when the offer is not on the screen.
   bool backKey();
   // The handler of the watch and close buttons; acts on a release only.
-  void OnButtonClickVideoAd(eng::Button* sender, eng::TouchEvent type);
+  void onWatchButton(eng::Button* sender, eng::TouchEvent type);
 
   eng::Node* container = nullptr;
   eng::Button* backdrop = nullptr;

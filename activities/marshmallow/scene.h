@@ -3,9 +3,8 @@
 // and stacks chocolate, the marshmallow and a second cookie on a cookie; the
 // stack becomes the finished treat, which the child may decorate from four
 // item panels before the next button leads on. The rows, the build and the
-// scene steps live in activities/marshmallow/scene.cpp, the making steps in
-// activities/marshmallow/touch.cpp, the decorating and the ways out in
-// activities/marshmallow/decorating.cpp.
+// scene steps live in scene.cpp; the touch rules (the ways out, the making
+// steps) in touch.cpp; the decorating panel in decorating.cpp.
 #pragma once
 
 #include <array>
@@ -16,6 +15,7 @@
 #include "activities/common/held_drag.h"
 #include "activities/common/hint_hand.h"
 #include "activities/common/item_panel.h"
+#include "activities/common/tool_hand_over.h"
 #include "engine/actions/actions.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/sprite.h"
@@ -43,12 +43,7 @@ class Marshmallow : public ActivityLayer {
 
   // --- scheduled steps ------------------------------------------------------
   // The decorating panel runs `Touch_Method`, `Change_Sound` and `out_object`.
-  void ToolCome_Sound();
-  void ToolBack_Sound();
-  void FireSound_Stop();
-
-  // Plays a sound effect once (or looping) and returns its handle.
-  static unsigned play(const char* file, bool loop = false);
+  void stopFireSound();
 
   // The phase: even values wait for a touch on an object, odd values are
   // drags in progress, 13 is the decorating.

@@ -44,10 +44,6 @@ class Director {
   Size windowSize() const { return windowSize_; }
   // The design size once a design resolution is set, else the window size.
   Size getWinSize() const;
-  void setDisplayStats(bool on) { displayStats_ = on; }
-  bool isDisplayStats() const { return displayStats_; }
-  void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
-  double getAnimationInterval() const { return animationInterval_; }
 
   // --- scenes -------------------------------------------------------------
   // The first scene; with a scene already running it is a plain replacement.
@@ -145,8 +141,6 @@ class Director {
   std::shared_ptr<View> view_;
   Size windowSize_{1024, 768};
   bool windowSizeTold_ = false;
-  bool displayStats_ = false;
-  double animationInterval_ = 1.0 / 60;
 
   std::shared_ptr<Scene> running_;
   std::shared_ptr<Scene> pending_;

@@ -1,10 +1,11 @@
 // The sound pack the game ships (assets/sounds/, made from
 // tools/sound/sounds.json): every sound the game preloads or plays by name
 // resolves to a file there that SDL_mixer decodes, as an effect chunk and as
-// music, on the dummy audio driver; each lasts what its kind should, never
-// clips, sits at its kind's loudness, and each loop meets itself at its
-// seam. The names come from the game itself: its preload list and every
-// ".mp3" name written in its scene and application sources.
+// music, on the dummy audio driver; each lasts what its kind should, keeps
+// under its class's ceiling without a clipped sample, sits at its class's
+// loudness, and each loop meets itself at its seam. The names come from the
+// game itself: its preload list and every ".mp3" name written in its scene
+// and application sources.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -159,6 +160,8 @@ TEST_F(SoundPack, EachSoundLastsWhatItsKindShouldAndNothingClips) {
     EXPECT_GE(d.audio.seconds(), range.shortest) << kind;
     EXPECT_LE(d.audio.seconds(), range.longest) << kind;
     EXPECT_EQ(d.clipped, 0u) << "samples at full scale";
+    // Under its class's ceiling, give or take the MP3 decoder's overshoot.
+    EXPECT_LE(20.0 * std::log10(d.audio.peak()), table_->ceilingDb(*entry) + 0.5) << kind;
     if (entry->loop && entry->kind == sound::Kind::Effect) {
       // The decoder drops the encoder's padding, so the loop keeps its length to the sample.
       EXPECT_EQ(

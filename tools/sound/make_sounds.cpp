@@ -84,29 +84,37 @@ class PackMaker {
   PackMaker(const SoundTable& table, fs::path out, fs::path work)
       : table_(table), settings_(table.settings()), out_(std::move(out)), work_(std::move(work)) {}
 
-  // Makes one sound; a line of the report.
+  // Makes one sound; a line of the report, with the figures of the MP3 as
+  // a decoder gives it back.
   std::string make(const SoundEntry& entry, std::size_t index) {
     const fs::path dir = work_ / std::to_string(index);
     fs::create_directories(dir);
-    AudioBuffer audio = source(entry, dir);
-    const double lufs = sound::normalise(audio, table_.target(entry), table_.ceilingDb());
-    const fs::path wav = dir / "final.wav", mp3 = dir / "final.mp3";
-    if (!sound::writeWav(wav, audio)) throw Failure(wav.string() + ": cannot be written");
-    const json& mp3Settings = settings_.value("mp3", json::object());
-    const int kbps = audio.channels == 2 ? mp3Settings.value("stereo_kbps", 96)
-                                         : mp3Settings.value("mono_kbps", 56);
-    run("lame --quiet --noreplaygain --resample 44.1 -b " + std::to_string(kbps) + " " +
-            quote(wav.string()) + " " + quote(mp3.string()),
-        dir / "lame.log");
-    fs::copy_file(mp3, out_ / entry.name, fs::copy_options::overwrite_existing);
+    const AudioBuffer source = this->source(entry, dir);
+    // The encoder trims the highest frequencies and lets peaks overshoot a
+    // little: each further pass aims off by what the one before missed.
+    const double target = table_.target(entry), ceiling = table_.ceilingDb(entry);
+    double aim = target, limit = ceiling;
+    AudioBuffer decoded;
+    for (int pass = 0; pass < 4; ++pass) {
+      AudioBuffer audio = source;
+      sound::normalise(audio, aim, limit);
+      decoded = encode(audio, dir);
+      const double missed = target - sound::integratedLoudness(decoded);
+      const double over = 20.0 * std::log10(decoded.peak()) - ceiling;
+      if (std::fabs(missed) < 0.1 && over < 0.1) break;
+      aim += missed;
+      limit -= std::max(0.0, over);
+    }
+    fs::copy_file(dir / "final.mp3", out_ / entry.name, fs::copy_options::overwrite_existing);
     std::ostringstream line;
     line.setf(std::ios::fixed);
     line.precision(2);
-    line << entry.name << "\t" << SoundTable::levelClass(entry) << "\t" << audio.seconds() << " s\t"
-         << lufs << " LUFS\tpeak " << 20.0 * std::log10(audio.peak()) << " dBFS\t"
-         << fs::file_size(out_ / entry.name) << " bytes";
+    line << entry.name << "\t" << SoundTable::levelClass(entry) << "\t" << decoded.seconds()
+         << " s\t" << sound::integratedLoudness(decoded) << " LUFS\tpeak "
+         << 20.0 * std::log10(decoded.peak()) << " dBFS\t" << fs::file_size(out_ / entry.name)
+         << " bytes";
     if (entry.loop) {
-      const sound::Seam seam = sound::seamOf(audio);
+      const sound::Seam seam = sound::seamOf(decoded);
       line.precision(3);
       line << "\tseam: jump " << seam.jump << " (usual step " << seam.usualStep << "), level step "
            << seam.levelStepDb << " dB (usual " << seam.usualLevelStepDb << " dB)"
@@ -116,6 +124,21 @@ class PackMaker {
   }
 
  private:
+  // Encodes `audio` as dir/final.mp3 and decodes that back, as the game hears it.
+  AudioBuffer encode(const AudioBuffer& audio, const fs::path& dir) {
+    const fs::path wav = dir / "final.wav", mp3 = dir / "final.mp3", back = dir / "decoded.wav";
+    if (!sound::writeWav(wav, audio)) throw Failure(wav.string() + ": cannot be written");
+    const json& mp3Settings = settings_.value("mp3", json::object());
+    const int kbps = audio.channels == 2 ? mp3Settings.value("stereo_kbps", 96)
+                                         : mp3Settings.value("mono_kbps", 56);
+    run("lame --quiet --noreplaygain --resample 44.1 -b " + std::to_string(kbps) + " " +
+            quote(wav.string()) + " " + quote(mp3.string()),
+        dir / "lame.log");
+    run("lame --quiet --decode " + quote(mp3.string()) + " " + quote(back.string()),
+        dir / "lame-decode.log");
+    return read(back);
+  }
+
   AudioBuffer source(const SoundEntry& entry, const fs::path& dir) {
     switch (entry.kind) {
       case Kind::Voice:

@@ -98,9 +98,10 @@ void limit(AudioBuffer& audio, float ceiling) {
 double normalise(AudioBuffer& audio, double targetLufs, double ceilingDb) {
   const auto ceiling = static_cast<float>(std::pow(10.0, ceilingDb / 20.0));
   double loudness = integratedLoudness(audio);
-  // Limiting lowers the loudness a little, so gain and limit go round a few
-  // times to land on the target.
-  for (int round = 0; round < 4 && std::isfinite(loudness); ++round) {
+  // Limiting lowers the loudness, so gain and limit go round until they
+  // land on the target (a click's peaks flatten a little more each time).
+  for (int round = 0;
+       round < 12 && std::isfinite(loudness) && std::fabs(loudness - targetLufs) > 0.02; ++round) {
     audio.scale(static_cast<float>(std::pow(10.0, (targetLufs - loudness) / 20.0)));
     limit(audio, ceiling);
     loudness = integratedLoudness(audio);

@@ -58,4 +58,9 @@ double SoundTable::target(const SoundEntry& entry) const {
   return levels.value(levelClass(entry), -20.0);
 }
 
+double SoundTable::ceilingDb(const SoundEntry& entry) const {
+  const auto& ceilings = settings_.value("ceilings", nlohmann::json::object());
+  return ceilings.value(levelClass(entry), -1.0);
+}
+
 }  // namespace sound

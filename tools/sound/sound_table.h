@@ -42,8 +42,8 @@ class SoundTable {
   static std::string levelClass(const SoundEntry& entry);
   // Its target loudness in LUFS.
   double target(const SoundEntry& entry) const;
-  // The highest sample level every file keeps under, in dBFS.
-  double ceilingDb() const { return settings_.value("ceiling_db", -1.0); }
+  // The highest sample level its file keeps under, in dBFS.
+  double ceilingDb(const SoundEntry& entry) const;
 
  private:
   std::filesystem::path dir_;

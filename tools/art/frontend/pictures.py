@@ -1,34 +1,34 @@
 from lib import *
 from scenery import cloud, tent
 
-def girl_head(cx, cy, r, lw, pony='right'):
-    """The girl's face as the front end shows her: round face, chestnut hair with a
-    fringe, a ponytail, big eyes with catch-lights, rosy cheeks, an open smile."""
-    s = ''
-    px = cx + r * 0.95 if pony == 'right' else cx - r * 0.95
-    sg = 1 if pony == 'right' else -1
-    s += path(f'M{px - sg*r*0.1:g},{cy - r*0.55:g} C{px + sg*r*0.7:g},{cy - r*0.7:g} {px + sg*r*0.8:g},{cy + r*0.3:g} '
-              f'{px + sg*r*0.35:g},{cy + r*0.75:g} C{px + sg*r*0.4:g},{cy + r*0.2:g} {px:g},{cy - r*0.1:g} '
-              f'{px - sg*r*0.15:g},{cy - r*0.2:g} Z', HAIR, stroke(lw))
-    s += circ(px - sg * r * 0.05, cy - r * 0.45, r * 0.16, ACC['pink'][0], stroke(lw * 0.75))
-    s += circ(cx, cy, r, SKIN, stroke(lw))
-    s += path(f'M{cx + r*0.2:g},{cy + r*0.95:g} A{r:g},{r:g} 0 0 0 {cx + r*0.97:g},{cy + r*0.2:g} '
-              f'A{r*1.1:g},{r*1.1:g} 0 0 1 {cx + r*0.2:g},{cy + r*0.95:g} Z', SKIN_S, 'fill-opacity="0.7"')
-    # hair cap with a soft fringe
-    s += path(f'M{cx - r*1.02:g},{cy + r*0.05:g} C{cx - r*1.1:g},{cy - r*1.2:g} {cx + r*1.1:g},{cy - r*1.25:g} '
-              f'{cx + r*1.02:g},{cy + r*0.05:g} C{cx + r*0.8:g},{cy - r*0.35:g} {cx + r*0.45:g},{cy - r*0.3:g} '
-              f'{cx + r*0.2:g},{cy - r*0.45:g} C{cx:g},{cy - r*0.25:g} {cx - r*0.4:g},{cy - r*0.3:g} '
-              f'{cx - r*0.55:g},{cy - r*0.45:g} C{cx - r*0.75:g},{cy - r*0.2:g} {cx - r*0.95:g},{cy - r*0.2:g} '
-              f'{cx - r*1.02:g},{cy + r*0.05:g} Z', HAIR, stroke(lw))
-    s += path(f'M{cx - r*0.6:g},{cy - r*0.75:g} C{cx - r*0.3:g},{cy - r*0.95:g} {cx:g},{cy - r*0.95:g} '
-              f'{cx + r*0.15:g},{cy - r*0.9:g}', 'none', stroke(lw * 1.2, HAIR_H))
-    for ex in (-0.38, 0.38):
-        s += ell(cx + r * ex, cy + r * 0.12, r * 0.14, r * 0.18, OUT)
-        s += circ(cx + r * ex + r * 0.05, cy + r * 0.05, r * 0.055, WHITE)
-        s += ell(cx + r * ex * 1.45, cy + r * 0.42, r * 0.14, r * 0.09, CHEEK, 'fill-opacity="0.8"')
-    s += path(f'M{cx - r*0.26:g},{cy + r*0.45:g} Q{cx:g},{cy + r*0.78:g} {cx + r*0.26:g},{cy + r*0.45:g} Z',
-              MOUTH, stroke(lw * 0.6))
-    return s
+def girl_head(cx, cy, r, lw):
+    """The girl's head as GIRL.md draws it (face, fringe, ponytail on the viewer's
+    right, ears, brows, eyes with catch-lights, cheeks, open smile), in her figure
+    units and placed so her face (rx 78) has half-width r, centred on (cx, cy);
+    lw is the outline at the card's size."""
+    k = r / 78
+    w = lw / k  # the outline in figure units
+    o = lambda f=1: stroke(w * f)
+    s = path('M218 58 C262 52 286 92 276 140 C270 172 252 196 236 206 C246 178 250 150 242 122 '
+             'C236 100 226 86 214 80 Z', HAIR, o())
+    s += path('M252 92 C262 110 264 134 258 156', 'none', stroke(w * 1.2, HAIR_H))
+    s += ell(150, 124, 88, 86, HAIR, o())
+    s += circ(72, 142, 14, '#F0BE98', o()) + circ(228, 142, 14, '#F0BE98', o())
+    s += ell(150, 132, 78, 80, SKIN, o())
+    s += path('M200,200 C222,186 230,160 228,136 C236,170 222,200 186,210 Z', SKIN_S, 'fill-opacity="0.6"')
+    s += path('M68 138 C60 72 104 34 150 34 C198 34 242 70 232 138 C226 118 220 104 210 94 Q194 106 176 96 '
+              'Q160 110 142 98 Q124 110 106 98 Q88 112 68 138 Z', HAIR, o())
+    s += path('M96 70 Q118 48 150 46', 'none', stroke(w * 1.4, HAIR_H))
+    s += circ(222, 64, 12, ACC['pink'][0], o())
+    s += path('M106 116 Q120 108 134 114', 'none', stroke(w * 0.9, WOOD_D))
+    s += path('M166 114 Q180 108 194 116', 'none', stroke(w * 0.9, WOOD_D))
+    for ex in (120, 180):
+        s += ell(ex, 142, 12, 16, OUT) + circ(ex - 4, 136, 5, WHITE) + circ(ex + 4, 149, 2, WHITE)
+    s += ell(102, 170, 15, 10, CHEEK, 'fill-opacity="0.8"') + ell(198, 170, 15, 10, CHEEK, 'fill-opacity="0.8"')
+    s += path('M128 176 Q150 182 172 176 Q170 204 150 204 Q130 204 128 176 Z', MOUTH, o(0.75))
+    s += path('M138 196 Q150 188 162 196 Q156 202 150 202 Q144 202 138 196 Z', CHEEK)
+    return f'<g transform="translate({cx - 150 * k:g} {cy - 132 * k:g}) scale({k:g})">\n{s}</g>\n'
+
 
 def card(bg_top, bg_bottom, inner, gid='card'):
     """An activity picture: a rounded card with the outline and a lip, for a 0.5 scale."""
