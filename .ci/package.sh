@@ -2,8 +2,9 @@
 # CI: the Debian package, built by cpack from BUILD_DIR, unpacked into a
 # throwaway root; its Depends are installed on this machine; the unpacked
 # program runs a scenario headless and opens its window under Xvfb, taking its
-# assets from the root's share/pinecamp; its desktop entry and AppStream
-# metadata pass their validators.
+# assets from the root's share/pinecamp (its sounds found there, its title
+# drawn from the SVG art there); its desktop entry and AppStream metadata pass
+# their validators.
 set -euo pipefail
 build=$(realpath "${1:?usage: package.sh BUILD_DIR}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,15 +41,27 @@ printf 'launch\nwait 1\ndump\n' >run.txt
 grep -q '"scene":' dumps.jsonl || fail "no dump" headless.err
 grep -qx "debug \[assets\] from $share" headless.err || fail "assets not from $share" headless.err
 
-# The window, with the splash's art drawn from the package's own files.
+# The window, its sounds found in the package (a missing one is warned of).
 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$bin" --window 800x600 --quit-after 2 --data-dir data 2>window.err ||
   fail "the window run failed" window.err
 grep -qx "debug \[assets\] from $share" window.err || fail "window assets not from $share" window.err
+if grep -q "sound files are missing" window.err; then fail "sounds not found in $share" window.err; fi
+
+# The title drawn from the package's SVG art differs from its placeholders
+# (--assets of an empty folder).
+printf 'scene HelloWorld\nwait 3.5\nshot art.png\n' >shot.txt
+mkdir -p bare
+"$bin" --headless --script shot.txt >/dev/null 2>shot.err || fail "the art shot failed" shot.err
+mv art.png drawn.png
+"$bin" --headless --script shot.txt --assets bare >/dev/null 2>shot.err ||
+  fail "the placeholder shot failed" shot.err
+if cmp -s drawn.png art.png; then fail "the title shows placeholders: no art found in $share"; fi
+
 # Every drawing and sound of the source tree's assets is in the package.
 media() { find "$1" -path "$1/art/reference" -prune -o -type f \( -name '*.svg' -o -name '*.png' \
   -o -name '*.ogg' -o -name '*.wav' -o -name '*.mp3' -o -name '*.plist' \) -printf '%P\n' | sort; }
 source_media=$(media "$here/../assets")
 [ "$(media "$share")" = "$source_media" ] || fail "the package's art and sound differ from assets/"
-echo "package: unpacked, dependencies installed; headless and window runs took their assets" \
-  "($(echo -n "$source_media" | grep -c '') art, sound and particle files) from $share"
+echo "package: unpacked, dependencies installed; headless, window and shot runs took their art" \
+  "and sound ($(echo -n "$source_media" | grep -c '') files) from $share"

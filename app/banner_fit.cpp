@@ -34,7 +34,7 @@ float bannerShare(int bannerPixels) {
   return static_cast<float>(bannerPixels) / Device_Resosultion_Height;
 }
 
-void GameApplication::GetBannerHeight(eng::Node* node) {
+void GameApplication::fitUnderBanner(eng::Node* node) {
   restartMusicIfStopped();
   if (node->getScaleY() != 1.0f) return;
   node->setAnchorPoint(kFitAnchor);
@@ -44,9 +44,9 @@ void GameApplication::GetBannerHeight(eng::Node* node) {
 
 void viewScale(eng::Node* node) {
   using namespace eng::act;
-  GameApplication::GetBannerHeight(node);
+  GameApplication::fitUnderBanner(node);
   node->runAction(repeatForever(
-      sequence({delay(kFitInterval), call([node] { GameApplication::GetBannerHeight(node); })})));
+      sequence({delay(kFitInterval), call([node] { GameApplication::fitUnderBanner(node); })})));
 }
 
 }  // namespace game

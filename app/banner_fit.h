@@ -7,7 +7,7 @@
 
 namespace game {
 
-// Runs GameApplication::GetBannerHeight(node) now and then every second for
+// Runs GameApplication::fitUnderBanner(node) now and then every second for
 // as long as the node lives; it halts while the engine is paused.
 void viewScale(eng::Node* node);
 

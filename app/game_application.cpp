@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr const char* kViewName = "gloamvistoreling";
-constexpr double kFrameInterval = 1.0 / 60;
 constexpr float kBackgroundMusicVolume = 0.5f;
 constexpr float kEffectsVolume = 1.0f;
 constexpr eng::ContextAttributes kContextAttributes{
@@ -28,8 +27,6 @@ bool GameApplication::onLaunchFinished() {
   if (!director.getView())
     director.setView(std::make_shared<eng::View>(kViewName, director.windowSize()));
   eng::View& view = *director.getView();
-  director.setDisplayStats(false);
-  director.setAnimationInterval(kFrameInterval);
 
   ResolutionSize = view.frameSize();
   Device_Resosultion_Height = ResolutionSize.height;

@@ -25,7 +25,7 @@ class GameApplication : public eng::Application {
   // One banner-fit step on `node`: brings the music back if it stopped, and
   // the first time a banner is reported shrinks the node's vertical scale by
   // the banner's share of the screen height, towards its bottom edge.
-  static void GetBannerHeight(eng::Node* node);
+  static void fitUnderBanner(eng::Node* node);
 };
 
 }  // namespace game

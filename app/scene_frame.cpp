@@ -8,15 +8,15 @@ namespace game {
 
 void SceneLayer::readWinSize() {
   winSize = eng::Director::instance().getWinSize();
-  DesignScale = {winSize.width / kDesignSize.width, winSize.height / kDesignSize.height};
+  designScale = {winSize.width / kDesignSize.width, winSize.height / kDesignSize.height};
 }
 
 eng::Vec2 SceneLayer::designPosition(eng::Vec2 p) const {
-  return {DesignScale.x * p.x, DesignScale.y * p.y};
+  return {designScale.x * p.x, designScale.y * p.y};
 }
 
 void SceneLayer::applyDesignScale(eng::Node& node, float fx, float fy) const {
-  node.setScale(DesignScale.x * fx, DesignScale.y * fy);
+  node.setScale(designScale.x * fx, designScale.y * fy);
 }
 
 eng::Sprite* SceneLayer::addSprite(const std::string& image, eng::Vec2 p, int z, float factor) {
@@ -70,9 +70,12 @@ eng::Vec2 SceneLayer::finalPoint(const eng::Touch& touch) {
   return at;
 }
 
+eng::Audio& audio() {
+  return eng::Director::instance().audio();
+}
+
 void restartMusicIfStopped() {
-  auto& audio = eng::Director::instance().audio();
-  if (!audio.isMusicPlaying()) audio.playMusic(kBackgroundMusic, true);
+  if (!audio().isMusicPlaying()) audio().playMusic(kBackgroundMusic, true);
 }
 
 void replaceScene(std::shared_ptr<eng::Scene> next) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/actions/action.h"
+#include "engine/audio/audio.h"
 #include "engine/core/layer.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/sprite.h"
@@ -31,14 +32,14 @@ class SceneLayer : public eng::Layer {
  protected:
   // Reads `winSize` from the engine and computes `DesignScale` from it.
   void readWinSize();
-  // Where design point p lands: (DesignScale.x · p.x, DesignScale.y · p.y).
+  // Where design point p lands: (designScale.x · p.x, designScale.y · p.y).
   eng::Vec2 designPosition(eng::Vec2 p) const;
-  // Sprite scale (DesignScale.x · fx, DesignScale.y · fy).
+  // Sprite scale (designScale.x · fx, designScale.y · fy).
   void applyDesignScale(eng::Node& node, float fx = 1, float fy = 1) const;
-  // A sprite of `image` at design point p, scaled by DesignScale · factor,
+  // A sprite of `image` at design point p, scaled by designScale · factor,
   // added to this layer with local z-order `z`.
   eng::Sprite* addSprite(const std::string& image, eng::Vec2 p, int z = 0, float factor = 1);
-  // A particle effect from `file` at design point p, scaled by DesignScale,
+  // A particle effect from `file` at design point p, scaled by designScale,
   // added to this layer with local z-order `z`.
   eng::ParticleSystem* addParticles(const std::string& file, eng::Vec2 p, int z = 0);
 
@@ -58,7 +59,7 @@ class SceneLayer : public eng::Layer {
   std::optional<eng::Vec2> designPoint(const eng::Touch& touch) const;
 
   eng::Size winSize;
-  eng::Vec2 DesignScale;
+  eng::Vec2 designScale;
 
  private:
   // The design point of the touch, remembered as where the touch was last seen.
@@ -88,6 +89,9 @@ std::shared_ptr<eng::Scene> createScene() {
   scene->addChild(std::move(layer));
   return scene;
 }
+
+// The game's sound: the engine's audio.
+eng::Audio& audio();
 
 // Starts the background music again, looping, if it is not playing.
 void restartMusicIfStopped();

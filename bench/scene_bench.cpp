@@ -133,8 +133,6 @@ std::string play(const Scenario& scenario, cli::ScenarioProbe& probe) {
   cli::Options options;
   options.headless = true;
   options.script = scenario.file.string();
-  // The game's particle effects as continuous emitters, not the default burst.
-  options.assets = PINECAMP_BENCH_DATA;
   std::ostream discard(nullptr);
   std::ostringstream err;
   eng::log::setSink([](eng::log::Level, std::string_view, std::string_view) {});

@@ -31,11 +31,8 @@ class RecordingHost : public Host {
 
   // From now on a query of `method` answers `text`.
   void setAnswer(const std::string& method, const std::string& text) { answers_[method] = text; }
-  // From now on a query of `method` answers nothing.
-  void clearAnswer(const std::string& method) { answers_.erase(method); }
 
   const std::vector<HostCall>& calls() const { return calls_; }
-  void clearCalls() { calls_.clear(); }
   // The method names of the calls (not the queries), in order.
   std::vector<std::string> methods() const;
 

@@ -63,6 +63,7 @@ std::unique_ptr<ProgramHost> makeProgramHost(const Options& options, bool inWind
   if (options.hostKind == Options::HostKind::Desktop) {
     auto desktop = std::make_unique<DesktopProgramHost>();
     desktop->desktop()->settings().announceRewarded = inWindow;
+    desktop->desktop()->reseed(options.seed);
     host = std::move(desktop);
   } else {
 #ifdef PINECAMP_WITH_JVM

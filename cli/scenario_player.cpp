@@ -163,8 +163,23 @@ std::string ScenarioPlayer::operator()(const command::HostGrownUp&) {
   return {};
 }
 
+std::string ScenarioPlayer::operator()(const command::HostIconAd&) {
+  desktop::DesktopHost* desktop = host_.desktop();
+  if (!desktop) return "host icon-ad needs the desktop host";
+  desktop->tapIconAd();
+  return {};
+}
+
+std::string ScenarioPlayer::operator()(const command::HostKeypad& c) {
+  desktop::DesktopHost* desktop = host_.desktop();
+  if (!desktop) return "host keypad needs the desktop host";
+  desktop->pressKeypad(c.digit);
+  return {};
+}
+
 std::string ScenarioPlayer::operator()(const command::Seed& c) {
   eng::Director::instance().seedRandom(c.value);
+  if (desktop::DesktopHost* desktop = host_.desktop()) desktop->reseed(c.value);
   return {};
 }
 

@@ -64,6 +64,8 @@ class ScenarioPlayer {
   std::string operator()(const command::HostNotify& c);
   std::string operator()(const command::HostClose& c);
   std::string operator()(const command::HostGrownUp& c);
+  std::string operator()(const command::HostKeypad& c);
+  std::string operator()(const command::HostIconAd& c);
   std::string operator()(const command::Seed& c);
   std::string operator()(const command::SetStore& c);
   std::string operator()(const command::SetGlobal& c);

@@ -39,8 +39,8 @@ std::string shown(std::string_view word) {
     const std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
     const std::string_view one = word.substr(i, length);
     // C0 and C1 control characters (U+0080 to U+009F are C2 80 to C2 9F).
-    const bool control = c < 0x20 || c == 0x7F ||
-                         (c == 0xC2 && one.size() == 2 && (one[1] & 0xE0) == 0x80);
+    const bool control =
+        c < 0x20 || c == 0x7F || (c == 0xC2 && one.size() == 2 && (one[1] & 0xE0) == 0x80);
     if (control || one == kByteOrderMark) {
       escape(one);
     } else if (length > 1 && !eng::isValidUtf8(one)) {
@@ -83,49 +83,90 @@ std::string joined(Words::const_iterator from, Words::const_iterator to) {
   return text;
 }
 
-std::string hostCommand(const Words& a, Action& out) {
-  const std::string usage =
-      "usage: host interstitial|icon|rewarded on|off, host banner N, host ad-seconds S, "
-      "host answer METHOD TEXT..., host notify loaded|failed|earned, host close, host grown-up";
-  if (a.empty()) return usage;
-  const std::string& what = a[0];
-  static const std::map<std::string, bool desktop::HostSettings::*> ads = {
-      {"interstitial", &desktop::HostSettings::interstitial},
-      {"icon", &desktop::HostSettings::icon},
-      {"rewarded", &desktop::HostSettings::rewarded}};
-  if (const auto ad = ads.find(what); ad != ads.end()) {
-    command::HostReady ready{ad->second, false};
-    if (a.size() != 2 || !parseOnOff(a[1], ready.on)) return "usage: host " + what + " on|off";
+// A command that takes no arguments; `name` as its errors say it.
+template <class T>
+Parser bare(const std::string& name) {
+  return [name](const Words& a, Action& out) -> std::string {
+    if (!a.empty()) return name + " takes no arguments";
+    out = T{};
+    return "";
+  };
+}
+
+// host interstitial|icon|rewarded on|off
+Parser hostReady(const std::string& name, bool desktop::HostSettings::*ad) {
+  return [name, ad](const Words& a, Action& out) -> std::string {
+    command::HostReady ready{ad, false};
+    if (a.size() != 1 || !parseOnOff(a[0], ready.on)) return "usage: host " + name + " on|off";
     out = ready;
-  } else if (what == "banner") {
-    long long height = 0;
-    if (a.size() != 2 || !parseInt(a[1], 0, desktop::HostSettings::kMaxBannerHeight, height))
-      return "usage: host banner N (a height in pixels, 0 to 4096)";
-    out = command::HostBanner{static_cast<int>(height)};
-  } else if (what == "ad-seconds") {
-    double seconds = 0;
-    if (a.size() != 2 || !parseSeconds(a[1], seconds))
-      return "usage: host ad-seconds S (0 or more)";
-    if (seconds > kMaxWaitSeconds)
-      return "host ad-seconds: at most " + std::to_string(kMaxWaitSeconds) + " seconds";
-    out = command::HostAdSeconds{seconds};
-  } else if (what == "answer") {
-    if (a.size() < 2) return "usage: host answer METHOD TEXT...";
-    out = command::HostAnswer{a[1], joined(a.begin() + 2, a.end())};
-  } else if (what == "notify") {
-    static const std::map<std::string, Notification> kinds = {{"loaded", Notification::Loaded},
-                                                              {"failed", Notification::Failed},
-                                                              {"earned", Notification::Earned}};
-    const auto it = a.size() == 2 ? kinds.find(a[1]) : kinds.end();
-    if (it == kinds.end()) return "usage: host notify loaded|failed|earned";
-    out = command::HostNotify{it->second};
-  } else if (what == "close" || what == "grown-up") {
-    if (a.size() != 1) return "host " + what + " takes no arguments";
-    out = what == "close" ? Action{command::HostClose{}} : Action{command::HostGrownUp{}};
-  } else {
-    return usage;
-  }
-  return "";
+    return "";
+  };
+}
+
+// The host's commands by the word after "host"; each reads the words after that.
+const std::map<std::string, Parser>& hostParsers() {
+  static const std::map<std::string, Parser> table = {
+      {"interstitial", hostReady("interstitial", &desktop::HostSettings::interstitial)},
+      {"icon", hostReady("icon", &desktop::HostSettings::icon)},
+      {"rewarded", hostReady("rewarded", &desktop::HostSettings::rewarded)},
+      {"banner",
+       [](const Words& a, Action& out) -> std::string {
+         long long height = 0;
+         if (a.size() != 1 || !parseInt(a[0], 0, desktop::HostSettings::kMaxBannerHeight, height))
+           return "usage: host banner N (a height in pixels, 0 to 4096)";
+         out = command::HostBanner{static_cast<int>(height)};
+         return "";
+       }},
+      {"ad-seconds",
+       [](const Words& a, Action& out) -> std::string {
+         double seconds = 0;
+         if (a.size() != 1 || !parseSeconds(a[0], seconds))
+           return "usage: host ad-seconds S (0 or more)";
+         if (seconds > kMaxWaitSeconds)
+           return "host ad-seconds: at most " + std::to_string(kMaxWaitSeconds) + " seconds";
+         out = command::HostAdSeconds{seconds};
+         return "";
+       }},
+      {"answer",
+       [](const Words& a, Action& out) -> std::string {
+         if (a.empty()) return "usage: host answer METHOD TEXT...";
+         out = command::HostAnswer{a[0], joined(a.begin() + 1, a.end())};
+         return "";
+       }},
+      {"notify",
+       [](const Words& a, Action& out) -> std::string {
+         static const std::map<std::string, Notification> kinds = {
+             {"loaded", Notification::Loaded},
+             {"failed", Notification::Failed},
+             {"earned", Notification::Earned}};
+         const auto it = a.size() == 1 ? kinds.find(a[0]) : kinds.end();
+         if (it == kinds.end()) return "usage: host notify loaded|failed|earned";
+         out = command::HostNotify{it->second};
+         return "";
+       }},
+      {"keypad",
+       [](const Words& a, Action& out) -> std::string {
+         long long digit = 0;
+         if (a.size() != 1 || !parseInt(a[0], 0, 9, digit))
+           return "usage: host keypad D (a digit, 0 to 9)";
+         out = command::HostKeypad{static_cast<int>(digit)};
+         return "";
+       }},
+      {"close", bare<command::HostClose>("host close")},
+      {"grown-up", bare<command::HostGrownUp>("host grown-up")},
+      {"icon-ad", bare<command::HostIconAd>("host icon-ad")},
+  };
+  return table;
+}
+
+std::string hostCommand(const Words& a, Action& out) {
+  const auto& table = hostParsers();
+  const auto it = a.empty() ? table.end() : table.find(a[0]);
+  if (it == table.end())
+    return "usage: host interstitial|icon|rewarded on|off, host banner N, host ad-seconds S, "
+           "host answer METHOD TEXT..., host notify loaded|failed|earned, host close, "
+           "host grown-up, host keypad D, host icon-ad";
+  return it->second(Words(a.begin() + 1, a.end()), out);
 }
 
 std::string storeCommand(const Words& a, Action& out) {
@@ -153,16 +194,6 @@ std::string moveCommand(const Words& a, Action& out) {
   touch.times = static_cast<int>(times);
   out = touch;
   return "";
-}
-
-// A command that takes no arguments.
-template <class T>
-Parser bare(const std::string& name) {
-  return [name](const Words& a, Action& out) -> std::string {
-    if (!a.empty()) return name + " takes no arguments";
-    out = T{};
-    return "";
-  };
 }
 
 std::map<std::string, Parser> parsers(const std::vector<std::string>& sceneClasses) {
@@ -247,6 +278,15 @@ std::map<std::string, Parser> parsers(const std::vector<std::string>& sceneClass
 }
 
 }  // namespace
+
+std::vector<std::string> scriptCommandNames() {
+  static const std::vector<std::string> noScenes;
+  std::vector<std::string> names;
+  for (const auto& [name, parser] : parsers(noScenes))
+    if (name != "host") names.push_back(name);
+  for (const auto& [name, parser] : hostParsers()) names.push_back("host " + name);
+  return names;
+}
 
 Script parseScript(const std::string& text, const std::vector<std::string>& sceneClasses) {
   const auto table = parsers(sceneClasses);

@@ -47,9 +47,15 @@ struct HostNotify {
 };
 // host close: what the close button of the desktop host's card in front does
 struct HostClose {};
-// host grown-up: a grown-up holds the parental gate's button long enough
+// host grown-up: a grown-up answers the grown-ups' gate in front
 struct HostGrownUp {};
-// seed N: the random generator starts again from N
+// host keypad D: the key showing the digit D pressed on the gate in front
+struct HostKeypad {
+  int digit = 0;
+};
+// host icon-ad: a tap on the icon ad
+struct HostIconAd {};
+// seed N: the random generator starts again from N (and the host's gates' own)
 struct Seed {
   std::uint32_t value = 0;
 };
@@ -99,9 +105,10 @@ struct Shot {
 using Action =
     std::variant<command::HostReady, command::HostBanner, command::HostAdSeconds,
                  command::HostAnswer, command::HostNotify, command::HostClose, command::HostGrownUp,
-                 command::Seed, command::SetStore, command::SetGlobal, command::Launch,
-                 command::Scene, command::Frames, command::Touch, command::Drag, command::Key,
-                 command::Background, command::Foreground, command::Dump, command::Shot>;
+                 command::HostKeypad, command::HostIconAd, command::Seed, command::SetStore,
+                 command::SetGlobal, command::Launch, command::Scene, command::Frames,
+                 command::Touch, command::Drag, command::Key, command::Background,
+                 command::Foreground, command::Dump, command::Shot>;
 
 struct Command {
   int line = 0;
@@ -114,6 +121,10 @@ struct Script {
   int errorLine = 0;
   std::string error;
 };
+
+// Every command a script may start a line with, as it is written: its first
+// word, and for the host's the word after "host" too ("wait", "host banner").
+std::vector<std::string> scriptCommandNames();
 
 // `sceneClasses` are the names `scene` accepts.
 Script parseScript(const std::string& text, const std::vector<std::string>& sceneClasses);

@@ -102,6 +102,9 @@ void SessionRecorder::hostEvent(desktop::HostEvent event) {
     case desktop::HostEvent::GatePassed:
       line("host grown-up");
       break;
+    case desktop::HostEvent::IconAdTapped:
+      line("host icon-ad");
+      break;
     case desktop::HostEvent::RewardedAnnounced:
       line("host notify loaded");
       break;

@@ -2,38 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "bridge/notifications.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
+#include "host/house_style.h"
 
 namespace desktop {
 namespace {
 
-// Colours of what the host draws.
-constexpr eng::Color4 kBannerColour{44, 48, 60, 255};
-constexpr eng::Color4 kRectangleBannerColour{58, 62, 78, 240};
-constexpr eng::Color4 kIconColour{245, 175, 40, 255};
-constexpr eng::Color4 kInterstitialColour{22, 28, 46, 255};
-constexpr eng::Color4 kRewardedColour{40, 22, 60, 255};
-constexpr eng::Color4 kDimColour{0, 0, 0, 170};
-constexpr eng::Color4 kPanelColour{246, 244, 236, 255};
-constexpr eng::Color4 kHoldColour{90, 140, 210, 255};
-constexpr eng::Color4 kHoldFillColour{35, 85, 165, 255};
-constexpr eng::Color4 kCloseColour{210, 70, 60, 255};
-constexpr eng::Color4 kLightText{255, 255, 255, 255};
-constexpr eng::Color4 kDarkText{40, 40, 48, 255};
-
 // Text heights at a window 768 pixels tall.
-constexpr float kTitleText = 44, kBodyText = 26;
-constexpr float kRadius = 14;
+constexpr float kTitleText = 44, kBodyText = 26, kKeyText = 44;
+constexpr float kKeyRadius = 22, kCardRadius = 28;
+
+// What each page card says, and the gate's name for it.
+struct PageWords {
+  Card card;
+  const char* gateTitle;
+  const char* title;
+  const char* line1;
+  const char* line2;
+};
+constexpr PageWords kPages[] = {
+    {Card::MoreApps, "More apps", "More apps", "The page of more apps opens here", ""},
+    {Card::RatingPrompt, "Rate this app", "Rate Pinecamp", "The rating prompt opens here", ""},
+    {Card::AppStore, "App store", "App store", "A phone would open the app store here,",
+     "at the page of the app in the ad"},
+};
+
+const PageWords& wordsOf(Card page) {
+  for (const PageWords& w : kPages)
+    if (w.card == page) return w;
+  return kPages[0];
+}
+
+// The accent of each key of the gate's keypad, in reading order.
+constexpr eng::Color4 kKeyColours[] = {style::kBlue,   style::kTeal,  style::kGrass, style::kOrange,
+                                       style::kViolet, style::kPink,  style::kBlue,  style::kTeal,
+                                       style::kGrass,  style::kOrange};
+static_assert(std::size(kKeyColours) == ParentalGate::kKeys);
 
 std::string yesNo(bool ready) {
   return ready ? "YES" : "NO";
-}
-
-float heightScale(const HostLayout& l) {
-  return l.window.height / 768.0f;
 }
 
 eng::Vec2 centreOf(const eng::Rect& r) {
@@ -45,17 +56,19 @@ int secondsLeft(double left) {
 }
 
 const char* pageMethod(Card page) {
-  return page == Card::MoreApps ? "moreApps" : "Review_Popup";
+  switch (page) {
+    case Card::MoreApps:
+      return "moreApps";
+    case Card::RatingPrompt:
+      return "Review_Popup";
+    default:
+      return "iconAd";
+  }
 }
 
 // The cards that count down: an interstitial or a rewarded video.
 bool isAd(Card card) {
   return card == Card::Interstitial || card == Card::RewardedVideo;
-}
-
-// What the grown-up is about to open, as the gate names it.
-const char* pageTitle(Card page) {
-  return page == Card::MoreApps ? "More apps" : "Rate this app";
 }
 
 }  // namespace
@@ -79,7 +92,34 @@ void DesktopHost::pressClose() {
 }
 
 void DesktopHost::passGate() {
-  if (!cards_.empty() && cards_.front().card == Card::ParentalGate) openGatedPage();
+  if (gate()) openGatedPage();
+}
+
+void DesktopHost::pressKeypad(int digit) {
+  if (!gate()) return;
+  gateOutcome(cards_.front().gate.press(digit));
+}
+
+void DesktopHost::tapIconAd() {
+  if (!iconAd() || !cards_.empty()) return;
+  // A phone would open the store at the advertised app: behind the gate.
+  askFor({Card::ParentalGate, 0, Card::AppStore});
+}
+
+void DesktopHost::gateOutcome(ParentalGate::Outcome outcome) {
+  switch (outcome) {
+    case ParentalGate::Outcome::Waiting:
+      break;
+    case ParentalGate::Outcome::Passed:
+      tell(HostEvent::GatePassed);
+      openGatedPage();
+      break;
+    case ParentalGate::Outcome::Failed:
+      eng::log::debug("host", "a wrong key closed the grown-ups' gate");
+      tell(HostEvent::CardClosed);
+      closeCard();
+      break;
+  }
 }
 
 // --- calls ------------------------------------------------------------------
@@ -157,17 +197,22 @@ void DesktopHost::askFor(Shown shown) {
     return s.card == shown.card && s.page == shown.page;
   });
   if (waiting) return;
-  cards_.push_back(shown);
-  if (shown.card == Card::ParentalGate)
+  if (shown.card == Card::ParentalGate) {
+    shown.gate = ParentalGate(random_);
     eng::log::debug("host",
                     std::string("a grown-up is asked for before ") + pageMethod(shown.page));
+    std::string keypad;
+    for (int digit : shown.gate.keypad()) keypad += " " + std::to_string(digit);
+    eng::log::debug("host",
+                    "the gate asks for " + shown.gate.question() + " (keypad" + keypad + ")");
+  }
+  cards_.push_back(std::move(shown));
   if (shown.card == Card::Interstitial) eng::log::debug("host", "an interstitial is shown");
 }
 
 void DesktopHost::closeCard() {
   if (cards_.empty()) return;
   cards_.pop_front();
-  gate_ = ParentalGate{};
 }
 
 void DesktopHost::openGatedPage() {
@@ -188,6 +233,11 @@ void DesktopHost::finishRewardedVideo() {
 std::optional<Card> DesktopHost::card() const {
   if (cards_.empty()) return std::nullopt;
   return cards_.front().card;
+}
+
+const ParentalGate* DesktopHost::gate() const {
+  if (cards_.empty() || cards_.front().card != Card::ParentalGate) return nullptr;
+  return &cards_.front().gate;
 }
 
 bool DesktopHost::coversApp() const {
@@ -227,13 +277,9 @@ void DesktopHost::advance(double dt) {
       if (front.left <= 0) finishRewardedVideo();
       break;
     case Card::ParentalGate:
-      if (gate_.advance(dt)) {
-        tell(HostEvent::GatePassed);
-        openGatedPage();
-      }
-      break;
     case Card::MoreApps:
     case Card::RatingPrompt:
+    case Card::AppStore:
       break;
   }
 }
@@ -242,26 +288,38 @@ void DesktopHost::advance(double dt) {
 
 bool DesktopHost::onPointer(eng::TouchEvent event, eng::Vec2 pixel) {
   const HostLayout l = layout();
+  const auto icon = iconAd();
+  const bool onIcon = icon && icon->containsPoint(pixel);
   if (event == eng::TouchEvent::Began) {
-    const auto icon = iconAd();
-    pointerCaptured_ = !cards_.empty() ||
+    iconPressed_ = cards_.empty() && onIcon;
+    pointerCaptured_ = !cards_.empty() || iconPressed_ ||
                        (topBanner_ && l.topBanner(settings_.bannerHeight).containsPoint(pixel)) ||
-                       (rectangleBanner_ && l.rectangleBanner.containsPoint(pixel)) ||
-                       (icon && icon->containsPoint(pixel));
+                       (rectangleBanner_ && l.rectangleBanner.containsPoint(pixel));
   }
   if (!pointerCaptured_) return false;
-  if (event == eng::TouchEvent::Ended || event == eng::TouchEvent::Cancelled)
-    pointerCaptured_ = false;
-  if (!cards_.empty()) cardPointer(event, pixel, l);
+  const bool lifted = event == eng::TouchEvent::Ended || event == eng::TouchEvent::Cancelled;
+  if (lifted) pointerCaptured_ = false;
+  if (!cards_.empty()) {
+    cardPointer(event, pixel, l);
+  } else if (iconPressed_ && lifted) {
+    iconPressed_ = false;
+    if (event == eng::TouchEvent::Ended && onIcon) {
+      tell(HostEvent::IconAdTapped);
+      tapIconAd();
+    }
+  }
   return true;
 }
 
 void DesktopHost::cardPointer(eng::TouchEvent event, eng::Vec2 pixel, const HostLayout& l) {
   const Card shown = cards_.front().card;
-  if (shown == Card::ParentalGate) gate_.onPointer(event, pixel, l.holdButton);
   // A rewarded video plays to its end; every other card can be closed.
   const bool closes = shown != Card::RewardedVideo && event == eng::TouchEvent::Ended &&
                       l.closeButton.containsPoint(pixel);
+  if (shown == Card::ParentalGate) {
+    const ParentalGate::Outcome outcome = cards_.front().gate.onPointer(event, pixel, l.keypad);
+    if (outcome != ParentalGate::Outcome::Waiting) return gateOutcome(outcome);
+  }
   if (!closes) return;
   tell(HostEvent::CardClosed);
   pressClose();
@@ -284,71 +342,139 @@ bool DesktopHost::onKey(eng::Key key) {
 void DesktopHost::draw(eng::Painter& painter) {
   painted_ = painter.size();
   const HostLayout l = layout();
-  const float k = heightScale(l);
+  const float k = l.scale;
   if (topBanner_ && settings_.bannerHeight > 0) {
     const eng::Rect strip = l.topBanner(settings_.bannerHeight);
-    painter.fillRect(strip, kBannerColour);
-    painter.drawText("Ad banner", centreOf(strip), strip.size.height * 0.5f, kLightText);
+    painter.fillRect(strip, style::kOutline);
+    eng::Rect face = strip;
+    face.size.height = std::max(0.0f, face.size.height - 3 * k);
+    painter.fillRect(face, style::kCream);
+    style::adTag(painter, strip, k);
+    painter.drawText("Ad banner", centreOf(strip), strip.size.height * 0.45f, style::kOutline);
   }
-  if (rectangleBanner_) {
-    painter.fillRoundedRect(l.rectangleBanner, kRadius * k, kRectangleBannerColour);
-    painter.drawText("Ad", centreOf(l.rectangleBanner), kTitleText * k, kLightText);
-  }
+  if (rectangleBanner_) drawRectangleBanner(painter, l);
   if (const auto icon = iconAd()) {
-    painter.fillRoundedRect(*icon, icon->size.height * 0.2f, kIconColour);
-    painter.drawText("App", centreOf(*icon), icon->size.height * 0.3f, kDarkText);
+    const float side = std::min(icon->size.width, icon->size.height);
+    style::button(painter, *icon, side * 0.24f, style::kViolet, k, iconPressed_);
+    style::glyph(painter, style::Glyph::Star, *icon, style::kSunshine, k);
+    style::adTag(painter, *icon, k);
   }
   if (!cards_.empty()) drawCard(painter, l, cards_.front());
 }
 
 void DesktopHost::drawCard(eng::Painter& painter, const HostLayout& l, const Shown& shown) {
-  const float k = heightScale(l);
+  const float k = l.scale;
   const eng::Vec2 centre = centreOf(l.screen);
   const eng::Vec2 below{centre.x, centre.y + 60 * k};
-  const eng::Vec2 panelTop{l.panel.midX(), l.panel.minY() + 60 * k};
-  const eng::Vec2 panelMiddle{l.panel.midX(), l.panel.minY() + 130 * k};
   switch (shown.card) {
     case Card::Interstitial:
-      painter.fillRect(l.screen, kInterstitialColour);
-      painter.drawText("Advertisement", centre, kTitleText * k, kLightText);
-      painter.drawText("closes in " + std::to_string(secondsLeft(shown.left)) + " s", below,
-                       kBodyText * k, kLightText);
+    case Card::RewardedVideo: {
+      // An ad fills the screen: a muted sky, a panel, and its countdown.
+      const bool video = shown.card == Card::RewardedVideo;
+      painter.fillRect(l.screen, video ? style::muted(style::kViolet) : style::kSky);
+      style::panel(painter, l.panel, k);
+      painter.drawText(video ? "Video ad" : "Advertisement", l.title, kTitleText * k,
+                       style::kOutline);
+      const eng::Rect badge{centre.x - 60 * k, centre.y - 60 * k, 120 * k, 120 * k};
+      style::button(painter, badge, 60 * k, video ? style::kTeal : style::kOrange, k);
+      style::glyph(painter, video ? style::Glyph::Play : style::Glyph::Star, badge, style::kWhite,
+                   k);
+      painter.drawText(std::string(video ? "reward in " : "closes in ") +
+                           std::to_string(secondsLeft(shown.left)) + " s",
+                       {centre.x, below.y + 60 * k}, kBodyText * k, style::kOutline);
+      if (video) return;
       break;
-    case Card::RewardedVideo:
-      painter.fillRect(l.screen, kRewardedColour);
-      painter.drawText("Video ad", centre, kTitleText * k, kLightText);
-      painter.drawText("reward in " + std::to_string(secondsLeft(shown.left)) + " s", below,
-                       kBodyText * k, kLightText);
-      return;
+    }
     case Card::ParentalGate: {
-      painter.fillRect(l.screen, kDimColour);
-      painter.fillRoundedRect(l.panel, kRadius * k, kPanelColour);
-      const GateWords words = ParentalGate::words(pageTitle(shown.page));
-      painter.drawText(words.page, panelTop, kTitleText * k, kDarkText);
-      painter.drawText(words.who, {panelMiddle.x, panelMiddle.y - kBodyText * k * 0.7f},
-                       kBodyText * k, kDarkText);
-      painter.drawText(words.how, {panelMiddle.x, panelMiddle.y + kBodyText * k * 0.7f},
-                       kBodyText * k, kDarkText);
-      painter.fillRoundedRect(l.holdButton, kRadius * k, kHoldColour);
-      eng::Rect fill = l.holdButton;
-      fill.size.width *= static_cast<float>(gate_.progress());
-      if (fill.size.width > 0) painter.fillRoundedRect(fill, kRadius * k, kHoldFillColour);
-      painter.drawText("Hold", centreOf(l.holdButton), kBodyText * k, kLightText);
+      style::veil(painter, l.screen);
+      style::panel(painter, l.panel, k);
+      const GateWords words = shown.gate.words(wordsOf(shown.page).gateTitle);
+      painter.drawText(words.page, l.title, kTitleText * k, style::kOutline);
+      painter.drawText(words.who, l.line1, kBodyText * k, style::kOutline);
+      painter.drawText(words.how, l.line2, kBodyText * k, style::kOutline);
+      const std::optional<int> held = shown.gate.heldKey();
+      for (int i = 0; i < ParentalGate::kKeys; ++i) {
+        const eng::Rect& key = l.keypad[i];
+        const bool down = held == i;
+        style::button(painter, key, kKeyRadius * k, kKeyColours[i], k, down);
+        const float sink = down ? 5 * k : 0;
+        painter.drawText(std::to_string(shown.gate.keypad()[i]),
+                         {key.midX(), key.midY() - 3 * k + sink}, kKeyText * k, style::kWhite);
+      }
       break;
     }
     case Card::MoreApps:
     case Card::RatingPrompt:
-      painter.fillRect(l.screen, kDimColour);
-      painter.fillRoundedRect(l.panel, kRadius * k, kPanelColour);
-      painter.drawText(shown.card == Card::MoreApps ? "More apps" : "Rate Pinecamp", panelTop,
-                       kTitleText * k, kDarkText);
-      painter.drawText(shown.card == Card::MoreApps ? "The page of more apps opens here"
-                                                    : "The rating prompt opens here",
-                       panelMiddle, kBodyText * k, kDarkText);
+    case Card::AppStore: {
+      style::veil(painter, l.screen);
+      style::panel(painter, l.panel, k);
+      const PageWords& words = wordsOf(shown.card);
+      painter.drawText(words.title, l.title, kTitleText * k, style::kOutline);
+      painter.drawText(words.line1, l.line1, kBodyText * k, style::kOutline);
+      if (*words.line2) painter.drawText(words.line2, l.line2, kBodyText * k, style::kOutline);
+      drawPagePicture(painter, l, shown.card);
       break;
+    }
   }
-  painter.fillRoundedRect(l.closeButton, l.closeButton.size.height / 2, kCloseColour);
-  painter.drawText("X", centreOf(l.closeButton), l.closeButton.size.height * 0.5f, kLightText);
+  style::button(painter, l.closeButton, l.closeButton.size.height / 2, style::kTomato, k);
+  style::glyph(painter, style::Glyph::Cross, l.closeButton, style::kWhite, k);
+}
+
+// The rectangle banner: a panel holding a little landscape picture, and "Ad".
+void DesktopHost::drawRectangleBanner(eng::Painter& painter, const HostLayout& l) {
+  const float k = l.scale;
+  const eng::Rect& r = l.rectangleBanner;
+  style::panel(painter, r, k);
+  const float in = 18 * k;
+  const eng::Rect picture{r.minX() + in, r.minY() + in, r.size.width - 2 * in,
+                          r.size.height * 0.62f - in};
+  painter.fillRoundedRect(picture, 14 * k, style::kSky);
+  const float sun = picture.size.height * 0.36f;
+  painter.fillRoundedRect({picture.minX() + sun * 0.5f, picture.minY() + sun * 0.3f, sun, sun},
+                          sun / 2, style::kSunshine);
+  const float hill = picture.size.height * 0.45f;
+  painter.fillRoundedRect({picture.minX(), picture.maxY() - hill, picture.size.width, hill}, 14 * k,
+                          style::kForest);
+  painter.drawText("Ad", {r.midX(), picture.maxY() + (r.maxY() - picture.maxY()) * 0.45f},
+                   kTitleText * k, style::kOutline);
+  style::adTag(painter, r, k);
+}
+
+// Below a page's words, what the page would hold: app tiles, the rating's
+// stars, the way to the store.
+void DesktopHost::drawPagePicture(eng::Painter& painter, const HostLayout& l, Card page) {
+  const float k = l.scale;
+  constexpr style::Glyph kTiles[] = {style::Glyph::Star, style::Glyph::Play, style::Glyph::Tick};
+  constexpr eng::Color4 kTileColours[] = {style::kOrange, style::kTeal, style::kPink};
+  const eng::Rect& first = l.keypad[1];
+  const float side = first.size.width * 1.2f, gap = side * 0.4f;
+  const float top = first.minY() + first.size.height * 0.3f;
+  switch (page) {
+    case Card::MoreApps:
+      for (int i = 0; i < 3; ++i) {
+        const eng::Rect tile{l.panel.midX() + (i - 1) * (side + gap) - side / 2, top, side, side};
+        style::button(painter, tile, kCardRadius * k, kTileColours[i], k);
+        style::glyph(painter, kTiles[i], tile, style::kWhite, k);
+      }
+      break;
+    case Card::RatingPrompt:
+      for (int i = 0; i < 5; ++i) {
+        const float star = side * 0.9f;
+        const eng::Rect box{l.panel.midX() + (i - 2) * star * 1.15f - star / 2, top, star, star};
+        style::glyph(painter, style::Glyph::Star, box, style::kOutline, k);
+        const float in = star * 0.09f;
+        style::glyph(painter, style::Glyph::Star,
+                     {box.minX() + in, box.minY() + in * 1.2f, star - 2 * in, star - 2 * in},
+                     style::kSunshine, k);
+      }
+      break;
+    default: {
+      const eng::Rect tile{l.panel.midX() - side / 2, top, side, side};
+      style::button(painter, tile, kCardRadius * k, style::kBlue, k);
+      style::glyph(painter, style::Glyph::Arrow, tile, style::kWhite, k);
+      break;
+    }
+  }
 }
 
 }  // namespace desktop

@@ -3,11 +3,13 @@
 // which ads are ready and how tall the top banner is; queries answer from
 // them unless a raw answer was set. Every call is logged with the game time.
 // As an overlay it draws the banners, the icon ad and the full-screen cards
-// (interstitial, rewarded video, the parental gate and the pages behind it)
+// (interstitial, rewarded video, the grown-ups' gate and the pages behind it)
 // above the game. It never opens a browser or runs anything: the page of more
-// apps and the rating prompt are cards with a close button.
+// apps, the rating prompt and the store the icon ad leads to are cards with a
+// close button.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -18,6 +20,7 @@
 
 #include "bridge/host.h"
 #include "engine/runtime/overlay.h"
+#include "engine/runtime/random.h"
 #include "host/host_layout.h"
 #include "host/parental_gate.h"
 
@@ -46,12 +49,14 @@ struct HostCall {
 };
 
 // The full-screen cards, one at a time, in the order they were asked for.
-enum class Card { Interstitial, RewardedVideo, ParentalGate, MoreApps, RatingPrompt };
+// AppStore is where a tap on the icon ad leads.
+enum class Card { Interstitial, RewardedVideo, ParentalGate, MoreApps, RatingPrompt, AppStore };
 
 // What happened on the host that a scenario says with a host command: the
-// player closed a card with its button, a grown-up held the gate's button
-// long enough, or the service announced a rewarded video by itself.
-enum class HostEvent { CardClosed, GatePassed, RewardedAnnounced };
+// player closed a card with its button (or closed the gate by a wrong key), a
+// grown-up answered the gate, the player tapped the icon ad, or the service
+// announced a rewarded video by itself.
+enum class HostEvent { CardClosed, GatePassed, IconAdTapped, RewardedAnnounced };
 
 class DesktopHost : public bridge::Host, public eng::Overlay {
  public:
@@ -69,9 +74,17 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   // What the close button of the card in front does (a rewarded video has
   // none); nothing without a card.
   void pressClose();
-  // What a grown-up's three-second hold does: the page behind the gate in
-  // front opens; nothing without a gate in front.
+  // What a grown-up's right answer does: the page behind the gate in front
+  // opens; nothing without a gate in front.
   void passGate();
+  // The gate's key showing `digit` pressed; nothing without a gate in front.
+  void pressKeypad(int digit);
+  // What a tap on the icon ad does: the gate before the store it leads to;
+  // nothing while the icon is hidden or a card is in front.
+  void tapIconAd();
+  // The gates' questions and keypads come from the host's own generator, so
+  // that they never draw from the game's; the same seed asks the same.
+  void reseed(std::uint32_t seed) { random_.seed(seed); }
 
   // --- bridge::Host --------------------------------------------------------
   void call(const std::string& method) override;
@@ -85,8 +98,8 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   void draw(eng::Painter& painter) override;
   bool onPointer(eng::TouchEvent event, eng::Vec2 pixel) override;
   // While a card is shown every key is the card's: the back key closes the
-  // parental gate, the page of more apps and the rating prompt, and does
-  // nothing during an ad's countdown, as on a phone.
+  // grown-ups' gate and the pages behind it, and does nothing during an ad's
+  // countdown, as on a phone.
   bool onKey(eng::Key key) override;
   // While an interstitial or a rewarded video shows, as a phone's ad activity.
   bool coversApp() const override;
@@ -96,11 +109,12 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   // Hands over the calls logged since the last take (for dumps).
   std::vector<HostCall> takeLog();
   bool isTopBannerShown() const { return topBanner_; }
-  bool isRectangleBannerShown() const { return rectangleBanner_; }
   // The icon ad in window pixels (left, top, width, height); empty = hidden.
   std::optional<eng::Rect> iconAd() const;
   std::optional<Card> card() const;
-  // The pages the grown-up let through, in order ("moreApps", "Review_Popup").
+  // The gate in front; nothing when the card in front is no gate.
+  const ParentalGate* gate() const;
+  // The pages the grown-up let through, in order ("moreApps", "Review_Popup", "iconAd").
   const std::vector<std::string>& openedPages() const { return openedPages_; }
   // Where things are drawn in the window last painted (or the director's window).
   HostLayout layout() const;
@@ -109,17 +123,21 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   struct Shown {
     Card card;
     double left = 0;             // seconds until a timed card ends by itself
-    Card page = Card::MoreApps;  // what a parental gate stands in front of
+    Card page = Card::MoreApps;  // what a gate stands in front of
+    ParentalGate gate{};         // a gate's question and keypad
   };
   void record(const std::string& method, std::vector<std::variant<int, std::string>> args);
   void act(const std::string& method);
   void askFor(Shown shown);
   void cardPointer(eng::TouchEvent event, eng::Vec2 pixel, const HostLayout& l);
+  void gateOutcome(ParentalGate::Outcome outcome);
   void closeCard();
   void openGatedPage();
   void finishRewardedVideo();
   void tell(HostEvent event);
   void drawCard(eng::Painter& painter, const HostLayout& l, const Shown& shown);
+  static void drawRectangleBanner(eng::Painter& painter, const HostLayout& l);
+  static void drawPagePicture(eng::Painter& painter, const HostLayout& l, Card page);
 
   HostSettings settings_;
   std::map<std::string, std::string> answers_;
@@ -130,13 +148,15 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   bool rectangleBanner_ = false;
   eng::Rect icon_;
   std::deque<Shown> cards_;
-  ParentalGate gate_;
+  eng::Random random_;
   std::vector<std::string> openedPages_;
 
   bool rewardedAnnounced_ = false;
   double rewardedLoading_ = 0;
   // A pointer that went down on the overlay stays with it until it lifts.
   bool pointerCaptured_ = false;
+  // A touch that began on the icon ad, which opens its gate if it lifts there.
+  bool iconPressed_ = false;
   std::optional<eng::Size> painted_;
 };
 

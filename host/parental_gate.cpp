@@ -1,41 +1,72 @@
 #include "host/parental_gate.h"
 
-#include <algorithm>
+#include <numeric>
+#include <utility>
 
 namespace desktop {
+namespace {
 
-GateWords ParentalGate::words(const std::string& page) {
-  const int seconds = static_cast<int>(kHoldSeconds);
-  return {page, "For grown-ups only",
-          "Press and hold the button for " + std::to_string(seconds) + " seconds"};
+constexpr const char* kDigitWords[] = {"zero", "one", "two",   "three", "four",
+                                       "five", "six", "seven", "eight", "nine"};
+
+std::optional<int> keyAt(eng::Vec2 pixel, const ParentalGate::Keys& keys) {
+  for (int i = 0; i < ParentalGate::kKeys; ++i)
+    if (keys[i].containsPoint(pixel)) return i;
+  return std::nullopt;
 }
 
-void ParentalGate::onPointer(eng::TouchEvent event, eng::Vec2 pixel, const eng::Rect& holdButton) {
+}  // namespace
+
+ParentalGate::ParentalGate(eng::Random& random) {
+  // The ten digits shuffled (Fisher-Yates on the host's generator, so the
+  // same seed gives the same gates on every standard library); the question
+  // is the first three of another shuffle, so no two of its digits repeat.
+  auto shuffled = [&random] {
+    std::array<int, kKeys> digits{};
+    std::iota(digits.begin(), digits.end(), 0);
+    for (int i = kKeys - 1; i > 0; --i) std::swap(digits[i], digits[random.range(0, i)]);
+    return digits;
+  };
+  keypad_ = shuffled();
+  const auto asked = shuffled();
+  std::copy(asked.begin(), asked.begin() + kDigits, answer_.begin());
+}
+
+std::string ParentalGate::question() const {
+  std::string text;
+  for (int i = 0; i < kDigits; ++i) text += (i ? ", " : "") + std::string(kDigitWords[answer_[i]]);
+  return text;
+}
+
+GateWords ParentalGate::words(const std::string& page) const {
+  return {page, "For grown-ups only", "Press " + question()};
+}
+
+ParentalGate::Outcome ParentalGate::press(int digit) {
+  if (right_ >= kDigits || digit != answer_[right_]) return Outcome::Failed;
+  return ++right_ == kDigits ? Outcome::Passed : Outcome::Waiting;
+}
+
+ParentalGate::Outcome ParentalGate::onPointer(eng::TouchEvent event, eng::Vec2 pixel,
+                                              const Keys& keys) {
   switch (event) {
     case eng::TouchEvent::Began:
-      holding_ = holdButton.containsPoint(pixel);
-      held_ = 0;
+      held_ = keyAt(pixel, keys);
       break;
     case eng::TouchEvent::Moved:
-      if (!holdButton.containsPoint(pixel)) release();
+      if (held_ && keyAt(pixel, keys) != held_) held_.reset();
       break;
-    case eng::TouchEvent::Ended:
+    case eng::TouchEvent::Ended: {
+      const std::optional<int> key = held_;
+      held_.reset();
+      if (key && keyAt(pixel, keys) == key) return press(keypad_[*key]);
+      break;
+    }
     case eng::TouchEvent::Cancelled:
-      release();
+      held_.reset();
       break;
   }
-}
-
-bool ParentalGate::advance(double dt) {
-  if (!holding_) return false;
-  held_ = std::min(kHoldSeconds, held_ + dt);
-  // Frames of 1/60 s add up to a hair under three seconds; allow for that.
-  return held_ + 1e-9 >= kHoldSeconds;
-}
-
-void ParentalGate::release() {
-  holding_ = false;
-  held_ = 0;
+  return Outcome::Waiting;
 }
 
 }  // namespace desktop

@@ -100,33 +100,32 @@ void ActivitySelect::onKeyReleased(eng::Key) {
   replaceScene(createScene<Title>());
 }
 
-void ActivitySelect::Touch_Var() {
-  touchBusy = 0;
+void ActivitySelect::unlockTouch() {
+  touchBusy = false;
 }
 
-void ActivitySelect::ToLevelScreen() {
+void ActivitySelect::backToTitle() {
   replaceScene(createScene<Title>());
 }
 
 bool ActivitySelect::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
-  auto& audio = eng::Director::instance().audio();
   if (moreButton->getBoundingBox().containsPoint(p)) {
     bridge::Quabbitone::showMoreApps();
-    audio.playEffect(kClickSound);
+    audio().playEffect(kClickSound);
   }
-  if (touchBusy != 0) return true;
+  if (touchBusy) return true;
 
   if (homeButton->getBoundingBox().containsPoint(p)) {
-    touchBusy = 1;
-    scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { Touch_Var(); });
-    audio.playEffect(kClickSound);
+    touchBusy = true;
+    scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { unlockTouch(); });
+    audio().playEffect(kClickSound);
     using namespace eng::act;
     homeButton->runAction(sequence({
         easeBackInOut(scaleTo(kBounceStepSeconds, kBounceSquash.x, kBounceSquash.y)),
         easeBackInOut(scaleTo(kBounceStepSeconds, kBounceStretch.x, kBounceStretch.y)),
         scaleTo(kBounceStepSeconds, 1.0f, 1.0f),
         delay(kBounceWait),
-        call([this] { ToLevelScreen(); }),
+        call([this] { backToTitle(); }),
     }));
   }
   for (int i = 0; i < kPictures; ++i) {
@@ -141,9 +140,9 @@ bool ActivitySelect::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
 void ActivitySelect::startActivity(int number) {
   const ActivityRoute route = activityRoute(number);
   if (!route.factory) return;  // this activity does not exist yet
-  touchBusy = 1;
-  scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { Touch_Var(); });
-  eng::Director::instance().audio().playEffect(kActivitySound);
+  touchBusy = true;
+  scheduleOnce("Touch_Var", kTouchBusySeconds, [this] { unlockTouch(); });
+  audio().playEffect(kActivitySound);
   bridge::Quabbitone::showInterstitialAds();
   bridge::Quabbitone::showBannerAdsTop();
   bridge::Quabbitone::hideIconAd();

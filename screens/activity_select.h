@@ -17,10 +17,10 @@ class ActivitySelect : public SceneLayer {
   bool init() override;
   void onKeyReleased(eng::Key) override;
 
-  void Touch_Var();
-  void ToLevelScreen();
+  void unlockTouch();
+  void backToTitle();
 
-  int getTouchBusy() const { return touchBusy; }
+  bool touchLocked() const { return touchBusy; }
   eng::Sprite* getHomeButton() const { return homeButton; }
   eng::Sprite* getMoreButton() const { return moreButton; }
   eng::Sprite* getIconAdFrame() const { return iconAdFrame; }
@@ -39,7 +39,7 @@ class ActivitySelect : public SceneLayer {
   std::array<eng::Sprite*, kPictures> hitAreas{};
   eng::Sprite* homeButton = nullptr;
   eng::Sprite* moreButton = nullptr;
-  int touchBusy = 0;
+  bool touchBusy = false;
 };
 
 }  // namespace game

@@ -51,14 +51,11 @@ bool ExitPopup::init() {
       [this](eng::Button* b, eng::TouchEvent t) { touchEvent(b, t); });
   panel = addButton(kPanel);
   yesButton = addButton(kYes);
-  yesButton->addTouchEventListener(
-      [this](eng::Button* b, eng::TouchEvent t) { Yes_touchEvent(b, t); });
+  yesButton->addTouchEventListener([this](eng::Button* b, eng::TouchEvent t) { onYes(b, t); });
   noButton = addButton(kNo);
-  noButton->addTouchEventListener(
-      [this](eng::Button* b, eng::TouchEvent t) { No_touchEvent(b, t); });
+  noButton->addTouchEventListener([this](eng::Button* b, eng::TouchEvent t) { onNo(b, t); });
   moreButton = addButton(kMore);
-  moreButton->addTouchEventListener(
-      [this](eng::Button* b, eng::TouchEvent t) { More_touchEvent(b, t); });
+  moreButton->addTouchEventListener([this](eng::Button* b, eng::TouchEvent t) { onMore(b, t); });
 
   registerTouchListener();
   return true;
@@ -72,7 +69,7 @@ eng::Button* ExitPopup::addButton(const PopupButton& entry) {
 
 void ExitPopup::touchEvent(eng::Button*, eng::TouchEvent) {}
 
-void ExitPopup::Yes_touchEvent(eng::Button*, eng::TouchEvent type) {
+void ExitPopup::onYes(eng::Button*, eng::TouchEvent type) {
   if (!isBegan(type)) return;
   auto& director = eng::Director::instance();
   open_check = 0;
@@ -87,7 +84,7 @@ void ExitPopup::Yes_touchEvent(eng::Button*, eng::TouchEvent type) {
   replaceScene(createScene<ActivitySelect>());
 }
 
-void ExitPopup::No_touchEvent(eng::Button*, eng::TouchEvent type) {
+void ExitPopup::onNo(eng::Button*, eng::TouchEvent type) {
   if (!isBegan(type)) return;
   auto& director = eng::Director::instance();
   open_check = 0;
@@ -101,10 +98,10 @@ void ExitPopup::No_touchEvent(eng::Button*, eng::TouchEvent type) {
     button->setPosition(kParked);
 }
 
-void ExitPopup::More_touchEvent(eng::Button*, eng::TouchEvent type) {
+void ExitPopup::onMore(eng::Button*, eng::TouchEvent type) {
   if (!isBegan(type)) return;
   bridge::Quabbitone::showMoreApps();
-  eng::Director::instance().audio().playEffect(kClickSound);
+  audio().playEffect(kClickSound);
 }
 
 bool ExitPopup::onTouchBegan(eng::Vec2 p, const eng::Touch&) {

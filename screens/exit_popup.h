@@ -19,9 +19,9 @@ class ExitPopup : public SceneLayer {
   bool init() override;
 
   void touchEvent(eng::Button* button, eng::TouchEvent type);
-  void Yes_touchEvent(eng::Button* button, eng::TouchEvent type);
-  void No_touchEvent(eng::Button* button, eng::TouchEvent type);
-  void More_touchEvent(eng::Button* button, eng::TouchEvent type);
+  void onYes(eng::Button* button, eng::TouchEvent type);
+  void onNo(eng::Button* button, eng::TouchEvent type);
+  void onMore(eng::Button* button, eng::TouchEvent type);
 
   eng::Button* getBackground() const { return background; }
   eng::Button* getPanel() const { return panel; }

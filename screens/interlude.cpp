@@ -106,7 +106,7 @@ bool Interlude::init() {
   iconAdFrame = addSprite(kIconAdFrameImage, kIconAdStart, kIconAdFrameZ);
   iconAdFrame->runAction(iconAdFramePulse());
 
-  scheduleOnce("progressbar_fill_start", kFillStartDelay, [this] { progressbar_fill_start(); });
+  scheduleOnce("progressbar_fill_start", kFillStartDelay, [this] { startProgress(); });
   scheduleOnce("rateusMethod", kRateUsDelay, [this] { rateusMethod(); });
 
   if (bridge::Quabbitone::isIconADLoaded() &&
@@ -123,13 +123,13 @@ bool Interlude::init() {
   return true;
 }
 
-void Interlude::progressbar_fill_start() {
+void Interlude::startProgress() {
   loadingText->setVisible(true);
   schedule(
-      "progress_done", [this] { progress_done(); }, kFillStepSeconds);
+      "progress_done", [this] { progressDone(); }, kFillStepSeconds);
 }
 
-void Interlude::progress_done() {
+void Interlude::progressDone() {
   if (barFill->getPercentage() >= 100) {
     percentLabel->setVisible(false);
     loadingText->setVisible(false);
@@ -158,7 +158,7 @@ void Interlude::rateusMethod() {
 bool Interlude::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
   if (moreButton->getBoundingBox().containsPoint(p)) {
     bridge::Quabbitone::showMoreApps();
-    eng::Director::instance().audio().playEffect(kClickSound);
+    audio().playEffect(kClickSound);
   }
   return true;
 }

@@ -17,8 +17,8 @@ class Interlude : public SceneLayer {
   static std::shared_ptr<eng::Scene> scene();
   bool init() override;
 
-  void progressbar_fill_start();
-  void progress_done();
+  void startProgress();
+  void progressDone();
   void rateusMethod();
 
   eng::ProgressBar* getBarFill() const { return barFill; }

@@ -55,12 +55,12 @@ bool Splash::init() {
   };
 
   background = addSprite(kBackgroundImage, kBackground.design);
-  background->setScale(DesignScale.x);
+  background->setScale(designScale.x);
   logo = addSprite(kLogoImage, kLogo.design);
   place(*logo, kLogo);
-  logo->setScale(DesignScale.x);
+  logo->setScale(designScale.x);
   barFrame = addSprite(kBarFrameImage, kBarFrameStart.design);
-  barFrame->setScale(DesignScale.x);
+  barFrame->setScale(designScale.x);
 
   auto fill = eng::ProgressBar::create(kBarFillImage);
   place(*fill, kBarFill);
@@ -78,10 +78,10 @@ bool Splash::init() {
   barFrame->runAction(easeBackInOut(moveTo(kBarFrameSlideSeconds, designPosition(kBarFrameRest))));
   logo->runAction(sequence({
       delay(kLogoWait),
-      scaleTo(kLogoFlipSeconds, DesignScale.x, DesignScale.y),
-      scaleTo(kLogoFlipSeconds, 0, DesignScale.y),
-      scaleTo(kLogoFlipSeconds, DesignScale.x, DesignScale.y),
-      call([this] { progressbar_fill_start(); }),
+      scaleTo(kLogoFlipSeconds, designScale.x, designScale.y),
+      scaleTo(kLogoFlipSeconds, 0, designScale.y),
+      scaleTo(kLogoFlipSeconds, designScale.x, designScale.y),
+      call([this] { startProgress(); }),
   }));
 
   setKeypadEnabled(true);
@@ -93,17 +93,17 @@ void Splash::onKeyReleased(eng::Key) {
   eng::Director::instance().end();
 }
 
-void Splash::progressbar_fill_start() {
+void Splash::startProgress() {
   schedule(
-      "progress_done", [this] { progress_done(); }, kSlowStepSeconds);
+      "progress_done", [this] { progressDone(); }, kSlowStepSeconds);
   schedule(
-      "AdLoad", [this] { AdLoad(); }, kAdCheckSeconds);
+      "AdLoad", [this] { checkAdLoaded(); }, kAdCheckSeconds);
 }
 
-void Splash::progress_done() {
+void Splash::progressDone() {
   ++splashCount;
   barFill->setPercentage(static_cast<float>(splashCount));
-  percentLabel->setScale(DesignScale.x, DesignScale.y);
+  percentLabel->setScale(designScale.x, designScale.y);
   percentLabel->setString(std::to_string(splashCount) + " %");
   if (splashCount < kFull) return;
 
@@ -119,12 +119,12 @@ void Splash::progress_done() {
   replaceScene(createScene<Title>());
 }
 
-void Splash::AdLoad() {
+void Splash::checkAdLoaded() {
   if (!bridge::Quabbitone::isInterstitalADLoaded()) return;
   unschedule("AdLoad");
   unschedule("progress_done");
   schedule(
-      "progress_done", [this] { progress_done(); }, kFastStepSeconds);
+      "progress_done", [this] { progressDone(); }, kFastStepSeconds);
 }
 
 }  // namespace game

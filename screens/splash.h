@@ -15,9 +15,9 @@ class Splash : public SceneLayer {
   bool init() override;
   void onKeyReleased(eng::Key) override;
 
-  void progressbar_fill_start();
-  void progress_done();
-  void AdLoad();
+  void startProgress();
+  void progressDone();
+  void checkAdLoaded();
 
   int getSplashCount() const { return splashCount; }
   eng::ProgressBar* getBarFill() const { return barFill; }

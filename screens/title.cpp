@@ -53,17 +53,17 @@ bool Title::init() {
   background = addSprite(kBackgroundImage, kBackground);
   title = addSprite(kTitleImage, kTitleStart);
   title->runAction(sequence({easeBackOut(moveTo(kTitleDropSeconds, designPosition(kTitleRest))),
-                             call([this] { Title_Move(); })}));
+                             call([this] { bobTitle(); })}));
   playButton = addSprite(kPlayImage, kPlayStart);
   playButton->runAction(
       sequence({delay(kPlayWait), easeBackOut(moveTo(kPlayRiseSeconds, designPosition(kPlayRest))),
-                call([this] { PlayButton_Scale(); })}));
+                call([this] { pulsePlayButton(); })}));
   moreButton = addSprite(kMoreImage, kMoreStart);
   moreButton->runAction(
       sequence({delay(kMoreWait), moveTo(kMoreRiseSeconds, designPosition(kMoreRest)),
-                call([this] { MoreButton_Scale(); })}));
+                call([this] { pulseMoreButton(); })}));
 
-  eng::Director::instance().audio().playEffect(kVoiceClip);
+  audio().playEffect(kVoiceClip);
 
   iconAdFrame = addSprite(kIconAdFrameImage, kIconAdStart, kIconAdFrameZ);
   iconAdFrame->runAction(iconAdFramePulse());
@@ -77,29 +77,28 @@ void Title::onKeyReleased(eng::Key) {
   eng::Director::instance().end();
 }
 
-void Title::Title_Move() {
+void Title::bobTitle() {
   using namespace eng::act;
   const eng::Vec2 at = title->getPosition();
   title->runAction(repeatForever(sequence({moveTo(kTitleBobSeconds, {at.x, at.y + kTitleBob}),
                                            moveTo(kTitleBobSeconds, {at.x, at.y - kTitleBob})})));
 }
 
-void Title::PlayButton_Scale() {
+void Title::pulsePlayButton() {
   playButton->runAction(pulseForever(kButtonPulse, 1.0f, kButtonPulseSeconds));
 }
 
-void Title::MoreButton_Scale() {
+void Title::pulseMoreButton() {
   moreButton->runAction(pulseForever(kButtonPulse, 1.0f, kButtonPulseSeconds));
 }
 
 bool Title::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
-  auto& audio = eng::Director::instance().audio();
   if (moreButton->getBoundingBox().containsPoint(p)) {
     bridge::Quabbitone::showMoreApps();
-    audio.playEffect(kClickSound);
+    audio().playEffect(kClickSound);
   }
   if (playButton->getBoundingBox().containsPoint(p)) {
-    audio.playEffect(kClickSound);
+    audio().playEffect(kClickSound);
     crossFadeTo(kToActivitySelectFade, createScene<ActivitySelect>());
   }
   return true;

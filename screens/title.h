@@ -12,9 +12,9 @@ class Title : public SceneLayer {
   bool init() override;
   void onKeyReleased(eng::Key) override;
 
-  void Title_Move();
-  void PlayButton_Scale();
-  void MoreButton_Scale();
+  void bobTitle();
+  void pulsePlayButton();
+  void pulseMoreButton();
 
   eng::Sprite* getTitle() const { return title; }
   eng::Sprite* getPlayButton() const { return playButton; }

@@ -6,6 +6,8 @@
 
 #include "activities/campfire/scene.h"
 #include "activities/campfire/tables.h"
+#include "activities/common/glide_home.h"
+#include "activities/common/sound_step.h"
 #include "engine/actions/actions.h"
 
 namespace game {
@@ -98,9 +100,9 @@ void CampFire::phaseDoneCheer() {
 }
 
 void CampFire::gatheringDone() {
-  stickToPile.fill(3);
-  scheduleOnce("Rake_Come", kRakeComeDelay, [this] { Rake_Come(); });
-  scheduleSound("ToolCome_Sound", kRakeComeDelay);
+  stickToPile.fill(Piece::Done);
+  scheduleOnce("Rake_Come", kRakeComeDelay, [this] { bringRake(); });
+  soundStep(*this, "ToolCome_Sound", kRakeComeDelay, kToolComeSound);
   hintHands[1].run(kRakingHint, kRakingHintWait);
 }
 
@@ -111,32 +113,31 @@ void CampFire::rakingDone() {
   soilDust->runAction(eng::act::moveTo(kDustAwayTime, designPosition(kParked)));
   soil->setOpacity(kSoilClean);
   rakeZone->setPosition(designPosition(kParked));
-  rakeStep = 2;
+  rakeStep = Tool::Done;
   rake->stopAllActions();
-  scheduleSound("Good_Sound", kGoodDelay);
-  scheduleSound("Arrange_Sticks_Sound", kArrangeSticksDelay);
+  soundStep(*this, "Good_Sound", kGoodDelay, kGoodSound);
+  soundStep(*this, "Arrange_Sticks_Sound", kArrangeSticksDelay, kArrangeSticksSound);
   phaseDoneCheer();
   handOver.toolLeaves({rake}, kRakeExit);
-  scheduleOnce("Sticksoncampfiretouch_Method", kLayingOpensDelay,
-               [this] { Sticksoncampfiretouch_Method(); });
+  scheduleOnce("Sticksoncampfiretouch_Method", kLayingOpensDelay, [this] { openLaying(); });
   hintHands[2].run(kLayingHint, kLayingHintWait);
 }
 
 void CampFire::layingDone() {
-  stickToFire.fill(3);
-  scheduleSound("Arrange_Stones_Sound", kArrangeStonesDelay);
+  stickToFire.fill(Piece::Done);
+  soundStep(*this, "Arrange_Stones_Sound", kArrangeStonesDelay, kArrangeStonesSound);
   phaseDoneCheer();
   hintHands[3].run(kStonesHint, kStonesHintWait);
-  scheduleOnce("StonesTouch", kStonesOpenDelay, [this] { StonesTouch(); });
+  scheduleOnce("StonesTouch", kStonesOpenDelay, [this] { openStones(); });
   for (int n = 1; n <= kPieces; ++n)
-    scheduleOnce("StoneScale_" + std::to_string(n), kStonesOpenDelay, [this, n] { StoneScale(n); });
+    scheduleOnce("StoneScale_" + std::to_string(n), kStonesOpenDelay, [this, n] { pulseStone(n); });
 }
 
 void CampFire::stonesDone() {
-  stoneStep.fill(3);
+  stoneStep.fill(Piece::Done);
   pilePatch->setVisible(false);
   phaseDoneCheer();
-  scheduleSound("ToolCome_Sound", kToolComeDelay);
+  soundStep(*this, "ToolCome_Sound", kToolComeDelay, kToolComeSound);
   fixedFireStick->runAction(eng::act::sequence({
       eng::act::delay(kFixedStickWait),
       eng::act::moveTo(kFixedStickMoveTime, designPosition(kFixedFireStickPoint)),
@@ -145,25 +146,25 @@ void CampFire::stonesDone() {
       eng::act::delay(kRubbingStickWait),
       eng::act::moveTo(kRubbingStickMoveTime, designPosition(kRubbingStickRest)),
   }));
-  scheduleSound("Fire_Instruction_Sound", kFireInstructionDelay);
+  soundStep(*this, "Fire_Instruction_Sound", kFireInstructionDelay, kFireInstructionSound);
   hintHands[4].run(kRubbingHint, kRubbingHintWait);
 }
 
 void CampFire::fireLit() {
-  scheduleSound("GreatJob_Sound", kGreatJobDelay);
+  soundStep(*this, "GreatJob_Sound", kGreatJobDelay, kGreatJobSound);
   handOver.toolLeaves({rubbingStick}, kRubbingStickExit);
   handOver.barLeaves(fireBar, kFireBarExit, "");
   // The woosh is due twice, half a second apart: two keys, or the second
   // would replace the first.
-  scheduleSound("Woosh_Sound", kFirstWooshDelay);
-  scheduleSoundAs("Woosh_Sound_again", "Woosh_Sound", kSecondWooshDelay);
+  soundStep(*this, "Woosh_Sound", kFirstWooshDelay, kWooshSound);
+  soundStep(*this, "Woosh_Sound_again", kSecondWooshDelay, kWooshSound);
   for (const Walk& walk : kWalks) {
     characters[walk.character]->runAction(eng::act::sequence({
         eng::act::delay(walk.wait),
         eng::act::moveTo(kWalkTime, designPosition(walk.to)),
     }));
   }
-  scheduleSound("Cheer_Sound", kCheerDelay);
+  soundStep(*this, "Cheer_Sound", kCheerDelay, kCheerSound);
   celebration->runAction(eng::act::sequence({
       eng::act::delay(kCelebrationWait),
       eng::act::show(),

@@ -7,6 +7,7 @@
 #include "activities/campfire/tables.h"
 #include "activities/common/hand_on.h"
 #include "activities/common/numbered_image.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
@@ -26,39 +27,6 @@ constexpr double kPulseStep = 0.5;
 // The gathering hand shows a stick dragged onto the pile, eight times.
 constexpr Vec2 kPileHint{138.62f, 82.50f};
 constexpr unsigned kGatheringPasses = 8;
-
-// --- the one-shot sound steps, named after their sound ----------------------
-struct SoundStep {
-  const char* step;
-  const char* file;
-};
-constexpr SoundStep kSoundSteps[] = {
-    {"Collect_Sticks", "Collect Sticks.mp3"},
-    {"Stick1_Drop_Sound", "stick_drop.mp3"},
-    {"Stick2_Drop_Sound", "stick_drop.mp3"},
-    {"Stick3_Drop_Sound", "stick_drop.mp3"},
-    {"Stick4_Drop_Sound", "stick_drop.mp3"},
-    {"Stick5_Drop_Sound", "stick_drop.mp3"},
-    {"Stick1_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
-    {"Stick2_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
-    {"Stick3_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
-    {"Stick4_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
-    {"Stick5_OnCampfire_Sound", "stick_put_for_fire1.mp3"},
-    {"Stone1_Drop_Sound", "stone_place.mp3"},
-    {"Stone2_Drop_Sound", "stone_place.mp3"},
-    {"Stone3_Drop_Sound", "stone_place.mp3"},
-    {"Stone4_Drop_Sound", "stone_place.mp3"},
-    {"Stone5_Drop_Sound", "stone_place.mp3"},
-    {"ToolCome_Sound", "tool_aayu.mp3"},
-    {"ToolBack_Sound", "Pachhu_gayu.mp3"},
-    {"Good_Sound", "good_01.mp3"},
-    {"Arrange_Sticks_Sound", "Arrange_Sticks.mp3"},
-    {"Arrange_Stones_Sound", "Arrange_Stones.mp3"},
-    {"Fire_Instruction_Sound", "Lightup_Fire.mp3"},
-    {"GreatJob_Sound", "great_job_02.mp3"},
-    {"Woosh_Sound", "woosh.mp3"},
-    {"Cheer_Sound", "cheer.mp3"},
-};
 
 // --- the rake's entry -------------------------------------------------------
 constexpr double kRakeComeTime = 1;
@@ -118,7 +86,7 @@ void CampFire::buildSprites() {
   rubbingStick->setGlobalZOrder(kRubbingStickGlobalZ);
 
   eng::Sprite* fireBarFrame = addSprite(kFireBarFrame, kFireBarFrameWaiting);
-  fireBar = CountedBar(fireBarFrame, CountedBar::addFill(*this, kFireBar, kFireBarAt, DesignScale),
+  fireBar = CountedBar(fireBarFrame, CountedBar::addFill(*this, kFireBar, kFireBarAt, designScale),
                        kFirePerRub);
 
   rakeZone = addSprite(kRakeZone, kParked);
@@ -137,39 +105,23 @@ void CampFire::buildSprites() {
     hand->setRotation(kHintHands[i].rotation);
     hand->setVisible(kHintHands[i].visible);
     hand->setGlobalZOrder(kHintHandGlobalZ);
-    hintHands[i] = HintHand(hand, DesignScale);
+    hintHands[i] = HintHand(hand, designScale);
   }
 
   addHomeButton();
 
   for (auto* drags : {&stickDrags, &stoneDrags})
-    for (HeldDrag& drag : *drags) drag = HeldDrag(DesignScale);
-  rakeDrag = HeldDrag(DesignScale);
-  rubDrag = HeldDrag(DesignScale);
-  handOver = ToolHandOver(this, DesignScale);
+    for (HeldDrag& drag : *drags) drag = HeldDrag(designScale);
+  rakeDrag = HeldDrag(designScale);
+  rubDrag = HeldDrag(designScale);
+  handOver = ToolHandOver(this, designScale);
 }
 
 void CampFire::startOpening() {
   hintHands[0].run(hint::repeat(hint::glidePass(kPileHint, kHintHands[0].at), kGatheringPasses));
-  scheduleSound("Collect_Sticks", kCollectSticksDelay);
+  soundStep(*this, "Collect_Sticks", kCollectSticksDelay, kCollectSticksSound);
   for (int n = 1; n <= kPieces; ++n)
-    scheduleOnce("StickScale_" + std::to_string(n), kFirstPulseDelay, [this, n] { StickScale(n); });
-}
-
-eng::Audio& CampFire::audio() {
-  return eng::Director::instance().audio();
-}
-
-void CampFire::scheduleSound(const char* step, double delay) {
-  scheduleSoundAs(step, step, delay);
-}
-
-void CampFire::scheduleSoundAs(const std::string& key, const char* step, double delay) {
-  for (const SoundStep& entry : kSoundSteps) {
-    if (std::string(entry.step) != step) continue;
-    scheduleOnce(key, delay, [file = entry.file] { playEffect(file); });
-    return;
-  }
+    scheduleOnce("StickScale_" + std::to_string(n), kFirstPulseDelay, [this, n] { pulseStick(n); });
 }
 
 eng::ParticleSystem* CampFire::addParticles(const std::string& file, eng::Vec2 p, float globalZ) {
@@ -180,32 +132,32 @@ eng::ParticleSystem* CampFire::addParticles(const std::string& file, eng::Vec2 p
   return addChild(std::move(particles));
 }
 
-void CampFire::StickScale(int n) {
+void CampFire::pulseStick(int n) {
   sticks[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
 }
 
-void CampFire::StoneScale(int n) {
+void CampFire::pulseStone(int n) {
   stones[n - 1]->runAction(pulseForever(kPulseUp, kPulseRest, kPulseStep));
 }
 
-void CampFire::StickZorder(int n) {
+void CampFire::lowerStick(int n) {
   sticks[n - 1]->setLocalZOrder(0);
 }
 
-void CampFire::Rake_Come() {
+void CampFire::bringRake() {
   rake->runAction(
       eng::act::easeBackOut(eng::act::moveTo(kRakeComeTime, designPosition(kRakeRest))));
 }
 
-void CampFire::Sticksoncampfiretouch_Method() {
-  layingOpen = 3;
+void CampFire::openLaying() {
+  layingOpen = true;
 }
 
-void CampFire::StonesTouch() {
-  stonesOpen = 3;
+void CampFire::openStones() {
+  stonesOpen = true;
 }
 
-void CampFire::To_MarshmellowView() {
+void CampFire::handOnToMarshmallow() {
   handOnTo(kMarshmallowScene);
 }
 

@@ -31,28 +31,32 @@ class CampFire : public ActivityLayer {
   bool init() override;
 
   // --- scheduled steps (n is 1 to 5) ---------------------------------------
-  void StickScale(int n);
-  void StoneScale(int n);
-  void StickZorder(int n);
-  void Rake_Come();
-  void Sticksoncampfiretouch_Method();
-  void StonesTouch();
-  void To_MarshmellowView();
+  void pulseStick(int n);
+  void pulseStone(int n);
+  void lowerStick(int n);
+  void bringRake();
+  void openLaying();
+  void openStones();
+  void handOnToMarshmallow();
 
-  // Per stick S1-S5: 0 at home, 1 held, 2 on the pile, 3 gathering done.
-  std::array<int, kPieces> stickToPile{};
-  // 0 waiting, 1 held, 2 raking done.
-  int rakeStep = 0;
-  // 3 once sticks may be laid on the fire place.
-  int layingOpen = 0;
-  // Per stick: 0 on the pile, 1 held, 2 laid, 3 laying done.
-  std::array<int, kPieces> stickToFire{};
-  // 3 once stones may be placed.
-  int stonesOpen = 0;
-  // Per stone R1-R5: 0 at home, 1 held, 2 placed, 3 ring done.
-  std::array<int, kPieces> stoneStep{};
-  // 0 waiting, 1 rubbing stick held, 2 fire lit.
-  int rubStep = 0;
+  // A stick or stone of a phase: waiting where it lies, held, on its
+  // target, and handed over once the phase is done.
+  enum class Piece { Waiting, Held, Placed, Done };
+  // The rake and the rubbing stick: waiting, held, their phase done.
+  enum class Tool { Waiting, Held, Done };
+
+  // Sticks S1-S5 gathered onto the pile.
+  std::array<Piece, kPieces> stickToPile{};
+  Tool rakeStep = Tool::Waiting;
+  // Set once sticks may be laid on the fire place.
+  bool layingOpen = false;
+  // The sticks laid from the pile onto the fire place.
+  std::array<Piece, kPieces> stickToFire{};
+  // Set once stones may be placed.
+  bool stonesOpen = false;
+  // Stones R1-R5 set in a ring.
+  std::array<Piece, kPieces> stoneStep{};
+  Tool rubStep = Tool::Waiting;
   // Flips as the fire bar passes each quarter mark.
   bool smokeToggle = false;
   eng::Audio::Handle rakeSound = 0;
@@ -75,12 +79,13 @@ class CampFire : public ActivityLayer {
   void fireLit();
   void phaseDoneCheer();
 
-  // Touch begin, move and end of each phase (activities/campfire/touch.cpp).
-  void pickUpSticksToGather(eng::Vec2 p, const eng::Touch& touch);
-  void pickUpRake(eng::Vec2 p, const eng::Touch& touch);
+  // Touch begin, move and end of each phase (activities/campfire/touch.cpp);
+  // a pick-up that returns true takes the touch from the phases after it.
+  bool pickUpSticksToGather(eng::Vec2 p, const eng::Touch& touch);
+  bool pickUpRake(eng::Vec2 p, const eng::Touch& touch);
   bool pickUpStickToLay(eng::Vec2 p, const eng::Touch& touch);
-  void pickUpStones(eng::Vec2 p, const eng::Touch& touch);
-  void pickUpRubbingStick(eng::Vec2 p, const eng::Touch& touch);
+  bool pickUpStones(eng::Vec2 p, const eng::Touch& touch);
+  bool pickUpRubbingStick(eng::Vec2 p, const eng::Touch& touch);
   void dragSticksToPile(eng::Vec2 p, const eng::Touch& touch);
   void dragRake(eng::Vec2 p, const eng::Touch& touch);
   void dragSticksToFire(eng::Vec2 p, const eng::Touch& touch);
@@ -92,13 +97,23 @@ class CampFire : public ActivityLayer {
   void releaseSticksFromLaying(const eng::Touch& touch);
   void releaseStones(const eng::Touch& touch);
   void releaseRubbingStick(const eng::Touch& touch);
+  bool allGathered() const;
+  bool allLaid() const;
+  bool allRinged() const;
+
+  // The five phases in their touch order: what a touch beginning, moving and
+  // ending does in each, and, for a phase that ends on a lifted finger, its
+  // end test and hand-over.
+  struct PhaseRow {
+    bool (CampFire::*pickUp)(eng::Vec2, const eng::Touch&);
+    void (CampFire::*drag)(eng::Vec2, const eng::Touch&);
+    void (CampFire::*release)(const eng::Touch&);
+    bool (CampFire::*finished)() const;
+    void (CampFire::*done)();
+  };
+  static const PhaseRow kPhases[5];
 
   // Helpers shared by the steps and the rules.
-  static eng::Audio& audio();
-  // Schedules the named one-shot sound step of the scene's step table.
-  void scheduleSound(const char* step, double delay);
-  // The same under another key, for a sound step that is due twice at once.
-  void scheduleSoundAs(const std::string& key, const char* step, double delay);
   eng::ParticleSystem* addParticles(const std::string& file, eng::Vec2 p, float globalZ);
 
   eng::Sprite* pilePatch = nullptr;

@@ -138,4 +138,16 @@ inline constexpr Vec2 kSmokePoint{553.93f, 160.37f};
 inline constexpr Vec2 kFlamePoint{553.93f, 175.37f};
 inline constexpr Vec2 kCleaningSparkle{556.93f, 230.25f};
 
+// The one-shot sounds of the phases, in the order they are heard.
+inline constexpr char kCollectSticksSound[] = "Collect Sticks.mp3";
+inline constexpr char kStickDropSound[] = "stick_drop.mp3";
+inline constexpr char kGoodSound[] = "good_01.mp3";
+inline constexpr char kArrangeSticksSound[] = "Arrange_Sticks.mp3";
+inline constexpr char kStickOnFireSound[] = "stick_put_for_fire1.mp3";
+inline constexpr char kArrangeStonesSound[] = "Arrange_Stones.mp3";
+inline constexpr char kStoneDropSound[] = "stone_place.mp3";
+inline constexpr char kFireInstructionSound[] = "Lightup_Fire.mp3";
+inline constexpr char kGreatJobSound[] = "great_job_02.mp3";
+inline constexpr char kCheerSound[] = "cheer.mp3";
+
 }  // namespace game::campfire

@@ -8,6 +8,8 @@
 #include "activities/campfire/scene.h"
 #include "activities/campfire/tables.h"
 #include "activities/common/glide_home.h"
+#include "activities/common/hit_test.h"
+#include "activities/common/sound_step.h"
 #include "engine/actions/actions.h"
 
 namespace game {
@@ -91,16 +93,11 @@ std::string stepName(const char* prefix, int i, const char* suffix) {
   return prefix + std::to_string(i + 1) + suffix;
 }
 
-bool allAre(const std::array<int, CampFire::kPieces>& states, int state) {
-  return std::all_of(states.begin(), states.end(), [state](int s) { return s == state; });
-}
+using Piece = CampFire::Piece;
+using Tool = CampFire::Tool;
 
-bool contains(const eng::Node* node, Vec2 p) {
-  return node->getBoundingBox().containsPoint(p);
-}
-
-bool overlaps(const eng::Node* a, const eng::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
+bool allAre(const std::array<Piece, CampFire::kPieces>& states, Piece state) {
+  return std::all_of(states.begin(), states.end(), [state](Piece s) { return s == state; });
 }
 
 void stopAndHide(eng::ParticleSystem* effect) {
@@ -113,21 +110,30 @@ void stopAndHide(eng::ParticleSystem* effect) {
 
 // --- touch begin --------------------------------------------------------------
 
+const CampFire::PhaseRow CampFire::kPhases[5] = {
+    {&CampFire::pickUpSticksToGather, &CampFire::dragSticksToPile,
+     &CampFire::releaseSticksFromGathering, &CampFire::allGathered, &CampFire::gatheringDone},
+    {&CampFire::pickUpRake, &CampFire::dragRake, &CampFire::releaseRake, nullptr, nullptr},
+    {&CampFire::pickUpStickToLay, &CampFire::dragSticksToFire, &CampFire::releaseSticksFromLaying,
+     &CampFire::allLaid, &CampFire::layingDone},
+    {&CampFire::pickUpStones, &CampFire::dragStones, &CampFire::releaseStones, &CampFire::allRinged,
+     &CampFire::stonesDone},
+    {&CampFire::pickUpRubbingStick, &CampFire::rub, &CampFire::releaseRubbingStick, nullptr,
+     nullptr},
+};
+
 bool CampFire::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
-  pickUpSticksToGather(p, touch);
-  pickUpRake(p, touch);
-  if (pickUpStickToLay(p, touch)) return true;
-  pickUpStones(p, touch);
-  pickUpRubbingStick(p, touch);
+  for (const PhaseRow& phase : kPhases)
+    if ((this->*phase.pickUp)(p, touch)) break;
   return true;
 }
 
-void CampFire::pickUpSticksToGather(Vec2 p, const eng::Touch& touch) {
+bool CampFire::pickUpSticksToGather(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToPile[i] != 0 || !contains(sticks[i], p)) continue;
+    if (stickToPile[i] != Piece::Waiting || !contains(sticks[i], p)) continue;
     hintHands[0].park(kParked, kParkTime);
-    stickToPile[i] = 1;
+    stickToPile[i] = Piece::Held;
     sticks[i]->stopAllActions();
     // A pulse still due would set the held stick pulsing.
     unschedule(stepName("StickScale_", i, ""));
@@ -135,12 +141,13 @@ void CampFire::pickUpSticksToGather(Vec2 p, const eng::Touch& touch) {
     playEffect(kStickPickUp);
     stickDrags[i].grab(touch, {{sticks[i]}});
   }
+  return false;
 }
 
-void CampFire::pickUpRake(Vec2 p, const eng::Touch& touch) {
-  if (rakeStep != 0 || !contains(rake, p)) return;
+bool CampFire::pickUpRake(Vec2 p, const eng::Touch& touch) {
+  if (rakeStep != Tool::Waiting || !contains(rake, p)) return false;
   hintHands[1].park(kParked, kParkTime);
-  rakeStep = 1;
+  rakeStep = Tool::Held;
   // A rake still sliding in or gliding home would drift off the finger.
   rake->stopAllActions();
   audio().stopEffect(rakeSound);
@@ -148,14 +155,15 @@ void CampFire::pickUpRake(Vec2 p, const eng::Touch& touch) {
   audio().pauseEffect(rakeSound);
   playEffect(kRakePickUp);
   rakeDrag.grab(touch, {{rake}, {rakeZone, kRakeZoneOffset}});
+  return false;
 }
 
 bool CampFire::pickUpStickToLay(Vec2 p, const eng::Touch& touch) {
-  if (layingOpen != 3) return false;
+  if (!layingOpen) return false;
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToFire[i] != 0 || !contains(sticks[i], p)) continue;
+    if (stickToFire[i] != Piece::Waiting || !contains(sticks[i], p)) continue;
     hintHands[2].park(kParked, kParkTime);
-    stickToFire[i] = 1;
+    stickToFire[i] = Piece::Held;
     sticks[i]->stopAllActions();
     playEffect(kStickPickUp);
     stickDrags[i].grab(touch, {{sticks[i]}});
@@ -164,24 +172,25 @@ bool CampFire::pickUpStickToLay(Vec2 p, const eng::Touch& touch) {
   return false;
 }
 
-void CampFire::pickUpStones(Vec2 p, const eng::Touch& touch) {
-  if (stonesOpen != 3) return;
+bool CampFire::pickUpStones(Vec2 p, const eng::Touch& touch) {
+  if (!stonesOpen) return false;
   for (int i = 0; i < kPieces; ++i) {
-    if (stoneStep[i] != 0 || !contains(stones[i], p)) continue;
+    if (stoneStep[i] != Piece::Waiting || !contains(stones[i], p)) continue;
     hintHands[3].park(kParked, kParkTime);
-    stoneStep[i] = 1;
+    stoneStep[i] = Piece::Held;
     stones[i]->setLocalZOrder(kHeldStoneZ);
     stones[i]->stopAllActions();
     unschedule(stepName("StoneScale_", i, ""));
     playEffect(kButtonPress);
     stoneDrags[i].grab(touch, {{stones[i]}});
   }
+  return false;
 }
 
-void CampFire::pickUpRubbingStick(Vec2 p, const eng::Touch& touch) {
-  if (rubStep != 0 || !contains(rubbingStick, p)) return;
+bool CampFire::pickUpRubbingStick(Vec2 p, const eng::Touch& touch) {
+  if (rubStep != Tool::Waiting || !contains(rubbingStick, p)) return false;
   hintHands[4].park(kParked, kParkTime);
-  rubStep = 1;
+  rubStep = Tool::Held;
   rubbingStick->stopAllActions();
   rubbingStick->setLocalZOrder(kHeldZ);
   playEffect(kButtonPress);
@@ -190,25 +199,22 @@ void CampFire::pickUpRubbingStick(Vec2 p, const eng::Touch& touch) {
   audio().pauseEffect(rubSound);
   handOver.barArrives(fireBar, kFireBarAt, 0, kFireBarInTime);
   rubDrag.grab(touch, {{rubbingStick}});
+  return false;
 }
 
 // --- touch move ---------------------------------------------------------------
 
 void CampFire::onTouchMoved(Vec2 p, const eng::Touch& touch) {
-  dragSticksToPile(p, touch);
-  dragRake(p, touch);
-  dragSticksToFire(p, touch);
-  dragStones(p, touch);
-  rub(p, touch);
+  for (const PhaseRow& phase : kPhases) (this->*phase.drag)(p, touch);
 }
 
 void CampFire::dragSticksToPile(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToPile[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
-    if (!overlaps(sticks[i], pilePatch)) continue;
-    scheduleSound(stepName("Stick", i, "_Drop_Sound").c_str(), kDropSoundDelay);
+    if (stickToPile[i] != Piece::Held || !stickDrags[i].follow(touch, p)) continue;
+    if (!meets(sticks[i], pilePatch)) continue;
+    soundStep(*this, stepName("Stick", i, "_Drop_Sound"), kDropSoundDelay, kStickDropSound);
     playEffect(kLanded);
-    stickToPile[i] = 2;
+    stickToPile[i] = Piece::Placed;
     stickDrags[i].drop();
     sticks[i]->runAction(eng::act::parallel({
         eng::act::jumpTo(kJumpTime, designPosition(kPileSpots[i]), kJumpHeight, kJumps),
@@ -219,8 +225,8 @@ void CampFire::dragSticksToPile(Vec2 p, const eng::Touch& touch) {
 }
 
 void CampFire::dragRake(Vec2 p, const eng::Touch& touch) {
-  if (rakeStep != 1 || !rakeDrag.follow(touch, p)) return;
-  if (!overlaps(rakeZone, soil)) return;
+  if (rakeStep != Tool::Held || !rakeDrag.follow(touch, p)) return;
+  if (!meets(rakeZone, soil)) return;
   audio().resumeEffect(rakeSound);
   if (soil->getOpacity() > kSoilDone) return;
   soil->setOpacity(static_cast<std::uint8_t>(soil->getOpacity() + kSoilPerEvent));
@@ -233,12 +239,12 @@ void CampFire::dragRake(Vec2 p, const eng::Touch& touch) {
 
 void CampFire::dragSticksToFire(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToFire[i] != 1 || !stickDrags[i].follow(touch, p)) continue;
-    if (!overlaps(sticks[i], soil)) continue;
-    scheduleSound(stepName("Stick", i, "_OnCampfire_Sound").c_str(), kDropSoundDelay);
+    if (stickToFire[i] != Piece::Held || !stickDrags[i].follow(touch, p)) continue;
+    if (!meets(sticks[i], soil)) continue;
+    soundStep(*this, stepName("Stick", i, "_OnCampfire_Sound"), kDropSoundDelay, kStickOnFireSound);
     playEffect(kLanded);
     if (kLayPraise[i]) playEffect(kLayPraise[i]);
-    stickToFire[i] = 2;
+    stickToFire[i] = Piece::Placed;
     stickDrags[i].drop();
     sticks[i]->runAction(eng::act::sequence({
         eng::act::parallel({
@@ -255,12 +261,12 @@ void CampFire::dragSticksToFire(Vec2 p, const eng::Touch& touch) {
 
 void CampFire::dragStones(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stoneStep[i] != 1 || !stoneDrags[i].follow(touch, p)) continue;
-    if (!overlaps(stones[i], soil)) continue;
-    scheduleSound(stepName("Stone", i, "_Drop_Sound").c_str(), kDropSoundDelay);
+    if (stoneStep[i] != Piece::Held || !stoneDrags[i].follow(touch, p)) continue;
+    if (!meets(stones[i], soil)) continue;
+    soundStep(*this, stepName("Stone", i, "_Drop_Sound"), kDropSoundDelay, kStoneDropSound);
     playEffect(kLanded);
     if (kStonePraise[i]) playEffect(kStonePraise[i]);
-    stoneStep[i] = 2;
+    stoneStep[i] = Piece::Placed;
     stoneDrags[i].drop();
     stones[i]->runAction(
         eng::act::jumpTo(kJumpTime, designPosition(kRingSpots[i]), kJumpHeight, kJumps));
@@ -268,8 +274,8 @@ void CampFire::dragStones(Vec2 p, const eng::Touch& touch) {
 }
 
 void CampFire::rub(Vec2 p, const eng::Touch& touch) {
-  if (rubStep != 1 || !rubDrag.follow(touch, p)) return;
-  if (!overlaps(rubbingStick, rubTarget)) return;
+  if (rubStep != Tool::Held || !rubDrag.follow(touch, p)) return;
+  if (!meets(rubbingStick, rubTarget)) return;
   audio().resumeEffect(rubSound);
   // The bar clamps at 100 %, so it always takes the step.
   fireBarReached(fireBar.count());
@@ -303,14 +309,14 @@ void CampFire::fireBarReached(float m) {
       playEffect(kRubSounds[3]);
       break;
     case FireMark::Lights:
-      rubStep = 2;
+      rubStep = Tool::Done;
       smokeToggle = true;
       // Stopped rather than paused: a paused loop would start again when the
       // exit popup resumes every sound.
       audio().stopEffect(rubSound);
       playEffect(kFireBurning);
       stopAndHide(flamesBefore);
-      scheduleOnce("To_MarshmellowView", kHandOnDelay, [this] { To_MarshmellowView(); });
+      scheduleOnce("To_MarshmellowView", kHandOnDelay, [this] { handOnToMarshmallow(); });
       addParticles(kFire, kFlamePoint, kEffectGlobalZ);
       fireLit();
       break;
@@ -320,24 +326,31 @@ void CampFire::fireBarReached(float m) {
 // --- touch end ----------------------------------------------------------------
 
 void CampFire::onTouchEnded(Vec2, const eng::Touch& touch) {
-  releaseSticksFromGathering(touch);
-  if (allAre(stickToPile, 2)) gatheringDone();
-  releaseRake(touch);
-  releaseSticksFromLaying(touch);
-  if (allAre(stickToFire, 2)) layingDone();
-  releaseStones(touch);
-  if (allAre(stoneStep, 2)) stonesDone();
-  releaseRubbingStick(touch);
+  for (const PhaseRow& phase : kPhases) {
+    (this->*phase.release)(touch);
+    if (phase.finished && (this->*phase.finished)()) (this->*phase.done)();
+  }
+}
+
+bool CampFire::allGathered() const {
+  return allAre(stickToPile, Piece::Placed);
+}
+
+bool CampFire::allLaid() const {
+  return allAre(stickToFire, Piece::Placed);
+}
+
+bool CampFire::allRinged() const {
+  return allAre(stoneStep, Piece::Placed);
 }
 
 void CampFire::releaseSticksFromGathering(const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToPile[i] != 1 || !stickDrags[i].release(touch)) continue;
+    if (stickToPile[i] != Piece::Held || !stickDrags[i].release(touch)) continue;
     const int n = i + 1;
-    glideHome(*sticks[i], designPosition(kStickHomes[i]), kThrowHome,
-              [this, n] { StickZorder(n); });
-    stickToPile[i] = 0;
-    renewPulse(*this, stepName("StickScale_", i, ""), [this, n] { StickScale(n); });
+    glideHome(*sticks[i], designPosition(kStickHomes[i]), kThrowHome, [this, n] { lowerStick(n); });
+    stickToPile[i] = Piece::Waiting;
+    renewPulse(*this, stepName("StickScale_", i, ""), [this, n] { pulseStick(n); });
   }
 }
 
@@ -345,35 +358,35 @@ void CampFire::releaseSticksFromGathering(const eng::Touch& touch) {
 // loop anyway, and a paused one would start again when the exit popup
 // resumes every sound.
 void CampFire::releaseRake(const eng::Touch& touch) {
-  if (rakeStep != 1 || !rakeDrag.release(touch)) return;
+  if (rakeStep != Tool::Held || !rakeDrag.release(touch)) return;
   audio().stopEffect(rakeSound);
   glideHome(*rake, designPosition(kRakeRest), kThrowHome);
-  rakeStep = 0;
+  rakeStep = Tool::Waiting;
 }
 
 void CampFire::releaseSticksFromLaying(const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stickToFire[i] != 1 || !stickDrags[i].release(touch)) continue;
+    if (stickToFire[i] != Piece::Held || !stickDrags[i].release(touch)) continue;
     glideHome(*sticks[i], designPosition(kPileSpots[i]), kThrowHome);
-    stickToFire[i] = 0;
+    stickToFire[i] = Piece::Waiting;
   }
 }
 
 void CampFire::releaseStones(const eng::Touch& touch) {
   for (int i = 0; i < kPieces; ++i) {
-    if (stoneStep[i] != 1 || !stoneDrags[i].release(touch)) continue;
+    if (stoneStep[i] != Piece::Held || !stoneDrags[i].release(touch)) continue;
     glideHome(*stones[i], designPosition(kStoneHomes[i]), kThrowHome);
-    stoneStep[i] = 0;
+    stoneStep[i] = Piece::Waiting;
     const int n = i + 1;
-    renewPulse(*this, stepName("StoneScale_", i, ""), [this, n] { StoneScale(n); });
+    renewPulse(*this, stepName("StoneScale_", i, ""), [this, n] { pulseStone(n); });
   }
 }
 
 void CampFire::releaseRubbingStick(const eng::Touch& touch) {
-  if (rubStep != 1 || !rubDrag.release(touch)) return;
+  if (rubStep != Tool::Held || !rubDrag.release(touch)) return;
   audio().stopEffect(rubSound);
   glideHome(*rubbingStick, designPosition(kRubbingStickRest), kThrowHome);
-  rubStep = 0;
+  rubStep = Tool::Waiting;
 }
 
 }  // namespace game

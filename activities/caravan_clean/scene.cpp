@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "activities/caravan_clean/tables.h"
+#include "activities/common/flicker.h"
 #include "activities/common/hand_on.h"
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
@@ -29,16 +31,6 @@ constexpr char kSofa[] = "Sofa.png";
 constexpr Vec2 kSofaPos{551.94f, 353.05f};
 constexpr char kTable[] = "Table_Carvan.png";
 constexpr Vec2 kTablePos{512, 106.46f};
-constexpr char kBagBack[] = "Bag_Up_Part.png";
-constexpr char kClothPattern[] = "Item_1%d.png";
-constexpr char kBagFront[] = "Bag_Down_Part.png";
-constexpr char kToyBoxBack[] = "Toy_Box_Back.png";
-constexpr char kToyPattern[] = "Item_00%d.png";
-constexpr char kToyBoxFront[] = "Toy_Box_Front.png";
-constexpr float kToyBoxScale = 1.3f;
-constexpr char kDustbinBack[] = "Dust_Up_Part.png";
-constexpr char kFoodPattern[] = "Item_0%d.png";
-constexpr char kDustbinFront[] = "Dust_Bin.png";
 constexpr double kDustbinEntry = 1;
 constexpr double kFoodPulseDelay = 1;
 constexpr char kSprayMist[] = "SPRAY.plist";
@@ -80,30 +72,22 @@ constexpr std::array<ZoneRow, 4> kZones{{
 }};
 
 // --- the opening ----------------------------------------------------------
-constexpr char kFixSuccess[] = "fix_success.mp3";
-constexpr Vec2 kDustbinHint{122.64f, 162.36f};
 constexpr double kOpeningHintWait = 1;
 constexpr double kToolComeAtBuild = 0.01;
 
 // --- the scheduled steps --------------------------------------------------
-constexpr char kDustbinSound[] = "metaldrop.mp3";
-constexpr char kTouchwoodSound[] = "button_touch_Wood.mp3";
 constexpr float kItemPulseUp = 1.1f;
 constexpr float kItemPulseRest = 1.0f;
 constexpr double kItemPulseStep = 0.5;
 constexpr char kBurst[] = "Gen_Par.plist";
 constexpr float kBurstScale = 0.5f;
 constexpr int kBurstZ = 500;
-constexpr Vec2 kDustbinBurstPos{97.35f, 205.20f};
-constexpr Vec2 kToyboxBurstPos{127.10f, 204.00f};
-constexpr Vec2 kClothbagBurstPos{134.31f, 134.40f};
 constexpr char kBurstSound[] = "particles_sound.mp3";
 constexpr double kSqueezeBeat = 0.5;
-constexpr int kToysWaiting = 5;
-constexpr int kClothesWaiting = 10;
-constexpr int kToolsWaiting = 15;
 
 // --- the hand-overs -------------------------------------------------------
+// Food and toys slide out when their phase ends.
+constexpr Vec2 kItemsGone{-500, 100.47f};
 constexpr double kSlideTime = 1;
 constexpr double kLeaveAfter = 2;
 constexpr double kArriveAfter = 3;
@@ -113,28 +97,13 @@ constexpr double kCelebrationShown = 1;
 constexpr double kHintWait = 3;
 constexpr double kHintGlide = 1;
 
-// End of the food phase.
-constexpr char kFoodEndSound[] = "great_job_02.mp3";
-constexpr int kFoodHandingOver = 100;
-constexpr Vec2 kItemsGone{-500, 100.47f};
-constexpr Vec2 kToyHintStart{678.73f, 372.02f};
-constexpr Vec2 kToyBoxHint{134.62f, 172.35f};
-// End of the toy phase.
-constexpr char kToyEndSound[] = "well_done_02.mp3";
-constexpr int kToysHandingOver = 200;
-constexpr Vec2 kBagBackShown{135.62f, 177.34f};
-constexpr Vec2 kBagFrontShown{132.63f, 100.47f};
-constexpr Vec2 kClothHintStart{552.93f, 350.06f};
-constexpr Vec2 kBagHint{143.61f, 92.48f};
-// End of the clothes phase.
-constexpr std::array<const char*, 2> kClothesEndSounds{kFixSuccess, "tada_01.mp3"};
+// End of the tidying: the clothes and the table leave.
 constexpr Vec2 kClothesGone{-300, 100.47f};
 constexpr Vec2 kTableGone{512, -400};
 constexpr Vec2 kFrameShown{59, 384.95f};
 // End of a tool phase.
 // A finished bar stays at 99 %, so its full test does not fire again.
 constexpr char kBarStays[] = "";
-constexpr int kToolFinished = 19;
 constexpr double kFrameAway = 2;
 struct ToolPhaseEnd {
   std::array<const char*, 3> sounds;  // played after every effect is stopped
@@ -204,18 +173,18 @@ bool CaravanCleaning::init() {
   if (!ActivityLayer::init()) return false;
   viewScale(this);
   bridge::Quabbitone::removeQuabbitoneRewardListener();
-  eng::Director::instance().audio().preloadEffect(kFixSuccess);
+  audio().preloadEffect(kFixSuccess);
   readWinSize();
   enableBackKey();
-  handOver = ToolHandOver(this, DesignScale);
+  handOver = ToolHandOver(this, designScale);
 
   buildRoom();
   buildTidying();
   buildTools();
   buildOverlays();
 
-  hintHand.run(hintPasses(kHintStart, kDustbinHint), kOpeningHintWait);
-  scheduleOnce("ToolCome_Sound", kToolComeAtBuild, [this] { ToolCome_Sound(); });
+  hintHand.run(hintPasses(kHintStart, kTidying[Food].hintTarget), kOpeningHintWait);
+  soundStep(*this, "ToolCome_Sound", kToolComeAtBuild, kToolComeSound);
 
   registerTouchListener();
   addBackKeyListener();
@@ -232,32 +201,36 @@ void CaravanCleaning::buildRoom() {
   table = addSprite(kTable, kTablePos);
 }
 
+// The containers are added last phase first, so the first drawn on top.
 void CaravanCleaning::buildTidying() {
-  bagBack = addSprite(kBagBack, kBagBackWaiting);
-  for (std::size_t i = 0; i < clothes.size(); ++i)
-    clothes[i] = addSprite(numberedImage(kClothPattern, static_cast<int>(i) + 1), kClothHomes[i]);
-  bagFront = addSprite(kBagFront, kBagFrontWaiting);
+  buildContainer(Clothes);
+  buildContainer(Toys);
+  buildContainer(Food);
+}
 
-  toyBoxBack = addSprite(kToyBoxBack, kToyBoxBackWaiting, 0, kToyBoxScale);
-  for (std::size_t i = 0; i < toys.size(); ++i)
-    toys[i] = addSprite(numberedImage(kToyPattern, static_cast<int>(i) + 1), kToyHomes[i]);
-  toyBoxFront = addSprite(kToyBoxFront, kToyBoxFrontWaiting, 0, kToyBoxScale);
-
-  dustbinBack = addSprite(kDustbinBack, kDustbinBackWaiting);
-  dustbinBack->runAction(
-      eng::act::easeBackOut(eng::act::moveTo(kDustbinEntry, designPosition(kDustbinBackShown))));
-  for (std::size_t i = 0; i < foods.size(); ++i) {
-    eng::Sprite* food =
-        addSprite(numberedImage(kFoodPattern, static_cast<int>(i) + 1), kFoodHomes[i]);
-    food->runAction(eng::act::sequence({
-        eng::act::delay(kFoodPulseDelay),
-        eng::act::call([this, food] { Food_Scale(food); }),
-    }));
-    foods[i] = food;
+void CaravanCleaning::buildContainer(TidyPhase phase) {
+  const TidyRow& row = kTidying[phase];
+  eng::Sprite* back = addSprite(row.back.image, row.back.waiting, 0, row.containerScale);
+  containerBacks[phase] = back;
+  if (phase == Food)
+    back->runAction(
+        eng::act::easeBackOut(eng::act::moveTo(kDustbinEntry, designPosition(row.back.shown))));
+  for (std::size_t i = 0; i < row.homes.size(); ++i) {
+    eng::Sprite* item =
+        addSprite(numberedImage(row.itemPattern, static_cast<int>(i) + 1), row.homes[i]);
+    if (phase == Food) {
+      item->runAction(eng::act::sequence({
+          eng::act::delay(kFoodPulseDelay),
+          eng::act::call([this, item] { pulseItem(item); }),
+      }));
+    }
+    items[phase].push_back(item);
   }
-  dustbinFront = addSprite(kDustbinFront, kDustbinFrontWaiting);
-  dustbinFront->runAction(
-      eng::act::easeBackOut(eng::act::moveTo(kDustbinEntry, designPosition(kDustbinFrontShown))));
+  eng::Sprite* front = addSprite(row.front.image, row.front.waiting, 0, row.containerScale);
+  containerFronts[phase] = front;
+  if (phase == Food)
+    front->runAction(
+        eng::act::easeBackOut(eng::act::moveTo(kDustbinEntry, designPosition(row.front.shown))));
 }
 
 void CaravanCleaning::buildTools() {
@@ -279,7 +252,7 @@ void CaravanCleaning::buildTools() {
 }
 
 void CaravanCleaning::buildOverlays() {
-  hintHand = HintHand(addSprite(kHintHand, kHintStart), DesignScale);
+  hintHand = HintHand(addSprite(kHintHand, kHintStart), designScale);
 
   for (std::size_t i = 0; i < arrows.size(); ++i) {
     eng::Sprite* arrow = addSprite(kArrow, kArrows[i].position);
@@ -292,7 +265,7 @@ void CaravanCleaning::buildOverlays() {
 
   progressFrame = addSprite(kProgressFrame, kFrameWaiting);
   for (int tool = 0; tool < kToolCount; ++tool)
-    bars[tool] = CountedBar(progressFrame, CountedBar::addFill(*this, kFill, kFillPos, DesignScale),
+    bars[tool] = CountedBar(progressFrame, CountedBar::addFill(*this, kFill, kFillPos, designScale),
                             tool == Spray ? kSprayStep : kWipeStep);
 
   for (std::size_t i = 0; i < zones.size(); ++i) {
@@ -324,48 +297,12 @@ void CaravanCleaning::later(const std::string& step, double delay, std::function
   scheduleOnce(step + "#" + std::to_string(++laterCount), delay, std::move(fn));
 }
 
-void CaravanCleaning::ToolCome_Sound() {
-  playEffect(kToolComeSound);
+void CaravanCleaning::pulseItem(eng::Node* item) {
+  item->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
 }
 
-void CaravanCleaning::ToolBack_Sound() {
-  playEffect(kToolBackSound);
-}
-
-void CaravanCleaning::Dustbin_Sound() {
-  playEffect(kDustbinSound);
-}
-
-void CaravanCleaning::Touchwood_Sound() {
-  playEffect(kTouchwoodSound);
-}
-
-void CaravanCleaning::rendomsound() {
-  playPraiseSound();
-}
-
-void CaravanCleaning::Food_Scale(eng::Node* food) {
-  food->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
-}
-
-void CaravanCleaning::Toys_Scale(eng::Node* toy) {
-  toy->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
-}
-
-void CaravanCleaning::Cloth_Scale(eng::Node* cloth) {
-  cloth->runAction(pulseForever(kItemPulseUp, kItemPulseRest, kItemPulseStep));
-}
-
-void CaravanCleaning::Food_ZOrder_0() {
-  for (eng::Sprite* food : foods) food->setLocalZOrder(0);
-}
-
-void CaravanCleaning::Toys_ZOrder_0() {
-  for (eng::Sprite* toy : toys) toy->setLocalZOrder(0);
-}
-
-void CaravanCleaning::Cloths_ZOrder_0() {
-  for (eng::Sprite* cloth : clothes) cloth->setLocalZOrder(0);
+void CaravanCleaning::lowerItems(TidyPhase phase) {
+  for (eng::Sprite* item : items[phase]) item->setLocalZOrder(0);
 }
 
 eng::ParticleSystem* CaravanCleaning::addBurst(const char* file, Vec2 position, float scale,
@@ -377,49 +314,17 @@ eng::ParticleSystem* CaravanCleaning::addBurst(const char* file, Vec2 position, 
   return addChild(std::move(burst), z);
 }
 
-void CaravanCleaning::Dustbin_Particle() {
-  dustbinBurst = addBurst(kBurst, designPosition(kDustbinBurstPos), kBurstScale, kBurstZ);
+void CaravanCleaning::burstOver(TidyPhase phase) {
+  tidyBursts[phase] =
+      addBurst(kBurst, designPosition(kTidying[phase].burstAt), kBurstScale, kBurstZ);
   playEffect(kBurstSound);
 }
 
-void CaravanCleaning::Toybox_Particle() {
-  toyboxBurst = addBurst(kBurst, designPosition(kToyboxBurstPos), kBurstScale, kBurstZ);
-  playEffect(kBurstSound);
+void CaravanCleaning::squeezeSpray() {
+  flicker(*tools[Spray], *sprayFrameB, kSqueezeBeat);
 }
 
-void CaravanCleaning::Clothbag_Particle() {
-  clothbagBurst = addBurst(kBurst, designPosition(kClothbagBurstPos), kBurstScale, kBurstZ);
-  playEffect(kBurstSound);
-}
-
-void CaravanCleaning::Tool3_Animation() {
-  tools[Spray]->runAction(eng::act::repeatForever(eng::act::sequence({
-      eng::act::delay(kSqueezeBeat),
-      eng::act::hide(),
-      eng::act::delay(kSqueezeBeat),
-      eng::act::show(),
-  })));
-  sprayFrameB->runAction(eng::act::repeatForever(eng::act::sequence({
-      eng::act::delay(kSqueezeBeat),
-      eng::act::show(),
-      eng::act::delay(kSqueezeBeat),
-      eng::act::hide(),
-  })));
-}
-
-void CaravanCleaning::Var_All5() {
-  slotState.fill(kToysWaiting);
-}
-
-void CaravanCleaning::Var_All10() {
-  slotState.fill(kClothesWaiting);
-}
-
-void CaravanCleaning::Var_All15() {
-  slotState.fill(kToolsWaiting);
-}
-
-void CaravanCleaning::To_WashDressup_View() {
+void CaravanCleaning::handOnToWash() {
   handOnTo(kHandOnClassName);
 }
 
@@ -433,51 +338,39 @@ void CaravanCleaning::celebrate() {
   }));
 }
 
-void CaravanCleaning::foodPhaseEnd() {
-  playEffect(kFoodEndSound);
-  slotState.fill(kFoodHandingOver);
-  scheduleOnce("Var_All5", kNextStepAfter, [this] { Var_All5(); });
+// A tidying phase hands over: its items wait in their handed-over state
+// until the next phase's step opens it, its container slides off, and the
+// next phase comes in, or after the clothes the cleaning.
+void CaravanCleaning::tidyPhaseEnd(TidyPhase phase) {
+  const TidyRow& row = kTidying[phase];
+  for (const char* sound : row.endSounds) playEffect(sound);
+  for (std::size_t k = 0; k < items[phase].size(); ++k) slotState[k] = row.handedOver;
+  scheduleOnce(row.nextStep, kNextStepAfter, [this, next = row.next] { slotState.fill(next); });
 
-  handOver.toolLeaves({dustbinBack}, leaving(kDustbinBackWaiting));
-  handOver.toolLeaves({dustbinFront}, leaving(kDustbinFrontWaiting));
-  for (eng::Sprite* food : foods)
-    food->runAction(after(kLeaveAfter, eng::act::moveTo(kSlideTime, designPosition(kItemsGone))));
-
-  handOver.toolArrives({toyBoxBack}, {kToyBoxBackShown, kArriveAfter});
-  handOver.toolArrives({toyBoxFront}, {kToyBoxFrontShown, kArriveAfter});
-  for (eng::Sprite* toy : toys)
-    toy->runAction(after(kNextStepAfter, eng::act::call([this, toy] { Toys_Scale(toy); })));
-
-  hintHand.run(nextHintPasses(kToyHintStart, kToyBoxHint), kHintWait);
+  handOver.toolLeaves({containerBacks[phase]}, leaving(row.back.waiting));
+  handOver.toolLeaves({containerFronts[phase]}, leaving(row.front.waiting));
+  if (phase == Clothes) {
+    startCleaning();
+    return;
+  }
+  for (eng::Sprite* item : items[phase])
+    item->runAction(after(kLeaveAfter, eng::act::moveTo(kSlideTime, designPosition(kItemsGone))));
+  openTidyPhase(static_cast<TidyPhase>(phase + 1));
 }
 
-void CaravanCleaning::toyPhaseEnd() {
-  playEffect(kToyEndSound);
-  for (std::size_t i = 0; i < toys.size(); ++i) slotState[i] = kToysHandingOver;
-  scheduleOnce("Var_All10", kNextStepAfter, [this] { Var_All10(); });
-
-  handOver.toolLeaves({toyBoxBack}, leaving(kToyBoxBackWaiting));
-  handOver.toolLeaves({toyBoxFront}, leaving(kToyBoxFrontWaiting));
-  for (eng::Sprite* toy : toys)
-    toy->runAction(after(kLeaveAfter, eng::act::moveTo(kSlideTime, designPosition(kItemsGone))));
-
-  handOver.toolArrives({bagBack}, {kBagBackShown, kArriveAfter});
-  handOver.toolArrives({bagFront}, {kBagFrontShown, kArriveAfter});
-  for (eng::Sprite* cloth : clothes)
-    cloth->runAction(after(kNextStepAfter, eng::act::call([this, cloth] { Cloth_Scale(cloth); })));
-
-  hintHand.run(nextHintPasses(kClothHintStart, kBagHint), kHintWait);
+void CaravanCleaning::openTidyPhase(TidyPhase phase) {
+  const TidyRow& row = kTidying[phase];
+  handOver.toolArrives({containerBacks[phase]}, {row.back.shown, kArriveAfter});
+  handOver.toolArrives({containerFronts[phase]}, {row.front.shown, kArriveAfter});
+  for (eng::Sprite* item : items[phase])
+    item->runAction(after(kNextStepAfter, eng::act::call([this, item] { pulseItem(item); })));
+  hintHand.run(nextHintPasses(row.hintStart, row.hintTarget), kHintWait);
 }
 
-void CaravanCleaning::clothesPhaseEnd() {
-  clothesEnded = 1;
-  for (const char* sound : kClothesEndSounds) playEffect(sound);
+void CaravanCleaning::startCleaning() {
   celebrate();
-  scheduleOnce("Var_All15", kNextStepAfter, [this] { Var_All15(); });
-
-  handOver.toolLeaves({bagBack}, leaving(kBagBackWaiting));
-  handOver.toolLeaves({bagFront}, leaving(kBagFrontWaiting));
-  handOver.toolLeaves({clothes[0], clothes[1], clothes[2], clothes[3]}, leaving(kClothesGone));
+  const std::vector<eng::Sprite*>& clothes = items[Clothes];
+  handOver.toolLeaves({clothes.begin(), clothes.end()}, leaving(kClothesGone));
   handOver.toolLeaves({table}, leaving(kTableGone));
 
   handOver.toolArrives({tools[Scrubber]}, {kTools[Scrubber].home, kArriveAfter});
@@ -494,11 +387,11 @@ void CaravanCleaning::toolPhaseEnd(int tool) {
   handOver.barLeaves(bar, {.away = kFrameWaiting, .fillAway = end.fillGone}, kBarStays);
   if (end.frameReturns) handOver.barArrives(bar, kFrameShown, kSlideTime + kFrameAway);
 
-  eng::Director::instance().audio().stopAllEffects();
+  audio().stopAllEffects();
   for (const char* sound : end.sounds)
     if (sound) playEffect(sound);
   celebrate();
-  slotState[tool] = kToolFinished;
+  slotState[tool] = Slot::ToolFinished;
   toolDrags[tool].drop();
 
   if (tool == Spray) {
@@ -523,7 +416,7 @@ void CaravanCleaning::toolPhaseEnd(int tool) {
   zones[tool]->runAction(eng::act::moveTo(kZoneParkTime, designPosition(kZoneParked)));
 
   if (tool == Towel) {
-    scheduleOnce("To_WashDressup_View", kHandOnAfter, [this] { To_WashDressup_View(); });
+    scheduleOnce("To_WashDressup_View", kHandOnAfter, [this] { handOnToWash(); });
     return;
   }
   const int next = tool + 1;

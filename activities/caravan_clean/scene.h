@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "activities/caravan_clean/tables.h"
 #include "activities/common/activity_frame.h"
 #include "activities/common/counted_bar.h"
 #include "activities/common/held_drag.h"
@@ -36,38 +38,21 @@ class CaravanCleaning : public ActivityLayer {
   static constexpr int kToolCount = 4;
 
   // --- scheduled steps ----------------------------------------------------
-  void ToolCome_Sound();
-  void ToolBack_Sound();
-  void Dustbin_Sound();
-  void Touchwood_Sound();
-  void rendomsound();
   // The pulse of one item waiting at home (each item runs its own).
-  void Food_Scale(eng::Node* food);
-  void Toys_Scale(eng::Node* toy);
-  void Cloth_Scale(eng::Node* cloth);
-  void Food_ZOrder_0();
-  void Toys_ZOrder_0();
-  void Cloths_ZOrder_0();
-  void Dustbin_Particle();
-  void Toybox_Particle();
-  void Clothbag_Particle();
-  void Tool3_Animation();
-  void Var_All5();
-  void Var_All10();
-  void Var_All15();
-  void To_WashDressup_View();
+  void pulseItem(eng::Node* item);
+  void lowerItems(caravan_clean::TidyPhase phase);
+  void burstOver(caravan_clean::TidyPhase phase);
+  void squeezeSpray();
+  void handOnToWash();
 
   // Slot i holds the state of the i-th object of the current phase.
-  std::array<int, 6> slotState{};
+  std::array<caravan_clean::Slot, 6> slotState{};
   // The looping sounds of the four tools, by tool.
   std::array<unsigned, kToolCount> toolSound{};
-  // The most recent burst of each kind; earlier ones stay in the scene.
-  eng::ParticleSystem* dustbinBurst = nullptr;
-  eng::ParticleSystem* toyboxBurst = nullptr;
-  eng::ParticleSystem* clothbagBurst = nullptr;
+  // The most recent burst over each container, and over a spot; earlier
+  // ones stay in the scene.
+  std::array<eng::ParticleSystem*, caravan_clean::kTidyPhases> tidyBursts{};
   eng::ParticleSystem* spotBurst = nullptr;
-  // Set once the clothes phase has ended, so it ends only once.
-  int clothesEnded = 0;
 
  protected:
   bool onTouchBegan(eng::Vec2 p, const eng::Touch& touch) override;
@@ -77,13 +62,14 @@ class CaravanCleaning : public ActivityLayer {
  private:
   void buildRoom();
   void buildTidying();
+  void buildContainer(caravan_clean::TidyPhase phase);
   void buildTools();
   void buildOverlays();
 
   // --- hand-overs (activities/caravan_clean/scene.cpp) ----------------------------------
-  void foodPhaseEnd();
-  void toyPhaseEnd();
-  void clothesPhaseEnd();
+  void tidyPhaseEnd(caravan_clean::TidyPhase phase);
+  void openTidyPhase(caravan_clean::TidyPhase phase);
+  void startCleaning();
   void toolPhaseEnd(int tool);
   void celebrate();
   void showArrowsLater(int tool, double delay);
@@ -91,15 +77,14 @@ class CaravanCleaning : public ActivityLayer {
   void parkSpot(eng::Sprite* spot);
 
   // --- play (activities/caravan_clean/touch.cpp) ----------------------------------------
-  void takeItems(eng::Vec2 p, const eng::Touch& touch);
+  void takeItems(caravan_clean::TidyPhase phase, eng::Vec2 p, const eng::Touch& touch);
   void takeTool(eng::Vec2 p, const eng::Touch& touch);
-  void moveFood(eng::Vec2 p, const eng::Touch& touch);
-  void moveToys(eng::Vec2 p, const eng::Touch& touch);
-  void moveClothes(eng::Vec2 p, const eng::Touch& touch);
+  void moveItems(caravan_clean::TidyPhase phase, eng::Vec2 p, const eng::Touch& touch);
+  void dropItem(caravan_clean::TidyPhase phase, std::size_t k);
   void wipe(int tool, eng::Vec2 p, const eng::Touch& touch);
   void spray(eng::Vec2 p, const eng::Touch& touch);
   void barFullTest(int tool);
-  void releaseItems(const eng::Touch& touch);
+  void releaseItems(caravan_clean::TidyPhase phase, const eng::Touch& touch);
   void releaseTool(const eng::Touch& touch);
 
   // A one-shot step that may be pending more than once (two drops within
@@ -111,15 +96,10 @@ class CaravanCleaning : public ActivityLayer {
 
   std::array<eng::Sprite*, 12> spots{};
   eng::Sprite* table = nullptr;
-  eng::Sprite* bagBack = nullptr;
-  std::array<eng::Sprite*, 4> clothes{};
-  eng::Sprite* bagFront = nullptr;
-  eng::Sprite* toyBoxBack = nullptr;
-  std::array<eng::Sprite*, 5> toys{};
-  eng::Sprite* toyBoxFront = nullptr;
-  eng::Sprite* dustbinBack = nullptr;
-  std::array<eng::Sprite*, 6> foods{};
-  eng::Sprite* dustbinFront = nullptr;
+  // By tidying phase: the items, and their container's back and front.
+  std::array<std::vector<eng::Sprite*>, caravan_clean::kTidyPhases> items;
+  std::array<eng::Sprite*, caravan_clean::kTidyPhases> containerBacks{};
+  std::array<eng::Sprite*, caravan_clean::kTidyPhases> containerFronts{};
   eng::ParticleSystem* sprayMist = nullptr;
   std::array<eng::Sprite*, kToolCount> tools{};
   eng::Sprite* sprayFrameB = nullptr;

@@ -1,19 +1,42 @@
-// The places the caravan cleaning's scene and its play share: the items'
-// homes, the containers' waiting and shown places, the spots, the tools and
-// the guide arrows. Design points.
+// The caravan cleaning's tables, shared by its scene and its play: the
+// tidying phases as rows, the dirt spots, the tools and the guide arrows.
+// Design points.
 #pragma once
 
 #include <array>
 #include <span>
 
+#include "app/scene_frame.h"
 #include "engine/core/math.h"
 
 namespace game::caravan_clean {
 
 using eng::Vec2;
 
-// --- items to tidy: an item dropped anywhere but in its container flies
-// back to its home ------------------------------------------------------
+// --- what each slot holds: the i-th object of the phase under way ---------
+enum class Slot {
+  FoodWaiting,
+  FoodHeld,
+  FoodInBin,
+  FoodHandedOver,
+  ToyWaiting,
+  ToyHeld,
+  ToyInBox,
+  ToysHandedOver,
+  ClothWaiting,
+  ClothHeld,
+  ClothInBag,
+  ClothesHandedOver,
+  ToolWaiting,
+  ToolInUse,
+  ToolFinished,
+};
+
+// --- the tidying phases: food into the dustbin, toys into the toy box,
+// clothes into the cloth bag. An item dropped anywhere but in its container
+// flies back to its home ------------------------------------------------
+enum TidyPhase { Food, Toys, Clothes, kTidyPhases };
+
 constexpr std::array<Vec2, 6> kFoodHomes{{
     {634.80f, 232.25f},
     {745.62f, 223.26f},
@@ -36,17 +59,196 @@ constexpr std::array<Vec2, 4> kClothHomes{{
     {902.36f, 174.35f},
 }};
 
-// --- the containers: waiting off-screen and in place ----------------------
-constexpr Vec2 kBagBackWaiting{-300, 177.34f};
-constexpr Vec2 kBagFrontWaiting{-300, 100.47f};
-constexpr Vec2 kToyBoxBackWaiting{-300, 171.35f};
-constexpr Vec2 kToyBoxFrontWaiting{-300, 114.44f};
-constexpr Vec2 kToyBoxBackShown{125.64f, 171.35f};
-constexpr Vec2 kToyBoxFrontShown{120.65f, 114.44f};
-constexpr Vec2 kDustbinBackWaiting{-200, 198.31f};
-constexpr Vec2 kDustbinFrontWaiting{-200, 100.47f};
-constexpr Vec2 kDustbinBackShown{109.66f, 198.31f};
-constexpr Vec2 kDustbinFrontShown{109.66f, 100.47f};
+constexpr char kPickUpSound[] = "pick_up_general_item.mp3";
+constexpr std::array<const char*, 1> kPickUpSounds{kPickUpSound};
+constexpr std::array<const char*, 5> kToyPickUpSounds{kPickUpSound, "36880.mp3", kPickUpSound,
+                                                      "36879.mp3", kPickUpSound};
+constexpr std::array<const char*, 1> kFoodDropSounds{"open_the_popup.mp3"};
+constexpr std::array<const char*, 1> kToyDropSounds{kClickSound};
+constexpr std::array<const char*, 4> kClothDropSounds{"41408.mp3", kClickSound, kClickSound,
+                                                      "41408.mp3"};
+constexpr std::array<Vec2, 6> kBinPoints{{
+    {109.66f, 45.56f},
+    {109.66f, 45.56f},
+    {101.66f, 45.56f},
+    {109.66f, 60.56f},
+    {109.66f, 45.56f},
+    {109.66f, 45.56f},
+}};
+constexpr std::array<Vec2, 1> kToyBoxPoints{{{122.64f, 81.50f}}};
+constexpr std::array<Vec2, 4> kBagPoints{{
+    {185.54f, 105.46f},
+    {93.69f, 129.42f},
+    {88.70f, 116.44f},
+    {188.53f, 132.41f},
+}};
+
+// How a container answers an item dropped into it: the dustbin shakes, the
+// toy box hops, the bag takes it quietly.
+enum class Answer { Shake, Hop, None };
+// What follows a drop a second later, in the order listed: the burst over
+// the container, the container's own sound, a praise clip.
+enum class AfterDrop { Burst, Sound, Praise };
+struct DropStep {
+  AfterDrop what;
+  const char* step;  // the scheduled step's name
+};
+constexpr std::array<DropStep, 3> kFoodDropSteps{{
+    {AfterDrop::Sound, "Dustbin_Sound"},
+    {AfterDrop::Praise, "rendomsound"},
+    {AfterDrop::Burst, "Dustbin_Particle"},
+}};
+constexpr std::array<DropStep, 3> kToyDropSteps{{
+    {AfterDrop::Burst, "Toybox_Particle"},
+    {AfterDrop::Sound, "Touchwood_Sound"},
+    {AfterDrop::Praise, "rendomsound"},
+}};
+constexpr std::array<DropStep, 2> kClothDropSteps{{
+    {AfterDrop::Burst, "Clothbag_Particle"},
+    {AfterDrop::Praise, "rendomsound"},
+}};
+
+constexpr char kFixSuccess[] = "fix_success.mp3";
+constexpr std::array<const char*, 1> kFoodEndSounds{"great_job_02.mp3"};
+constexpr std::array<const char*, 1> kToyEndSounds{"well_done_02.mp3"};
+constexpr std::array<const char*, 2> kClothesEndSounds{kFixSuccess, "tada_01.mp3"};
+
+// A container is two sprites with the items drawn between them; it waits
+// off-screen until its phase.
+struct ContainerPart {
+  const char* image;
+  Vec2 waiting;
+  Vec2 shown;
+};
+
+// Where the hint hand starts, above the first food.
+constexpr Vec2 kHintStart{445.11f, 343.07f};
+
+// One tidying phase, in the order its play uses it. A span of one entry
+// holds for every item.
+struct TidyRow {
+  const char* itemPattern;
+  std::span<const Vec2> homes;
+  ContainerPart back;
+  ContainerPart front;
+  float containerScale;
+  // Taking: the state an item waits in and is held in, and its sound.
+  Slot waiting;
+  Slot held;
+  std::span<const char* const> pickUpSounds;
+  // Dropping: the part of the container an item has to meet, its sound,
+  // where it jumps to (how high, to what scale, 0 keeping its own; hidden
+  // there or not), the container's answer and what follows.
+  bool dropsOnBack;
+  std::span<const char* const> dropSounds;
+  std::span<const Vec2> dropPoints;
+  float jump;
+  float dropScale;
+  bool hidesInside;
+  Answer answer;
+  Slot dropped;
+  std::span<const DropStep> afterDrop;
+  const char* containerSound;
+  Vec2 burstAt;
+  // Letting go: the glide home, with back-out easing or straight.
+  bool backOutHome;
+  // The end: its sounds, the state its items are handed over in, and the
+  // step that opens the next phase with the state it waits in.
+  std::span<const char* const> endSounds;
+  Slot handedOver;
+  const char* nextStep;
+  Slot next;
+  // The hint hand's passes once the phase is open.
+  Vec2 hintStart;
+  Vec2 hintTarget;
+};
+
+constexpr std::array<TidyRow, kTidyPhases> kTidying{{
+    {.itemPattern = "Item_0%d.png",
+     .homes = kFoodHomes,
+     .back = {"Dust_Up_Part.png", {-200, 198.31f}, {109.66f, 198.31f}},
+     .front = {"Dust_Bin.png", {-200, 100.47f}, {109.66f, 100.47f}},
+     .containerScale = 1,
+     .waiting = Slot::FoodWaiting,
+     .held = Slot::FoodHeld,
+     .pickUpSounds = kPickUpSounds,
+     .dropsOnBack = false,
+     .dropSounds = kFoodDropSounds,
+     .dropPoints = kBinPoints,
+     .jump = 250,
+     .dropScale = 0,
+     .hidesInside = true,
+     .answer = Answer::Shake,
+     .dropped = Slot::FoodInBin,
+     .afterDrop = kFoodDropSteps,
+     .containerSound = "metaldrop.mp3",
+     .burstAt = {97.35f, 205.20f},
+     .backOutHome = false,
+     .endSounds = kFoodEndSounds,
+     .handedOver = Slot::FoodHandedOver,
+     .nextStep = "Var_All5",
+     .next = Slot::ToyWaiting,
+     .hintStart = kHintStart,
+     .hintTarget = {122.64f, 162.36f}},
+    {.itemPattern = "Item_00%d.png",
+     .homes = kToyHomes,
+     .back = {"Toy_Box_Back.png", {-300, 171.35f}, {125.64f, 171.35f}},
+     .front = {"Toy_Box_Front.png", {-300, 114.44f}, {120.65f, 114.44f}},
+     .containerScale = 1.3f,
+     .waiting = Slot::ToyWaiting,
+     .held = Slot::ToyHeld,
+     .pickUpSounds = kToyPickUpSounds,
+     .dropsOnBack = false,
+     .dropSounds = kToyDropSounds,
+     .dropPoints = kToyBoxPoints,
+     .jump = 250,
+     .dropScale = 0.4f,
+     .hidesInside = true,
+     .answer = Answer::Hop,
+     .dropped = Slot::ToyInBox,
+     .afterDrop = kToyDropSteps,
+     .containerSound = "button_touch_Wood.mp3",
+     .burstAt = {127.10f, 204.00f},
+     .backOutHome = false,
+     .endSounds = kToyEndSounds,
+     .handedOver = Slot::ToysHandedOver,
+     .nextStep = "Var_All10",
+     .next = Slot::ClothWaiting,
+     .hintStart = {678.73f, 372.02f},
+     .hintTarget = {134.62f, 172.35f}},
+    {.itemPattern = "Item_1%d.png",
+     .homes = kClothHomes,
+     .back = {"Bag_Up_Part.png", {-300, 177.34f}, {135.62f, 177.34f}},
+     .front = {"Bag_Down_Part.png", {-300, 100.47f}, {132.63f, 100.47f}},
+     .containerScale = 1,
+     .waiting = Slot::ClothWaiting,
+     .held = Slot::ClothHeld,
+     .pickUpSounds = kPickUpSounds,
+     .dropsOnBack = true,
+     .dropSounds = kClothDropSounds,
+     .dropPoints = kBagPoints,
+     .jump = 150,
+     .dropScale = 0.8f,
+     .hidesInside = false,
+     .answer = Answer::None,
+     .dropped = Slot::ClothInBag,
+     .afterDrop = kClothDropSteps,
+     .containerSound = nullptr,
+     .burstAt = {134.31f, 134.40f},
+     .backOutHome = true,
+     .endSounds = kClothesEndSounds,
+     .handedOver = Slot::ClothesHandedOver,
+     .nextStep = "Var_All15",
+     .next = Slot::ToolWaiting,
+     .hintStart = {552.93f, 350.06f},
+     .hintTarget = {143.61f, 92.48f}},
+}};
+
+// The entry of `entries` for item `k`: its own, or the one entry for all.
+template <typename T>
+constexpr const T& perItem(std::span<const T> entries, std::size_t k) {
+  return entries.size() == 1 ? entries[0] : entries[k];
+}
 
 // --- dirt spots S1-S12 ------------------------------------------------------
 struct SpotRow {
@@ -85,9 +287,6 @@ constexpr std::array<ToolRow, 4> kTools{{
     {{-200, 298.14f}, 1, {144.61f, 298.14f}},
     {{-200, 298.14f}, 1, {140.64f, 298.14f}},
 }};
-
-// --- the hint hand's start ---------------------------------------------------
-constexpr Vec2 kHintStart{445.11f, 343.07f};
 
 // --- guide arrows: each marks one spot (by number) for one tool -----------
 struct ArrowRow {

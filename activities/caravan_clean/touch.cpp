@@ -2,10 +2,13 @@
 // drops into its container and a held tool cleans its spots, and what a
 // lifted finger sends home; the slots say what is held.
 #include <cstdint>
+#include <utility>
 
 #include "activities/caravan_clean/scene.h"
 #include "activities/caravan_clean/tables.h"
 #include "activities/common/glide_home.h"
+#include "activities/common/hit_test.h"
+#include "activities/common/praise_sound.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -15,24 +18,8 @@ namespace {
 using eng::Vec2;
 using namespace caravan_clean;
 
-// --- slot values --------------------------------------------------------------
-constexpr int kFoodWaiting = 0;
-constexpr int kFoodHeld = 1;
-constexpr int kFoodInBin = 4;
-constexpr int kToyWaiting = 5;
-constexpr int kToyHeld = 6;
-constexpr int kToyInBox = 9;
-constexpr int kClothWaiting = 10;
-constexpr int kClothHeld = 11;
-constexpr int kClothInBag = 14;
-constexpr int kToolWaiting = 15;
-constexpr int kToolInUse = 16;
-
 // --- taking ---------------------------------------------------------------------
 constexpr int kHeldZ = 5;
-constexpr char kPickUpSound[] = "pick_up_general_item.mp3";
-constexpr std::array<const char*, 5> kToyPickUpSounds{kPickUpSound, "36880.mp3", kPickUpSound,
-                                                      "36879.mp3", kPickUpSound};
 struct ToolPlay {
   const char* loop;
   bool silentUntilSpot;  // the loop starts paused and plays once the zone meets a spot
@@ -46,40 +33,17 @@ constexpr std::array<ToolPlay, 4> kToolPlay{{
 constexpr double kSqueezeDelay = 0.1;
 
 // --- dropping -------------------------------------------------------------------
-constexpr char kFoodDropSound[] = "open_the_popup.mp3";
 constexpr double kDropStepsAfter = 1;
 constexpr double kDropTime = 1;
-constexpr float kFoodJump = 250;
-constexpr std::array<Vec2, 6> kBinPoints{{
-    {109.66f, 45.56f},
-    {109.66f, 45.56f},
-    {101.66f, 45.56f},
-    {109.66f, 60.56f},
-    {109.66f, 45.56f},
-    {109.66f, 45.56f},
-}};
-// The dustbin shakes and comes to rest 3 units left of where it stood.
+// The dustbin shakes about its rest point, 3 units left, 3 right and back,
+// wherever the slide in has got to when the food drops.
 constexpr double kShakeWait = 0.9;
 constexpr float kShakeLeft = -3;
-constexpr float kShakeRight = 6;
+constexpr float kShakeRight = 3;
 constexpr double kShakeShort = 0.05;
 constexpr double kShakeLong = 0.1;
-constexpr char kToyDropSound[] = "142.mp3";
-constexpr float kToyJump = 250;
-constexpr Vec2 kToyBoxPoint{122.64f, 81.50f};
-constexpr float kToyInBoxScale = 0.4f;
 constexpr double kBoxHop = 0.4;
 constexpr float kBoxHopHeight = 40;
-constexpr std::array<const char*, 4> kClothDropSounds{"41408.mp3", "142.mp3", "142.mp3",
-                                                      "41408.mp3"};
-constexpr float kClothJump = 150;
-constexpr float kClothInBagScale = 0.8f;
-constexpr std::array<Vec2, 4> kBagPoints{{
-    {185.54f, 105.46f},
-    {93.69f, 129.42f},
-    {88.70f, 116.44f},
-    {188.53f, 132.41f},
-}};
 
 // --- cleaning -------------------------------------------------------------------
 struct Wiping {
@@ -110,17 +74,12 @@ constexpr std::uint8_t kSprayed = 200;
 constexpr float kSprayBurstScale = 0.25f;
 
 // --- releasing ------------------------------------------------------------------
-// Food and toys fly home in a straight glide, clothes with back-out easing.
 constexpr HomeGlide kStraightHome{.backOut = false};
-constexpr HomeGlide kClothHome{};
+constexpr HomeGlide kBackOutHome{};
 // A released tool glides home silently (its loop has stopped).
 constexpr HomeGlide kToolHome{.sound = nullptr};
 
-bool meets(const eng::Node* a, const eng::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
-
-bool allAre(const std::array<int, 6>& slots, std::size_t count, int value) {
+bool allAre(const std::array<Slot, 6>& slots, std::size_t count, Slot value) {
   for (std::size_t i = 0; i < count; ++i)
     if (slots[i] != value) return false;
   return true;
@@ -130,36 +89,30 @@ bool allAre(const std::array<int, 6>& slots, std::size_t count, int value) {
 
 bool CaravanCleaning::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
-  takeItems(p, touch);
+  for (TidyPhase phase : {Food, Toys, Clothes}) takeItems(phase, p, touch);
   takeTool(p, touch);
   return true;
 }
 
-void CaravanCleaning::takeItems(Vec2 p, const eng::Touch& touch) {
-  const auto take = [this, p, &touch](std::size_t k, eng::Sprite* item, eng::Sprite* front,
-                                      int waiting, int held, const char* sound) {
-    if (slotState[k] != waiting || !item->getBoundingBox().containsPoint(p)) return;
-    playEffect(sound);
+void CaravanCleaning::takeItems(TidyPhase phase, Vec2 p, const eng::Touch& touch) {
+  const TidyRow& row = kTidying[phase];
+  for (std::size_t k = 0; k < items[phase].size(); ++k) {
+    eng::Sprite* item = items[phase][k];
+    if (slotState[k] != row.waiting || !contains(item, p)) continue;
+    playEffect(perItem(row.pickUpSounds, k));
     item->setLocalZOrder(kHeldZ);
-    front->setLocalZOrder(kHeldZ);
-    slotState[k] = held;
+    containerFronts[phase]->setLocalZOrder(kHeldZ);
+    slotState[k] = row.held;
     item->stopAllActions();
     hintHand.stop();
     itemDrags[k].grab(touch, {{item}});
-  };
-  for (std::size_t k = 0; k < foods.size(); ++k)
-    take(k, foods[k], dustbinFront, kFoodWaiting, kFoodHeld, kPickUpSound);
-  for (std::size_t k = 0; k < toys.size(); ++k)
-    take(k, toys[k], toyBoxFront, kToyWaiting, kToyHeld, kToyPickUpSounds[k]);
-  for (std::size_t k = 0; k < clothes.size(); ++k)
-    take(k, clothes[k], bagFront, kClothWaiting, kClothHeld, kPickUpSound);
+  }
 }
 
 void CaravanCleaning::takeTool(Vec2 p, const eng::Touch& touch) {
-  auto& audio = eng::Director::instance().audio();
   for (int tool = 0; tool < kToolCount; ++tool) {
-    if (slotState[tool] != kToolWaiting || !handOver.toolArrived() ||
-        !tools[tool]->getBoundingBox().containsPoint(p))
+    if (slotState[tool] != Slot::ToolWaiting || !handOver.toolArrived() ||
+        !contains(tools[tool], p))
       continue;
     // A tool taken on its way home stops there, so it stays under the finger.
     tools[tool]->stopAllActions();
@@ -172,18 +125,15 @@ void CaravanCleaning::takeTool(Vec2 p, const eng::Touch& touch) {
     } else {
       toolDrags[tool].grab(touch, {{tools[tool]}, {zones[tool], kWiping[tool].zoneOffset}});
     }
-    slotState[tool] = kToolInUse;
-    if (tool == Spray)
-      scheduleOnce("Tool3_Animation", kSqueezeDelay, [this] { Tool3_Animation(); });
+    slotState[tool] = Slot::ToolInUse;
+    if (tool == Spray) scheduleOnce("Tool3_Animation", kSqueezeDelay, [this] { squeezeSpray(); });
     toolSound[tool] = playEffect(kToolPlay[tool].loop, true);
-    if (kToolPlay[tool].silentUntilSpot) audio.pauseEffect(toolSound[tool]);
+    if (kToolPlay[tool].silentUntilSpot) audio().pauseEffect(toolSound[tool]);
   }
 }
 
 void CaravanCleaning::onTouchMoved(Vec2 p, const eng::Touch& touch) {
-  moveFood(p, touch);
-  moveToys(p, touch);
-  moveClothes(p, touch);
+  for (TidyPhase phase : {Food, Toys, Clothes}) moveItems(phase, p, touch);
   wipe(Scrubber, p, touch);
   barFullTest(Scrubber);
   wipe(Vacuum, p, touch);
@@ -194,85 +144,79 @@ void CaravanCleaning::onTouchMoved(Vec2 p, const eng::Touch& touch) {
   barFullTest(Towel);
 }
 
-void CaravanCleaning::moveFood(Vec2 p, const eng::Touch& touch) {
-  for (std::size_t k = 0; k < foods.size(); ++k) {
-    if (slotState[k] != kFoodHeld || !itemDrags[k].follow(touch, p)) continue;
-    eng::Sprite* food = foods[k];
-    if (!meets(food, dustbinFront)) continue;
-    playEffect(kFoodDropSound);
-    later("Dustbin_Sound", kDropStepsAfter, [this] { Dustbin_Sound(); });
-    later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
-    slotState[k] = kFoodInBin;
-    food->runAction(eng::act::sequence({
-        eng::act::call([this] { Food_ZOrder_0(); }),
-        eng::act::jumpTo(kDropTime, designPosition(kBinPoints[k]), kFoodJump, 1),
-        eng::act::hide(),
-    }));
-    for (eng::Sprite* part : {dustbinBack, dustbinFront}) {
-      const Vec2 at = part->getPosition();
-      part->runAction(eng::act::sequence({
-          eng::act::delay(kShakeWait),
-          eng::act::moveTo(kShakeShort, {at.x + kShakeLeft, at.y}),
-          eng::act::moveTo(kShakeLong, {at.x + kShakeRight, at.y}),
-          eng::act::moveTo(kShakeShort, {at.x + kShakeLeft, at.y}),
-      }));
+void CaravanCleaning::moveItems(TidyPhase phase, Vec2 p, const eng::Touch& touch) {
+  const TidyRow& row = kTidying[phase];
+  eng::Sprite* target = row.dropsOnBack ? containerBacks[phase] : containerFronts[phase];
+  for (std::size_t k = 0; k < items[phase].size(); ++k) {
+    if (slotState[k] != row.held || !itemDrags[k].follow(touch, p)) continue;
+    if (meets(items[phase][k], target)) dropItem(phase, k);
+  }
+}
+
+// The item jumps into its container, the container answers, and a second
+// later the row's steps follow in their order.
+void CaravanCleaning::dropItem(TidyPhase phase, std::size_t k) {
+  const TidyRow& row = kTidying[phase];
+  playEffect(perItem(row.dropSounds, k));
+  for (const DropStep& after : row.afterDrop) {
+    switch (after.what) {
+      case AfterDrop::Burst:
+        later(after.step, kDropStepsAfter, [this, phase] { burstOver(phase); });
+        break;
+      case AfterDrop::Sound:
+        later(after.step, kDropStepsAfter,
+              [this, phase] { playEffect(kTidying[phase].containerSound); });
+        break;
+      case AfterDrop::Praise:
+        later(after.step, kDropStepsAfter, [] { playPraiseSound(); });
+        break;
     }
-    later("Dustbin_Particle", kDropStepsAfter, [this] { Dustbin_Particle(); });
   }
-}
+  slotState[k] = row.dropped;
 
-void CaravanCleaning::moveToys(Vec2 p, const eng::Touch& touch) {
-  for (std::size_t k = 0; k < toys.size(); ++k) {
-    if (slotState[k] != kToyHeld || !itemDrags[k].follow(touch, p)) continue;
-    eng::Sprite* toy = toys[k];
-    if (!meets(toy, toyBoxFront)) continue;
-    later("Toybox_Particle", kDropStepsAfter, [this] { Toybox_Particle(); });
-    later("Touchwood_Sound", kDropStepsAfter, [this] { Touchwood_Sound(); });
-    later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
-    playEffect(kToyDropSound);
-    slotState[k] = kToyInBox;
-    toy->runAction(eng::act::sequence({
-        eng::act::call([this] { Toys_ZOrder_0(); }),
-        eng::act::parallel({
-            eng::act::jumpTo(kDropTime, designPosition(kToyBoxPoint), kToyJump, 1),
-            eng::act::scaleTo(kDropTime, kToyInBoxScale),
-        }),
-        eng::act::hide(),
-    }));
-    toyBoxBack->runAction(
-        eng::act::jumpTo(kBoxHop, designPosition(kToyBoxBackShown), kBoxHopHeight, 1));
-    toyBoxFront->runAction(
-        eng::act::jumpTo(kBoxHop, designPosition(kToyBoxFrontShown), kBoxHopHeight, 1));
-  }
-}
+  const Vec2 point = designPosition(perItem(row.dropPoints, k));
+  eng::act::Interval jump = eng::act::jumpTo(kDropTime, point, row.jump, 1);
+  if (row.dropScale > 0)
+    jump = eng::act::parallel({std::move(jump), eng::act::scaleTo(kDropTime, row.dropScale)});
+  std::vector<eng::act::Interval> drop{
+      eng::act::call([this, phase] { lowerItems(phase); }),
+      std::move(jump),
+  };
+  if (row.hidesInside) drop.push_back(eng::act::hide());
+  items[phase][k]->runAction(eng::act::sequence(std::move(drop)));
 
-void CaravanCleaning::moveClothes(Vec2 p, const eng::Touch& touch) {
-  for (std::size_t k = 0; k < clothes.size(); ++k) {
-    if (slotState[k] != kClothHeld || !itemDrags[k].follow(touch, p)) continue;
-    eng::Sprite* cloth = clothes[k];
-    if (!meets(cloth, bagBack)) continue;
-    later("Clothbag_Particle", kDropStepsAfter, [this] { Clothbag_Particle(); });
-    later("rendomsound", kDropStepsAfter, [this] { rendomsound(); });
-    playEffect(kClothDropSounds[k]);
-    slotState[k] = kClothInBag;
-    cloth->runAction(eng::act::sequence({
-        eng::act::call([this] { Cloths_ZOrder_0(); }),
-        eng::act::parallel({
-            eng::act::jumpTo(kDropTime, designPosition(kBagPoints[k]), kClothJump, 1),
-            eng::act::scaleTo(kDropTime, kClothInBagScale),
-        }),
-    }));
+  eng::Sprite* back = containerBacks[phase];
+  eng::Sprite* front = containerFronts[phase];
+  switch (row.answer) {
+    case Answer::Shake:
+      for (const auto& [container, rest] :
+           {std::pair{back, row.back.shown}, std::pair{front, row.front.shown}}) {
+        const Vec2 at = designPosition(rest);
+        container->runAction(eng::act::sequence({
+            eng::act::delay(kShakeWait),
+            eng::act::moveTo(kShakeShort, {at.x + kShakeLeft, at.y}),
+            eng::act::moveTo(kShakeLong, {at.x + kShakeRight, at.y}),
+            eng::act::moveTo(kShakeShort, at),
+        }));
+      }
+      break;
+    case Answer::Hop:
+      back->runAction(eng::act::jumpTo(kBoxHop, designPosition(row.back.shown), kBoxHopHeight, 1));
+      front->runAction(
+          eng::act::jumpTo(kBoxHop, designPosition(row.front.shown), kBoxHopHeight, 1));
+      break;
+    case Answer::None:
+      break;
   }
 }
 
 void CaravanCleaning::wipe(int tool, Vec2 p, const eng::Touch& touch) {
-  if (slotState[tool] != kToolInUse || !toolDrags[tool].follow(touch, p)) return;
+  if (slotState[tool] != Slot::ToolInUse || !toolDrags[tool].follow(touch, p)) return;
   const Wiping& wiping = kWiping[tool];
   for (int number : toolSpots(tool)) {
     eng::Sprite* spot = spots[number - 1];
     if (!meets(zones[tool], spot)) continue;
-    if (kToolPlay[tool].silentUntilSpot)
-      eng::Director::instance().audio().resumeEffect(toolSound[tool]);
+    if (kToolPlay[tool].silentUntilSpot) audio().resumeEffect(toolSound[tool]);
     if (spot->getOpacity() <= kStillDirty) continue;
     spot->setOpacity(static_cast<std::uint8_t>(spot->getOpacity() - wiping.fade));
     bars[tool].count();
@@ -284,12 +228,12 @@ void CaravanCleaning::wipe(int tool, Vec2 p, const eng::Touch& touch) {
     if (eng::Sprite* arrow = arrowFor(tool, number)) arrow->setVisible(false);
     spotBurst = addBurst(kSpotBurst, seen, wiping.burstScale, kSpotBurstZ);
     playEffect(kBurstSound);
-    later("rendomsound", kPraiseAfterSpot, [this] { rendomsound(); });
+    later("rendomsound", kPraiseAfterSpot, [] { playPraiseSound(); });
   }
 }
 
 void CaravanCleaning::spray(Vec2 p, const eng::Touch& touch) {
-  if (slotState[Spray] != kToolInUse || !toolDrags[Spray].follow(touch, p)) return;
+  if (slotState[Spray] != Slot::ToolInUse || !toolDrags[Spray].follow(touch, p)) return;
   // One show-and-hide cycle at a time, however many move events come.
   if (sprayMist->getNumberOfRunningActions() == 0) {
     sprayMist->runAction(eng::act::repeatForever(eng::act::sequence({
@@ -307,7 +251,7 @@ void CaravanCleaning::spray(Vec2 p, const eng::Touch& touch) {
     bars[Spray].count();
     spotBurst = addBurst(kSpotBurst, spot->getPosition(), kSprayBurstScale, kSpotBurstZ);
     playEffect(kBurstSound);
-    later("rendomsound", kPraiseAfterSpot, [this] { rendomsound(); });
+    later("rendomsound", kPraiseAfterSpot, [] { playPraiseSound(); });
   }
 }
 
@@ -316,52 +260,33 @@ void CaravanCleaning::barFullTest(int tool) {
 }
 
 void CaravanCleaning::onTouchEnded(Vec2, const eng::Touch& touch) {
-  releaseItems(touch);
+  for (TidyPhase phase : {Food, Toys, Clothes}) releaseItems(phase, touch);
   releaseTool(touch);
 }
 
-void CaravanCleaning::releaseItems(const eng::Touch& touch) {
-  const auto release = [this, &touch](std::size_t k, eng::Sprite* item, int held, int waiting,
-                                      Vec2 home, const HomeGlide& how,
-                                      std::function<void()> atHome) {
-    if (slotState[k] != held || !itemDrags[k].release(touch)) return;
-    slotState[k] = waiting;
-    glideHome(*item, designPosition(home), how, std::move(atHome));
-  };
-  for (std::size_t k = 0; k < foods.size(); ++k) {
-    eng::Sprite* food = foods[k];
-    release(k, food, kFoodHeld, kFoodWaiting, kFoodHomes[k], kStraightHome, [this, food] {
-      Food_ZOrder_0();
-      Food_Scale(food);
-    });
+// A released item glides home, lowered and pulsing again once there; the
+// last item in its container ends the phase.
+void CaravanCleaning::releaseItems(TidyPhase phase, const eng::Touch& touch) {
+  const TidyRow& row = kTidying[phase];
+  const std::vector<eng::Sprite*>& mine = items[phase];
+  for (std::size_t k = 0; k < mine.size(); ++k) {
+    if (slotState[k] != row.held || !itemDrags[k].release(touch)) continue;
+    slotState[k] = row.waiting;
+    eng::Sprite* item = mine[k];
+    glideHome(*item, designPosition(row.homes[k]), row.backOutHome ? kBackOutHome : kStraightHome,
+              [this, phase, item] {
+                lowerItems(phase);
+                pulseItem(item);
+              });
   }
-  if (allAre(slotState, foods.size(), kFoodInBin)) foodPhaseEnd();
-
-  for (std::size_t k = 0; k < toys.size(); ++k) {
-    eng::Sprite* toy = toys[k];
-    release(k, toy, kToyHeld, kToyWaiting, kToyHomes[k], kStraightHome, [this, toy] {
-      Toys_ZOrder_0();
-      Toys_Scale(toy);
-    });
-  }
-  if (allAre(slotState, toys.size(), kToyInBox)) toyPhaseEnd();
-
-  for (std::size_t k = 0; k < clothes.size(); ++k) {
-    eng::Sprite* cloth = clothes[k];
-    release(k, cloth, kClothHeld, kClothWaiting, kClothHomes[k], kClothHome, [this, cloth] {
-      Cloths_ZOrder_0();
-      Cloth_Scale(cloth);
-    });
-  }
-  if (allAre(slotState, clothes.size(), kClothInBag) && clothesEnded == 0) clothesPhaseEnd();
+  if (allAre(slotState, mine.size(), row.dropped)) tidyPhaseEnd(phase);
 }
 
 void CaravanCleaning::releaseTool(const eng::Touch& touch) {
-  auto& audio = eng::Director::instance().audio();
   for (int tool = 0; tool < kToolCount; ++tool) {
-    if (slotState[tool] != kToolInUse || !toolDrags[tool].release(touch)) continue;
-    audio.stopEffect(toolSound[tool]);
-    slotState[tool] = kToolWaiting;
+    if (slotState[tool] != Slot::ToolInUse || !toolDrags[tool].release(touch)) continue;
+    audio().stopEffect(toolSound[tool]);
+    slotState[tool] = Slot::ToolWaiting;
     const Vec2 home = designPosition(kTools[tool].home);
     if (tool == Spray) {
       tools[Spray]->stopAllActions();

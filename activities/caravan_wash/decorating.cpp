@@ -4,6 +4,8 @@
 // category for good. The panel and the offer are the shared item panel and
 // video offer, given this scene's tables.
 #include "activities/caravan_wash/scene.h"
+#include "activities/common/glide_home.h"
+#include "activities/common/sound_step.h"
 #include "engine/actions/actions.h"
 
 namespace game {
@@ -93,7 +95,7 @@ std::array<Vec2, ItemPanel::kItems> itemSlots() {
 }  // namespace
 
 void CaravanWash::buildPanel() {
-  panel.attach(*this, DesignScale,
+  panel.attach(*this, designScale,
                {.slide = PanelSlide::Vertical,
                 .offPanel = kOffPanel,
                 .nextShown = kNextShown,
@@ -101,11 +103,8 @@ void CaravanWash::buildPanel() {
                 .pageButtonsOutDelay = kPageButtonsOutDelay,
                 .pressSendsOtherNextButtons = false},
                {.pageSoundStep = "Woosh_Sound",
-                .pageSound = [this] { Woosh_Sound(); },
-                .styleChosen =
-                    [this](int, int) {
-                      scheduleOnce("rendomsound", kPraiseDelay, [this] { rendomsound(); });
-                    },
+                .pageSound = [] { playEffect(kWooshSound); },
+                .styleChosen = [this](int, int) { praiseStep(*this, "rendomsound", kPraiseDelay); },
                 .lockedItem = [this] { videoOffer.open(); }});
 
   const std::array<std::array<eng::Sprite*, kStyleCount>*, 3> styles{&bodyStyles, &tyreStyles,
@@ -143,7 +142,8 @@ void CaravanWash::buildPanel() {
 }
 
 void CaravanWash::buildVideoOffer() {
-  videoOffer.build(*this, DesignScale, kOffer, *background, *this);
+  videoOffer.build(*this, designScale, kOffer, *background, *this);
+  closeOnBackKey(videoOffer);
 }
 
 void CaravanWash::panelArrives() {

@@ -8,6 +8,7 @@
 #include "activities/common/glide_home.h"
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
@@ -185,17 +186,17 @@ void CaravanWash::startWaterBeat() {
 void CaravanWash::buildBars() {
   for (std::size_t i = 0; i < bars.size(); ++i) {
     eng::Sprite* frame = addSprite(kBarFrame, kBarFrameWaiting);
-    bars[i] = CountedBar(frame, CountedBar::addFill(*this, kBarFill, kBarFillPos, DesignScale),
+    bars[i] = CountedBar(frame, CountedBar::addFill(*this, kBarFill, kBarFillPos, designScale),
                          wash::kTools[i].barStep);
   }
   for (std::size_t i = 0; i < hintHands.size(); ++i) {
     eng::Sprite* hand = addSprite(kHintHand, wash::kHints[i].home);
     hand->setVisible(false);
     hand->setRotation(wash::kHints[i].rotation);
-    hintHands[i] = HintHand(hand, DesignScale);
+    hintHands[i] = HintHand(hand, designScale);
   }
-  handOver = ToolHandOver(this, DesignScale);
-  drags.fill(HeldDrag(DesignScale));
+  handOver = ToolHandOver(this, designScale);
+  drags.fill(HeldDrag(designScale));
 }
 
 void CaravanWash::startOpening() {
@@ -210,13 +211,12 @@ void CaravanWash::startOpening() {
 
 void CaravanWash::endPhase(int tool) {
   const wash::ToolRow& row = wash::kTools[static_cast<std::size_t>(tool)];
-  auto& audio = eng::Director::instance().audio();
-  if (tool == Soap) audio.stopAllEffects();
+  if (tool == Soap) audio().stopAllEffects();
   playEffect(kPhaseDone);
-  scheduleOnce("General_Particle", kGeneralParticleDelay, [this] { General_Particle(); });
-  scheduleOnce("rendomsound", kPraiseDelay, [this] { rendomsound(); });
-  audio.stopEffect(toolSound[static_cast<std::size_t>(tool)]);
-  toolState[static_cast<std::size_t>(tool)] = kFinished;
+  scheduleOnce("General_Particle", kGeneralParticleDelay, [this] { addGeneralParticle(); });
+  praiseStep(*this, "rendomsound", kPraiseDelay);
+  audio().stopEffect(toolSound[static_cast<std::size_t>(tool)]);
+  toolState[static_cast<std::size_t>(tool)] = ToolState::Finished;
   drags[static_cast<std::size_t>(tool)].drop();
   zones[static_cast<std::size_t>(tool)]->setPosition(designPosition(wash::kParked));
   if (tool == Soap) {
@@ -248,15 +248,7 @@ void CaravanWash::endPhase(int tool) {
 
 // --- the steps -----------------------------------------------------------------
 
-void CaravanWash::Woosh_Sound() {
-  playEffect(kWooshSound);
-}
-
-void CaravanWash::rendomsound() {
-  playPraiseSound();
-}
-
-void CaravanWash::General_Particle() {
+void CaravanWash::addGeneralParticle() {
   generalParticle = addParticles(kGeneralParticle, kGeneralParticlePos, kGeneralParticleZ);
 }
 

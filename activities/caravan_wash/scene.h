@@ -34,26 +34,21 @@ class CaravanWash : public ActivityLayer, public SceneRewardListener {
   // --- the steps (the tool hand-over runs `ToolCome_Sound`, `ToolBack_Sound`
   // and `Tool1_Progressbar_End`; the panel `Touch_Method`, `Change_Sound`
   // and `out_object`) -------------------------------------------------------
-  void Woosh_Sound();
-  void rendomsound();
-  void General_Particle();
+  void addGeneralParticle();
 
   // The reward unlocks the category opened last, for good.
   void onUserEarnedReward() override { panel.onUserEarnedReward(); }
 
   // The washing tools in the order of their phases.
   enum Tool { Soap, Shower, Towel, SecondTowel, kToolCount };
-  // A tool's state: waiting at home, held, finished.
-  static constexpr int kWaiting = 0;
-  static constexpr int kHeld = 1;
-  static constexpr int kFinished = 2;
+  enum class ToolState { Waiting, Held, Finished };
 
-  std::array<int, kToolCount> toolState{};
+  std::array<ToolState, kToolCount> toolState{};
   int soapCount = 0;
   std::array<unsigned, kToolCount> toolSound{};
-  // The most recent General_Particle burst; earlier ones stay in the scene.
+  // The most recent addGeneralParticle burst; earlier ones stay in the scene.
   eng::ParticleSystem* generalParticle = nullptr;
-  // The decorating panel (its busy window `panelLock`, `lastCategory` and
+  // The decorating panel (its busy window, `lastCategory` and
   // the categories' opened flags) and the video offer (`clickedTag`).
   ItemPanel panel;
   VideoOffer videoOffer;

@@ -7,6 +7,7 @@
 #include "activities/caravan_wash/scene.h"
 #include "activities/caravan_wash/tables.h"
 #include "activities/common/glide_home.h"
+#include "activities/common/hit_test.h"
 #include "activities/common/squash.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
@@ -55,8 +56,7 @@ bool CaravanWash::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);
   for (int i = 0; i < kToolCount; ++i) {
     const auto n = static_cast<std::size_t>(i);
-    if (toolState[n] == kWaiting && handOver.toolArrived() &&
-        tools[n]->getBoundingBox().containsPoint(p))
+    if (toolState[n] == ToolState::Waiting && handOver.toolArrived() && contains(tools[n], p))
       pickUp(i, touch);
   }
   panel.touchBegan(p);
@@ -66,12 +66,11 @@ bool CaravanWash::onTouchBegan(Vec2 p, const eng::Touch& touch) {
 void CaravanWash::pickUp(int tool, const eng::Touch& touch) {
   const auto n = static_cast<std::size_t>(tool);
   const wash::ToolRow& row = wash::kTools[n];
-  auto& audio = eng::Director::instance().audio();
-  toolSound[n] = audio.playEffect(row.loopSound, true);
-  audio.pauseEffect(toolSound[n]);
+  toolSound[n] = audio().playEffect(row.loopSound, true);
+  audio().pauseEffect(toolSound[n]);
   toolSoundOn[n] = false;
-  audio.playEffect(kPickUpSound);
-  toolState[n] = kHeld;
+  audio().playEffect(kPickUpSound);
+  toolState[n] = ToolState::Held;
   // A glide home still under way ends here, so the tool stays under the finger.
   tools[n]->stopAllActions();
 
@@ -79,7 +78,7 @@ void CaravanWash::pickUp(int tool, const eng::Touch& touch) {
   if (tool == Soap) {
     foam->stopAllActions();
     followers.push_back({foam, wash::kFoamOffset});
-    squash(*tools[n], DesignScale, kSquashRest);
+    squash(*tools[n], designScale, kSquashRest);
   }
   if (tool == Shower) {
     for (eng::Sprite* water : {waterA, waterB}) {
@@ -100,7 +99,7 @@ void CaravanWash::pickUp(int tool, const eng::Touch& touch) {
 void CaravanWash::onTouchMoved(Vec2 p, const eng::Touch& touch) {
   for (int i = 0; i < kToolCount; ++i) {
     const auto n = static_cast<std::size_t>(i);
-    if (toolState[n] != kHeld || !drags[n].follow(touch, p)) continue;
+    if (toolState[n] != ToolState::Held || !drags[n].follow(touch, p)) continue;
     if (i == Soap) {
       foam->setVisible(true);
       scrub();
@@ -134,7 +133,7 @@ void CaravanWash::scrub() {
 void CaravanWash::wipe(int tool) {
   const auto n = static_cast<std::size_t>(tool);
   const eng::Node* body = bodyStyles[kWashedStyle - 1];
-  if (!zones[n]->getBoundingBox().intersectsRect(body->getBoundingBox())) return;
+  if (!meets(zones[n], body)) return;
   resumeToolSound(tool);
   if (bars[n].percentage() > kWipeUntil) {
     endPhase(tool);
@@ -150,23 +149,23 @@ void CaravanWash::wipe(int tool) {
 void CaravanWash::resumeToolSound(int tool) {
   const auto n = static_cast<std::size_t>(tool);
   if (toolSoundOn[n]) return;
-  eng::Director::instance().audio().resumeEffect(toolSound[n]);
+  audio().resumeEffect(toolSound[n]);
   toolSoundOn[n] = true;
 }
 
 void CaravanWash::onTouchEnded(Vec2, const eng::Touch& touch) {
   for (int i = 0; i < kToolCount; ++i) {
     const auto n = static_cast<std::size_t>(i);
-    if (toolState[n] == kHeld && drags[n].release(touch)) release(i);
+    if (toolState[n] == ToolState::Held && drags[n].release(touch)) release(i);
   }
 }
 
 void CaravanWash::release(int tool) {
   const auto n = static_cast<std::size_t>(tool);
   const Vec2 home = designPosition(wash::kTools[n].home);
-  eng::Director::instance().audio().pauseEffect(toolSound[n]);
+  audio().pauseEffect(toolSound[n]);
   glideHome(*tools[n], home);
-  toolState[n] = kWaiting;
+  toolState[n] = ToolState::Waiting;
   if (tool == Soap) {
     foam->setVisible(false);
     glideHome(*foam, home, {.sound = nullptr});

@@ -1,5 +1,7 @@
 #include "activities/common/activity_frame.h"
+#include "activities/common/hit_test.h"
 
+#include "activities/common/video_offer.h"
 #include "app/game_state.h"
 #include "engine/runtime/director.h"
 #include "screens/exit_popup.h"
@@ -13,9 +15,13 @@ constexpr float kHomeRestScale = 1.0f;
 constexpr double kHomePulseSeconds = 0.7;
 constexpr double kInterludeFade = 0.8;
 
-// Freezes the activity under the popup: its sounds, the music, the engine.
+// Freezes the activity under the popup: its touches, sounds, the music, the
+// engine. A touch in progress ends for the scene first, as a phone cancels
+// touches when a dialog comes up: a held tool goes home as on a release,
+// and nothing of that touch counts behind the popup.
 void pauseActivity() {
   auto& director = eng::Director::instance();
+  director.cancelTouches();
   director.audio().pauseAllEffects();
   director.audio().pauseMusic();
   director.pause();
@@ -43,28 +49,28 @@ void ActivityLayer::addBackKeyListener() {
 
 void ActivityLayer::backKeyStep() {
   if (open_check != 0) return;
+  if (offer_ && offer_->backKey()) return;
   pauseActivity();
   openExitPopup(kPopupZFromBackKey, false);
 }
 
 unsigned ActivityLayer::playEffect(const char* file, bool loop) {
-  return eng::Director::instance().audio().playEffect(file, loop);
+  return audio().playEffect(file, loop);
 }
 
 void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLevel,
                                    const char* sound) {
-  if (!button.isVisible() || !button.getBoundingBox().containsPoint(p)) return;
+  if (!button.isVisible() || !contains(&button, p)) return;
   level_count = nextLevel;
-  auto& audio = eng::Director::instance().audio();
-  audio.stopAllEffects();
-  audio.playEffect(sound);
+  audio().stopAllEffects();
+  audio().playEffect(sound);
   button.setVisible(false);
   crossFadeTo(kInterludeFade, Interlude::scene());
 }
 
 bool ActivityLayer::homeButtonStep(eng::Vec2 p) {
-  if (!homeButton || !homeButton->getBoundingBox().containsPoint(p)) return false;
-  eng::Director::instance().audio().playEffect(kClickSound);
+  if (!homeButton || !contains(homeButton, p)) return false;
+  audio().playEffect(kClickSound);
   if (open_check == 0) {
     pauseActivity();
     openExitPopup(kPopupZFromHomeButton, true);

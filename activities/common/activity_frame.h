@@ -8,6 +8,8 @@
 
 namespace game {
 
+class VideoOffer;
+
 // The Home button's place in every activity but the marshmallow treat.
 inline constexpr eng::Vec2 kHomeButtonPosition{66.733757f, 677.616028f};
 inline constexpr const char* kHomeButtonImage = "Level_Screen_Button.png";
@@ -23,13 +25,17 @@ class ActivityLayer : public SceneLayer {
   void onKeyReleased(eng::Key) override { backKeyStep(); }
 
  protected:
-  // Creates the Home button at design point p, scaled by DesignScale, added
+  // Creates the Home button at design point p, scaled by designScale, added
   // with z-order 0 and pulsing for ever (1.1 and back to 1.0, 0.7 s each).
   eng::Sprite* addHomeButton(eng::Vec2 p = kHomeButtonPosition);
   // Enables the layer's key handling (onKeyReleased runs the back-key step).
   void enableBackKey() { setKeypadEnabled(true); }
   // Registers an extra key listener bound to the back-key step.
   void addBackKeyListener();
+  // Has the back-key step close `offer` while it is on the screen, before it
+  // would open the exit popup: a popup under the offer could never be
+  // answered, since the offer takes every touch.
+  void closeOnBackKey(VideoOffer& offer) { offer_ = &offer; }
 
   // Unless a popup is open: pauses the sounds and the engine and opens the
   // exit popup at z-order 100.
@@ -53,6 +59,8 @@ class ActivityLayer : public SceneLayer {
 
  private:
   void openExitPopup(int z, bool fromHomeButton);
+
+  VideoOffer* offer_ = nullptr;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 // off-screen.
 //
 //   bar = CountedBar(addSprite(kFrame, kFrameAway), CountedBar::addFill(*this, kFill, kFillAt,
-//                    DesignScale), 0.409893265306122f);
+//                    designScale), 0.409893265306122f);
 //   if (overTarget) bar.count();
 //   if (bar.isFull()) { bar.finish(*this, "Tool1_Progress0"); ... }
 #pragma once

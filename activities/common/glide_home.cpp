@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/scene_frame.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -9,7 +10,7 @@ namespace game {
 
 void glideHome(eng::Node& item, eng::Vec2 home, const HomeGlide& how,
                std::function<void()> atHome) {
-  if (how.sound) eng::Director::instance().audio().playEffect(how.sound);
+  if (how.sound) audio().playEffect(how.sound);
   eng::act::Interval glide = eng::act::moveTo(how.seconds, home);
   if (how.backOut) glide = eng::act::easeBackOut(std::move(glide));
   if (!atHome) {

@@ -7,7 +7,7 @@
 // begin from the park's end). A step may also turn the hand (to point
 // down at a target, say).
 //
-//   HintHand hand(addSprite("Pointer_01.png", kHandStart), DesignScale);
+//   HintHand hand(addSprite("Pointer_01.png", kHandStart), designScale);
 //   hand.loop(kOpeningPass);                                    // for ever
 //   hand.run(hint::repeat(hint::glidePass(kHead, kTool), 7), 3);  // 7 passes after 3 s
 //   hand.park(kToolHome, 1);                                      // on a pick-up

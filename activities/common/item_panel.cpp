@@ -1,8 +1,11 @@
 #include "activities/common/item_panel.h"
+#include "activities/common/hit_test.h"
+#include "activities/common/sound_step.h"
 
 #include "activities/common/numbered_image.h"
 #include "activities/common/squash.h"
 #include "app/game_state.h"
+#include "app/scene_frame.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
@@ -39,14 +42,6 @@ constexpr char kChangeSound[] = "fix_success.mp3";
 
 constexpr int kPageOne = 1;
 constexpr int kPageTwo = kPageOne + ItemPanel::kPageSize;
-
-eng::Audio& audio() {
-  return eng::Director::instance().audio();
-}
-
-bool hits(const eng::Node* node, Vec2 p) {
-  return node && node->getBoundingBox().containsPoint(p);
-}
 
 void moveAfter(eng::Node* node, double wait, double seconds, Vec2 to) {
   if (!node) return;
@@ -128,7 +123,7 @@ bool ItemPanel::locked(const Category& category, int k) const {
 void ItemPanel::touchBegan(Vec2 p) {
   if (busy()) return;
   for (std::size_t i = 0; i < categories_.size(); ++i) {
-    if (!hits(categories_[i].button, p)) continue;
+    if (!contains(categories_[i].button, p)) continue;
     pressCategory(static_cast<int>(i));
     return;
   }
@@ -138,16 +133,16 @@ void ItemPanel::touchBegan(Vec2 p) {
 }
 
 bool ItemPanel::touchCategory(Category& category, int index, Vec2 p) {
-  if (hits(category.nextButton, p)) {
+  if (contains(category.nextButton, p)) {
     nextPage(index);
     return true;
   }
-  if (hits(category.backButton, p)) {
+  if (contains(category.backButton, p)) {
     previousPage(index);
     return true;
   }
   for (int k = 1; k <= kItems; ++k) {
-    if (!hits(category.items[k - 1], p)) continue;
+    if (!contains(category.items[k - 1], p)) continue;
     if (locked(category, k)) {
       if (hooks_.lockedItem) hooks_.lockedItem();
     } else {
@@ -165,7 +160,7 @@ void ItemPanel::pressCategory(int index) {
   lastCategory = category.number;
   setBadgesOnOpening(category);
   audio().playEffect(kPickUpSound);
-  out_object();
+  slideItemsOut();
   pageSounds();
   startBusy();
   category.opened = true;
@@ -225,7 +220,7 @@ void ItemPanel::chooseStyle(int index, int k) {
         act::hide(),
     }));
   }
-  layer_->scheduleOnce("Change_Sound", kStyleDelay, [this] { Change_Sound(); });
+  soundStep(*layer_, "Change_Sound", kStyleDelay, kChangeSound);
   audio().playEffect(kChooseSound);
   if (hooks_.styleChosen) hooks_.styleChosen(index, k);
 
@@ -239,7 +234,7 @@ void ItemPanel::chooseStyle(int index, int k) {
 
 // --- scene steps ----------------------------------------------------------
 
-void ItemPanel::out_object() {
+void ItemPanel::slideItemsOut() {
   for (Category& category : categories_) {
     for (int k = 1; k <= kItems; ++k) {
       const Vec2 rest = restPoint(category, k);
@@ -256,12 +251,8 @@ void ItemPanel::out_object() {
   }
 }
 
-void ItemPanel::Touch_Method() {
-  panelLock.fill(0);
-}
-
-void ItemPanel::Change_Sound() {
-  audio().playEffect(kChangeSound);
+void ItemPanel::unlockPanel() {
+  busy_ = false;
 }
 
 void ItemPanel::unlock(int number) {
@@ -280,8 +271,8 @@ void ItemPanel::onUserEarnedReward() {
 // --- helpers --------------------------------------------------------------
 
 void ItemPanel::startBusy() {
-  panelLock.fill(1);
-  layer_->scheduleOnce("Touch_Method", kBusySeconds, [this] { Touch_Method(); });
+  busy_ = true;
+  layer_->scheduleOnce("Touch_Method", kBusySeconds, [this] { unlockPanel(); });
 }
 
 void ItemPanel::pageSounds() {

@@ -7,7 +7,7 @@
 //
 // How a scene uses it:
 //  1. Hold an ItemPanel member and, in the build step, call attach() with
-//     the scene layer, its DesignScale, its PanelLayout (which way items
+//     the scene layer, its designScale, its PanelLayout (which way items
 //     slide, where they wait, where the page buttons stand) and its Hooks.
 //  2. Build the sprites in the scene's own drawing order and hand them over:
 //     addCategory() once per category, in the order the scene tests them;
@@ -25,11 +25,11 @@
 // the layer under that name) and `Change_Sound`; the page sound is the
 // scene's, under the name it gives in Hooks.
 // For example, a panel along the bottom whose pages rise from below:
-//   panel.attach(*this, DesignScale,
+//   panel.attach(*this, designScale,
 //                {.slide = PanelSlide::Vertical, .offPanel = -500,
 //                 .nextShown = {819.50f, 67.52f}, .backShown = {203.51f, 67.52f},
 //                 .pageButtonsOutDelay = 0.25},
-//                {.pageSoundStep = "Woosh_Sound", .pageSound = [this] { Woosh_Sound(); },
+//                {.pageSoundStep = "Woosh_Sound", .pageSound = [this] { wooshSound(); },
 //                 .styleChosen = [this](int, int) { scheduleOnce("rendomsound", 1, ...); },
 //                 .lockedItem = [this] { videoOffer.open(); }});
 // Badges stay hidden and no item is ever locked when PanelLayout::badges is
@@ -112,11 +112,11 @@ class ItemPanel {
   void attach(eng::Node& layer, eng::Vec2 designScale, const PanelLayout& layout, Hooks hooks);
   Category& addCategory(int number, const char* unlockKey = nullptr);
   // Items 1..10 of `pattern` (one `%d`), waiting off the panel at the height
-  // or in the column of their slot, scaled by DesignScale · (fx, fy).
+  // or in the column of their slot, scaled by designScale · (fx, fy).
   void addItems(Category& category, const char* pattern, const std::array<eng::Vec2, kItems>& slots,
                 float fx = 1, float fy = 1);
-  // A badge image as a child of every item, scaled by DesignScale · factor:
-  // at the item's centre, or at points[(k - 1) mod 5] · DesignScale of the
+  // A badge image as a child of every item, scaled by designScale · factor:
+  // at the item's centre, or at points[(k - 1) mod 5] · designScale of the
   // item's own space when points are given.
   void addChildBadges(Category& category, const char* image, float factor = 1,
                       const std::array<eng::Vec2, kPageSize>* points = nullptr);
@@ -137,17 +137,16 @@ class ItemPanel {
   void chooseStyle(int index, int k);
 
   // Every item, and the page buttons, leave the panel.
-  void out_object();
+  void slideItemsOut();
   // Ends the busy window.
-  void Touch_Method();
-  void Change_Sound();
+  void unlockPanel();
   // Frees the category whose number is given for good: its badges hide and
   // its key is stored; any other number frees nothing.
   void unlock(int number);
   // The reward: unlocks `lastCategory`, then leaves the listener slot.
   void onUserEarnedReward();
 
-  bool busy() const { return panelLock[0] != 0; }
+  bool busy() const { return busy_; }
   bool locked(const Category& category, int k) const;
   Category& category(int index) { return categories_[static_cast<std::size_t>(index)]; }
   const std::deque<Category>& categories() const { return categories_; }
@@ -155,11 +154,11 @@ class ItemPanel {
   eng::Vec2 restPoint(const Category& category, int k) const;
   eng::Vec2 offPanel(eng::Vec2 shown) const;
 
-  // All four entries are set by every accepted press; the first is tested.
-  std::array<int, 4> panelLock{};
   int lastCategory = 0;
 
  private:
+  // Set by every accepted press for the busy window.
+  bool busy_ = false;
   eng::Vec2 design(eng::Vec2 p) const { return {p.x * designScale_.x, p.y * designScale_.y}; }
   void startBusy();
   void pageSounds();

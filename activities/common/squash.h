@@ -4,7 +4,7 @@
 // A tool may hold still for `restAfter` seconds more within the same action.
 //
 //   squash(*category.button, designScale_);
-//   squash(*towel, DesignScale, 1);
+//   squash(*towel, designScale, 1);
 #pragma once
 
 #include "engine/core/node.h"

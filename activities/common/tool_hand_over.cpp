@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "activities/common/sound_step.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
 namespace game {
 
 void ToolHandOver::soundAt(const char* step, const char* file, double delay) {
-  if (!scene_) return;
-  scene_->scheduleOnce(step, delay, [file] { eng::Director::instance().audio().playEffect(file); });
+  if (scene_) soundStep(*scene_, step, delay, file);
 }
 
 void ToolHandOver::toolLeaves(const std::vector<eng::Node*>& parts, const ToolExit& exit) {

@@ -7,7 +7,7 @@
 // has ended: a scene tests toolArrived() with its pick-up box test, so a tool
 // still sliding, or still off-screen, cannot be taken.
 //
-//   handOver = ToolHandOver(this, DesignScale);
+//   handOver = ToolHandOver(this, designScale);
 //   handOver.barLeaves(bar1, {kBarAway}, "Tool1_Progress0");
 //   handOver.toolLeaves({towel}, {kTowelRest, kTowelAway});
 //   handOver.toolArrives({sprayA, sprayB}, {kSprayRest, 2});

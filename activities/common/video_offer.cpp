@@ -1,5 +1,6 @@
 #include "activities/common/video_offer.h"
 
+#include "app/scene_frame.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/core/layer.h"
@@ -76,11 +77,12 @@ eng::Button* VideoOffer::addButton(const char* image, Vec2 at, int tag) {
   button->setScale(designScale_.x, designScale_.y);
   button->setTag(tag);
   button->addTouchEventListener(
-      [this](eng::Button* sender, eng::TouchEvent type) { OnButtonClickVideoAd(sender, type); });
+      [this](eng::Button* sender, eng::TouchEvent type) { onWatchButton(sender, type); });
   return container->addChild(std::move(button));
 }
 
 void VideoOffer::open() {
+  open_ = true;
   // The backdrop starts clear so that it really fades in.
   backdrop->stopAllActions();
   backdrop->setOpacity(0);
@@ -97,12 +99,12 @@ void VideoOffer::open() {
   }));
 }
 
-void VideoOffer::OnButtonClickVideoAd(eng::Button* sender, eng::TouchEvent type) {
+void VideoOffer::onWatchButton(eng::Button* sender, eng::TouchEvent type) {
   if (type != eng::TouchEvent::Ended) return;
   clickedTag = sender->getTag();
   if (guard_->getNumberOfRunningActions() > 0) return;
   guard_->runAction(act::delay(kGuardSeconds));
-  eng::Director::instance().audio().playEffect(kPressSound);
+  audio().playEffect(kPressSound);
   if (clickedTag == kCloseTag) {
     shrinkTo(design(kWaiting));
   } else if (clickedTag == kWatchTag) {
@@ -111,7 +113,16 @@ void VideoOffer::OnButtonClickVideoAd(eng::Button* sender, eng::TouchEvent type)
   }
 }
 
+bool VideoOffer::backKey() {
+  if (!open_) return container && container->getNumberOfRunningActions() > 0;
+  if (guard_->getNumberOfRunningActions() == 0) guard_->runAction(act::delay(kGuardSeconds));
+  audio().playEffect(kPressSound);
+  shrinkTo(design(kWaiting));
+  return true;
+}
+
 void VideoOffer::shrinkTo(Vec2 parked) {
+  open_ = false;
   container->stopAllActions();
   container->runAction(act::sequence({act::scaleTo(kShrink, 0), act::place(parked)}));
 }

@@ -4,6 +4,7 @@
 // close button. Watch registers the scene as reward listener, asks the host
 // for the video and grants the reward at once, whatever the host does; close
 // only hides the popup. A release within a second of the last one is ignored.
+// The back key closes the offer as its close button does (see backKey()).
 //
 // How a scene uses it: derive from SceneRewardListener
 // (scene_reward_listener.h), hold a VideoOffer, call build() in its build
@@ -40,8 +41,13 @@ class VideoOffer {
   void build(eng::Node& layer, eng::Vec2 designScale, const VideoOfferLayout& layout,
              eng::Node& guard, bridge::QuabbitoneRewardListener& listener);
   void open();
+  // The back key, before it may open the exit popup: while the offer is open
+  // it closes it as the close button would, and while it is still on its
+  // way out it does nothing more; true then, as the key is taken. False
+  // when the offer is not on the screen.
+  bool backKey();
   // The handler of the watch and close buttons; acts on a release only.
-  void OnButtonClickVideoAd(eng::Button* sender, eng::TouchEvent type);
+  void onWatchButton(eng::Button* sender, eng::TouchEvent type);
 
   eng::Node* container = nullptr;
   eng::Button* backdrop = nullptr;
@@ -59,6 +65,7 @@ class VideoOffer {
 
   eng::Vec2 designScale_{1, 1};
   eng::Node* guard_ = nullptr;
+  bool open_ = false;  // from open() until a button or the back key closes it
   bridge::QuabbitoneRewardListener* listener_ = nullptr;
 };
 

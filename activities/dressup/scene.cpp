@@ -3,8 +3,11 @@
 // buttons and items waiting off-screen, the sparkles, the fly particles and
 // the video offer), and its two sound steps.
 #include "activities/dressup/scene.h"
+#include "activities/common/glide_home.h"
 #include "activities/common/numbered_image.h"
+#include "activities/common/panel_slots.h"
 #include "activities/common/praise_sound.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "engine/runtime/director.h"
 
@@ -108,49 +111,7 @@ constexpr PanelLayout kPanelLayout{
     .badges = true,
 };
 
-// --- items: in-panel points of items 1..10: hair, dress, goggles, shoes ---
-constexpr std::array<std::array<Vec2, DressUp::kStyles>, DressUp::kCategories> kInPanel{{
-    {{{938.30f, 560.71f},
-      {939.30f, 465.87f},
-      {941.30f, 354.05f},
-      {938.30f, 256.21f},
-      {941.30f, 171.35f},
-      {938.30f, 570.69f},
-      {936.30f, 464.87f},
-      {938.30f, 355.05f},
-      {937.30f, 262.20f},
-      {938.30f, 169.35f}}},
-    {{{939.30f, 560.71f},
-      {939.30f, 462.87f},
-      {938.30f, 361.04f},
-      {940.30f, 257.21f},
-      {937.30f, 167.36f},
-      {941.30f, 579.68f},
-      {939.30f, 483.84f},
-      {938.30f, 376.01f},
-      {940.30f, 274.18f},
-      {939.30f, 169.35f}}},
-    {{{938.30f, 541.74f},
-      {938.30f, 442.90f},
-      {938.30f, 350.06f},
-      {938.30f, 251.22f},
-      {938.30f, 157.37f},
-      {938.30f, 541.74f},
-      {938.30f, 442.90f},
-      {938.30f, 350.06f},
-      {938.30f, 251.22f},
-      {938.30f, 157.37f}}},
-    {{{938.30f, 541.74f},
-      {938.30f, 442.90f},
-      {937.30f, 350.06f},
-      {938.30f, 251.22f},
-      {937.30f, 157.37f},
-      {938.30f, 541.74f},
-      {938.30f, 442.90f},
-      {937.30f, 350.06f},
-      {938.30f, 251.22f},
-      {937.30f, 157.37f}}},
-}};
+// --- items: hair, dress, goggles and shoes take the panel's columns in order ---
 constexpr Vec2 kDressItemFactor{1, 0.8f};
 
 // --- video badges ---------------------------------------------------------
@@ -198,7 +159,6 @@ constexpr VideoOfferLayout kVideoOffer{
 };
 
 // --- steps ----------------------------------------------------------------
-constexpr char kWoosh[] = "woosh.mp3";
 constexpr char kWooshStep[] = "Woosh_Sound";
 constexpr char kPraiseStep[] = "rendomsound";
 constexpr double kPraiseDelay = 1;
@@ -264,12 +224,10 @@ void DressUp::buildPanel() {
 
   ItemPanel::Hooks hooks;
   hooks.pageSoundStep = kWooshStep;
-  hooks.pageSound = [this] { Woosh_Sound(); };
-  hooks.styleChosen = [this](int, int) {
-    scheduleOnce(kPraiseStep, kPraiseDelay, [this] { rendomsound(); });
-  };
+  hooks.pageSound = [] { playEffect(kWooshSound); };
+  hooks.styleChosen = [this](int, int) { praiseStep(*this, kPraiseStep, kPraiseDelay); };
   hooks.lockedItem = [this] { videoOffer.open(); };
-  panel.attach(*this, DesignScale, kPanelLayout, std::move(hooks));
+  panel.attach(*this, designScale, kPanelLayout, std::move(hooks));
 
   const std::array<std::array<eng::Sprite*, kStyles>*, kCategories> styles{&hair, &dresses, &shoes,
                                                                            &goggles};
@@ -283,7 +241,7 @@ void DressUp::buildPanel() {
     for (int n = 0; n < kStyles; ++n) category.styles[n] = (*styles[c])[n];
     category.flyTarget = row.flyTarget;
     const Vec2 factor = c == kDress ? kDressItemFactor : Vec2{1, 1};
-    panel.addItems(category, row.items, kInPanel[i], factor.x, factor.y);
+    panel.addItems(category, row.items, kPanelSlots[i], factor.x, factor.y);
     if (c == kHair) {
       panel.addChildBadges(category, kBadge);
     } else {
@@ -311,7 +269,8 @@ void DressUp::buildEffects() {
     fly[s] = flyParticles[s] = addEffect(kFlyParticle, kFlyAt[s]);
   panel.setFlyParticles(fly, kFlyAt);
 
-  videoOffer.build(*this, DesignScale, kVideoOffer, *background, *this);
+  videoOffer.build(*this, designScale, kVideoOffer, *background, *this);
+  closeOnBackKey(videoOffer);
 }
 
 eng::ParticleSystem* DressUp::addEffect(const char* file, Vec2 p) {
@@ -319,14 +278,6 @@ eng::ParticleSystem* DressUp::addEffect(const char* file, Vec2 p) {
   effect->setVisible(false);
   effect->setGlobalZOrder(kEffectGlobalZ);
   return effect;
-}
-
-void DressUp::Woosh_Sound() {
-  eng::Director::instance().audio().playEffect(kWoosh);
-}
-
-void DressUp::rendomsound() {
-  playPraiseSound();
 }
 
 }  // namespace game

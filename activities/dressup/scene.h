@@ -30,8 +30,6 @@ class DressUp : public ActivityLayer, public SceneRewardListener {
   bool init() override;
 
   // --- scene steps --------------------------------------------------------
-  void Woosh_Sound();
-  void rendomsound();
   // The reward: unlocks the category of `lastCategory` for good.
   void onUserEarnedReward() override;
 

@@ -2,6 +2,7 @@
 // leaves, then the five tools) and the finale after the seventh comb stroke.
 #include <array>
 
+#include "activities/common/sound_step.h"
 #include "activities/hair/scene.h"
 #include "engine/actions/actions.h"
 
@@ -244,8 +245,8 @@ void HairStyling::combArrives() {
   handOver.toolArrives({combTool}, {kCombRest, kCombArrives});
   cape->runAction(eng::act::sequence({
       eng::act::delay(kCapeGrows),
-      eng::act::easeBackOut(eng::act::scaleTo(kCapeGrowTime, kCapeScaleX * DesignScale.x,
-                                              kCapeScaleY * DesignScale.y)),
+      eng::act::easeBackOut(eng::act::scaleTo(kCapeGrowTime, kCapeScaleX * designScale.x,
+                                              kCapeScaleY * designScale.y)),
   }));
   styles[0]->runAction(
       eng::act::sequence({eng::act::delay(kFirstStyleFades), eng::act::fadeIn(kStyleFadeTime)}));
@@ -282,7 +283,7 @@ void HairStyling::finale() {
     parked->stopAllActions();
     parked->setPosition(designPosition(kFarAway));
   }
-  scheduleOnce("ToolBack_Sound", kFinaleToolBack, [this] { ToolBack_Sound(); });
+  soundStep(*this, "ToolBack_Sound", kFinaleToolBack, kToolBackSound);
 
   cape->runAction(eng::act::sequence({
       eng::act::delay(kCapeGoes),
@@ -293,7 +294,7 @@ void HairStyling::finale() {
       eng::act::delay(kNextComes),
       eng::act::moveBy(kNextMoveTime, designPosition(kNextIntoView)),
   }));
-  scheduleOnce("View_End_method", kViewEnd, [this] { View_End_method(); });
+  scheduleOnce("View_End_method", kViewEnd, [this] { celebrate(); });
 }
 
 }  // namespace game

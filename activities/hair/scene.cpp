@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/common/numbered_image.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
@@ -159,15 +160,15 @@ bool HairStyling::init() {
 }
 
 void HairStyling::pauseEffect(unsigned handle) {
-  eng::Director::instance().audio().pauseEffect(handle);
+  audio().pauseEffect(handle);
 }
 
 void HairStyling::resumeEffect(unsigned handle) {
-  eng::Director::instance().audio().resumeEffect(handle);
+  audio().resumeEffect(handle);
 }
 
 void HairStyling::stopEffect(unsigned handle) {
-  eng::Director::instance().audio().stopEffect(handle);
+  audio().stopEffect(handle);
 }
 
 eng::ParticleSystem* HairStyling::addParticles(const char* file, Vec2 p, float factor) {
@@ -243,13 +244,13 @@ void HairStyling::buildScene() {
   for (std::size_t i = 0; i < bars.size(); ++i) {
     eng::Sprite* frame = addSprite(kBarFrame, kLoopStart);
     frame->setPosition(designPosition(kBarFrameAt));
-    bars[i] = CountedBar(frame, CountedBar::addFill(*this, kBarFill, kBarFillAt, DesignScale),
+    bars[i] = CountedBar(frame, CountedBar::addFill(*this, kBarFill, kBarFillAt, designScale),
                          kBarSteps[i]);
   }
   hintSprite = addSprite(kHintHand, kHintHandAt, kHintHandZ);
   hintSprite->setVisible(false);
   hintSprite->setRotation(kHintHandRotation);
-  hint = HintHand(hintSprite, DesignScale);
+  hint = HintHand(hintSprite, designScale);
   towelTipZone = addZone(kTowelTip, kTowelTipZone.at, kTowelTipZone.fx, kTowelTipZone.fy);
   addHomeButton();
   starBurst = addParticles(kStarBurst, kStarBurstAt);
@@ -260,47 +261,39 @@ void HairStyling::buildScene() {
   celebration->setGlobalZOrder(kAboveTheScene);
   nextButton = addSprite(kNext, kNextAt);
 
-  handOver = ToolHandOver(this, DesignScale);
-  drag = HeldDrag(DesignScale);
+  handOver = ToolHandOver(this, designScale);
+  drag = HeldDrag(designScale);
 }
 
 void HairStyling::startOpening() {
   for (eng::Sprite* part : {binBack, binFront}) {
     part->runAction(eng::act::easeBackOut(
-        eng::act::moveTo(kBinSlide, {kBinInX * DesignScale.x, part->getPositionY()})));
+        eng::act::moveTo(kBinSlide, {kBinInX * designScale.x, part->getPositionY()})));
   }
-  scheduleOnce("ToolCome_Sound", kToolComeSoundDelay, [this] { ToolCome_Sound(); });
-  scheduleOnce("LeafScale_6", kFirstPulseDelay, [this] { LeafScale(kFirstLeaf); });
+  soundStep(*this, "ToolCome_Sound", kToolComeSoundDelay, kToolComeSound);
+  scheduleOnce("LeafScale_6", kFirstPulseDelay, [this] { pulseLeaf(kFirstLeaf); });
   hint.loop(kOpeningHint);
   nextButton->runAction(pulseForever(kPulseUp, kPulseRest, kNextPulseStep));
 }
 
-void HairStyling::ToolCome_Sound() {
-  playEffect(kToolComeSound);
-}
-
-void HairStyling::ToolBack_Sound() {
-  playEffect(kToolBackSound);
-}
-
-void HairStyling::LeafScale(int n) {
+void HairStyling::pulseLeaf(int n) {
   const LeafPulse& pulse = n - 1 == kBigLeaf ? kBigLeafPulse : kLeafPulse;
   leaves[n - 1]->runAction(pulseForever(pulse.up, pulse.rest, kLeafPulseStep));
 }
 
-void HairStyling::Leaf_Zorder_Increase() {
+void HairStyling::raiseLeaves() {
   binBack->setLocalZOrder(kBinBackRaisedZ);
   for (eng::Sprite* leaf : leaves) leaf->setLocalZOrder(kLeavesRaisedZ);
   binFront->setLocalZOrder(kBinFrontRaisedZ);
 }
 
-void HairStyling::Leaf_Zorder_Decrease() {
+void HairStyling::lowerLeaves() {
   binBack->setLocalZOrder(0);
   binFront->setLocalZOrder(0);
   for (eng::Sprite* leaf : leaves) leaf->setLocalZOrder(0);
 }
 
-void HairStyling::Dustbin_Particle() {
+void HairStyling::burstAtDustbin() {
   eng::ParticleSystem* burst = addChild(eng::ParticleSystem::create(kBinParticles), kBinParticlesZ);
   burst->setPosition(designPosition(kBinParticlesAt));
   applyDesignScale(*burst, kBinParticlesScale, kBinParticlesScale);
@@ -308,11 +301,11 @@ void HairStyling::Dustbin_Particle() {
   playEffect(kBinSound);
 }
 
-void HairStyling::Tool1_Var_Method(int value) {
+void HairStyling::setLeafStep(int value) {
   leafStep = value;
 }
 
-void HairStyling::View_End_method() {
+void HairStyling::celebrate() {
   celebration->runAction(eng::act::sequence({
       eng::act::show(),
       eng::act::delay(kCelebrationShown),

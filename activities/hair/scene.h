@@ -45,16 +45,14 @@ class HairStyling : public ActivityLayer {
   bool init() override;
 
   // --- scheduled steps ------------------------------------------------------
-  void ToolCome_Sound();
-  void ToolBack_Sound();
   // Leaf Ln (1 to 6) starts pulsing for ever.
-  void LeafScale(int n);
-  void Leaf_Zorder_Increase();
-  void Leaf_Zorder_Decrease();
-  void Dustbin_Particle();
+  void pulseLeaf(int n);
+  void raiseLeaves();
+  void lowerLeaves();
+  void burstAtDustbin();
   // `leafStep` to the next waiting value (5, 10, 15, 20 or 25).
-  void Tool1_Var_Method(int value);
-  void View_End_method();
+  void setLeafStep(int value);
+  void celebrate();
 
   // Progress of the leaf phase and of the tool phases (see the play).
   int leafStep = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "activities/common/glide_home.h"
+#include "activities/common/hit_test.h"
 #include "activities/common/squash.h"
 #include "activities/hair/scene.h"
 #include "engine/actions/actions.h"
@@ -180,7 +181,7 @@ void HairStyling::pickUpLeaf(Vec2 p, const eng::Touch& touch) {
   if (!row) return;
   const LeafRow& r = kLeafRows[*row];
   eng::Sprite* leaf = leaves[r.leaf];
-  if (!leaf->getBoundingBox().containsPoint(p)) return;
+  if (!contains(leaf, p)) return;
   playEffect(kPickUp);
   hint.park(r.hintParked, kHintParkTime);
   // A pulse still to come from an earlier release would start on the held leaf.
@@ -188,7 +189,7 @@ void HairStyling::pickUpLeaf(Vec2 p, const eng::Touch& touch) {
   leaf->stopAllActions();
   // The shake is relative, so that it adds nothing to a leaf the finger
   // moves meanwhile.
-  const float shake = kShake * DesignScale.x;
+  const float shake = kShake * designScale.x;
   leaf->runAction(eng::act::sequence({
       eng::act::moveBy(kShakeTime, {shake, 0}),
       eng::act::moveBy(2 * kShakeTime, {-2 * shake, 0}),
@@ -206,20 +207,24 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
     // The spray bottle is touched through frame A, which lies exactly over
     // the visible frame B.
     if (toolStep != row.waiting) continue;
-    if (!toolParts(tool).front()->getBoundingBox().containsPoint(p)) continue;
+    if (!contains(toolParts(tool).front(), p)) continue;
     // A loop paused by an earlier release would come back with the popup's resume.
     stopEffect(toolSounds[tool]);
     toolSounds[tool] = playEffect(row.loop, true);
     if (row.pausedAtOnce) pauseEffect(toolSounds[tool]);
+    // Taken again while it glides home, the tool (and its effect going home
+    // with it) stops there, under the finger.
+    for (eng::Node* part : toolParts(tool)) part->stopAllActions();
     std::vector<DragFollower> followers;
     switch (tool) {
       case kTowel:
         playEffect(kPickUp);
-        squash(*towel, DesignScale, kSquashRest);
+        squash(*towel, designScale, kSquashRest);
         followers = {{towel}, {towelTipZone}};
         break;
       case kSpray:
         playEffect(kPickUp);
+        sprayMist->stopAllActions();
         sprayMist->runAction(eng::act::repeatForever(
             eng::act::sequence({eng::act::delay(kBlink), eng::act::show(), eng::act::delay(kBlink),
                                 eng::act::hide()})));
@@ -236,16 +241,18 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
         break;
       case kShampoo:
         playEffect(kPickUp);
-        squash(*shampooBottle, DesignScale, kSquashRest);
+        squash(*shampooBottle, designScale, kSquashRest);
         followers = {{shampooBottle}, {shampooZone, kShampooZoneOffset}};
         break;
       case kShower:
         playEffect(kPickUp);
+        showerWater->stopAllActions();
         showerWater->setVisible(true);
         followers = {
             {showerHead}, {showerZone, kShowerZoneOffset}, {showerWater, kShowerWaterOffset}};
         break;
       case kDryer:
+        dryerAir->stopAllActions();
         dryerAir->setVisible(true);
         playEffect(kPickUp);
         followers = {{hairDryer}, {dryerZone, kDryerOffset}, {dryerAir, kDryerOffset}};
@@ -256,17 +263,15 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
     drag.grab(touch, std::move(followers));
     return;
   }
-  if (!combTool->getBoundingBox().containsPoint(p)) return;
-  if (toolStep == kCombWaiting) {
-    playEffect(kPickUp);
-    hint.stop();
-    ++toolStep;
-    drag.grab(touch, {{combTool}});
-  } else if (toolStep > kCombWaiting && toolStep < kLastCombHeld && toolStep % 2 == 1) {
-    playEffect(kPickUp);
-    ++toolStep;
-    drag.grab(touch, {{combTool}});
-  }
+  if (!contains(combTool, p)) return;
+  const bool firstTake = toolStep == kCombWaiting;
+  if (!firstTake && !(toolStep > kCombWaiting && toolStep < kLastCombHeld && toolStep % 2 == 1))
+    return;
+  playEffect(kPickUp);
+  if (firstTake) hint.stop();
+  combTool->stopAllActions();  // a glide home from an earlier release
+  ++toolStep;
+  drag.grab(touch, {{combTool}});
 }
 
 // --- touch move -----------------------------------------------------------------
@@ -275,10 +280,7 @@ void HairStyling::onTouchMoved(Vec2 p, const eng::Touch& touch) {
   const bool owned = drag.follow(touch, p);
   if (owned) {
     if (const auto row = leafRow(leafStep, 1)) {
-      if (leaves[kLeafRows[*row].leaf]->getBoundingBox().intersectsRect(
-              binZone->getBoundingBox())) {
-        binLeaf(*row);
-      }
+      if (meets(leaves[kLeafRows[*row].leaf], binZone)) binLeaf(*row);
     }
     if (toolStep == 1) rub();
   }
@@ -307,9 +309,9 @@ void HairStyling::binLeaf(int order) {
       eng::act::hide(),
       eng::act::moveTo(kBinnedAwayTime, designPosition(kBinnedAway)),
   }));
-  scheduleOnce("Leaf_Zorder_Increase", kZorderUp, [this] { Leaf_Zorder_Increase(); });
-  scheduleOnce("Dustbin_Particle", kBinParticle, [this] { Dustbin_Particle(); });
-  scheduleOnce("Leaf_Zorder_Decrease", kZorderDown, [this] { Leaf_Zorder_Decrease(); });
+  scheduleOnce("Leaf_Zorder_Increase", kZorderUp, [this] { raiseLeaves(); });
+  scheduleOnce("Dustbin_Particle", kBinParticle, [this] { burstAtDustbin(); });
+  scheduleOnce("Leaf_Zorder_Decrease", kZorderDown, [this] { lowerLeaves(); });
   if (leafStep == kLastLeafStep) {
     for (const char* voice : kLastLeafVoices) playEffect(voice);
     runStarBurst();
@@ -322,14 +324,14 @@ void HairStyling::binLeaf(int order) {
   hint.loop(loop);
   const int next = row.nextLeaf + 1;
   scheduleOnce("LeafScale_" + std::to_string(next), kNextLeafDelay,
-               [this, next] { LeafScale(next); });
+               [this, next] { pulseLeaf(next); });
   const int waiting = (order + 1) * kLeafStepsPerLeaf;
   scheduleOnce("Tool1_Var" + std::to_string(waiting) + "_Method", kNextLeafDelay,
-               [this, waiting] { Tool1_Var_Method(waiting); });
+               [this, waiting] { setLeafStep(waiting); });
 }
 
 void HairStyling::rub() {
-  if (!towelTipZone->getBoundingBox().intersectsRect(faceDirt->getBoundingBox())) return;
+  if (!meets(towelTipZone, faceDirt)) return;
   if (faceDirt->getOpacity() <= kDirtLeft) return;
   faceDirt->setOpacity(faceDirt->getOpacity() - 1);
   bars[kTowel].count();
@@ -337,7 +339,7 @@ void HairStyling::rub() {
 }
 
 void HairStyling::spray() {
-  if (!sprayZone->getBoundingBox().intersectsRect(wetHair->getBoundingBox())) return;
+  if (!meets(sprayZone, wetHair)) return;
   if (wetHair->getOpacity() > kWetFull) return;
   wetHair->setOpacity(wetHair->getOpacity() + 1);
   bars[kSpray].count();
@@ -362,7 +364,7 @@ void HairStyling::rinse() {
     if (!bubble->getBoundingBox().intersectsRect(zone)) continue;
     // Counted in whole tenths, so that nine steps from 1 end at the floor
     // of 0.1 whatever the rounding of the scale.
-    const long tenths = std::lround(bubble->getScaleX() / DesignScale.x * kTenths);
+    const long tenths = std::lround(bubble->getScaleX() / designScale.x * kTenths);
     if (tenths <= kFloorTenths) continue;
     const float scale = static_cast<float>(tenths - 1) / kTenths;
     applyDesignScale(*bubble, scale, scale);
@@ -371,7 +373,7 @@ void HairStyling::rinse() {
 }
 
 void HairStyling::dry() {
-  if (!dryerZone->getBoundingBox().intersectsRect(wetHair->getBoundingBox())) return;
+  if (!meets(dryerZone, wetHair)) return;
   if (bars[kDryer].count() < kDryingFades) return;
   for (eng::Sprite* side : {hairLayers[1], hairLayers[2]}) {
     side->stopAllActions();
@@ -382,11 +384,11 @@ void HairStyling::dry() {
 }
 
 void HairStyling::comb(Vec2 p) {
-  if (!combTool->getBoundingBox().intersectsRect(combStartZone->getBoundingBox())) return;
+  if (!meets(combTool, combStartZone)) return;
   combStartZone->stopAllActions();
-  combStartZone->setPosition(p.x + kStartZoneOffset.x * DesignScale.x,
-                             p.y + kStartZoneOffset.y * DesignScale.y);
-  if (!combStartZone->getBoundingBox().intersectsRect(combEndZone->getBoundingBox())) return;
+  combStartZone->setPosition(p.x + kStartZoneOffset.x * designScale.x,
+                             p.y + kStartZoneOffset.y * designScale.y);
+  if (!meets(combStartZone, combEndZone)) return;
   drag.drop();
   if (toolStep == kLastCombHeld) {
     finale();
@@ -404,8 +406,8 @@ void HairStyling::strokeDone(int held) {
   std::vector<eng::act::Interval> arrow{eng::act::hide()};
   double turn = kArrowTurnTime;
   if (row.arrowScale > 0) {
-    arrow.push_back(eng::act::scaleTo(kArrowScaleTime, row.arrowScale * DesignScale.x,
-                                      row.arrowScale * DesignScale.y));
+    arrow.push_back(eng::act::scaleTo(kArrowScaleTime, row.arrowScale * designScale.x,
+                                      row.arrowScale * designScale.y));
     turn = kArrowTurnAfterScale;
   }
   arrow.push_back(eng::act::rotateTo(turn, row.arrowRotation));
@@ -433,7 +435,7 @@ void HairStyling::releaseLeaf(int order) {
   leaves[leaf]->stopAllActions();  // a shake still under way would shift its place
   glideHome(*leaves[leaf], designPosition(kLeafPlaces[leaf]));
   leafStep = order * kLeafStepsPerLeaf;
-  renewPulse(*this, "LeafScale_" + std::to_string(leaf + 1), [this, leaf] { LeafScale(leaf + 1); });
+  renewPulse(*this, "LeafScale_" + std::to_string(leaf + 1), [this, leaf] { pulseLeaf(leaf + 1); });
 }
 
 void HairStyling::releaseTool() {

@@ -2,10 +2,13 @@
 // (instruction panel and countdown), the river scroll and the endless course
 // of cans and logs.
 #include "activities/kayak/scene.h"
+#include "activities/kayak/tables.h"
 
 #include <string>
 
+#include "activities/common/flicker.h"
 #include "activities/common/numbered_image.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "app/game_state.h"
 #include "bridge/quabbitone.h"
@@ -14,6 +17,8 @@
 
 namespace game {
 namespace {
+
+using namespace kayak;
 
 using eng::Vec2;
 
@@ -108,8 +113,6 @@ constexpr std::array<RiverStep, 2> kRiverSteps{
 constexpr double kPaddleBeat = 0.5;
 
 constexpr char kStartVoice[] = "Letscollectfuel.mp3";
-constexpr char kPopupOpen[] = "pop_up_open.mp3";
-constexpr char kPopupClose[] = "pop_up_close.mp3";
 constexpr char kBirds[] = "Lark-sparrow-sound.mp3";
 constexpr char kWater[] = "Water.mp3";
 
@@ -144,18 +147,14 @@ bool KayakRace::init() {
 
   instructionPanel->runAction(
       eng::act::easeBackInOut(eng::act::moveTo(kPanelEntryTime, designPosition(kPanelShown))));
-  scheduleOnce("Background_Move", kBackgroundMoveDelay, [this] { Background_Move(); });
-  scheduleOnce("Start_Sound_Method", kStartSoundDelay, [this] { Start_Sound_Method(); });
-  scheduleOnce("Popup_Open_Sound", kPopupOpenSoundDelay, [this] { Popup_Open_Sound(); });
+  scheduleOnce("Background_Move", kBackgroundMoveDelay, [this] { startRiver(); });
+  scheduleOnce("Start_Sound_Method", kStartSoundDelay, [this] { startSound(); });
+  soundStep(*this, "Popup_Open_Sound", kPopupOpenSoundDelay, kPopupOpen);
 
-  dragLocked = 1;
+  dragLocked = true;
   registerTouchListener();
   addBackKeyListener();
   return true;
-}
-
-eng::Audio& KayakRace::audio() {
-  return eng::Director::instance().audio();
 }
 
 eng::ParticleSystem* KayakRace::addParticles(const std::string& file, Vec2 position, int z) {
@@ -223,32 +222,24 @@ void KayakRace::buildOverlays() {
   nextButton->runAction(pulseForever(kPulseUp, kPulseRest, kNextPulseStep));
 }
 
-void KayakRace::Start_Sound_Method() {
+void KayakRace::startSound() {
   playEffect(kStartVoice);
   instructionPanel->runAction(eng::act::sequence({
       eng::act::delay(kPanelWait),
       eng::act::easeBackInOut(eng::act::moveTo(kPanelExitTime, designPosition(kPanelGone))),
   }));
-  scheduleOnce("Popup_Close_Sound", kPopupCloseSoundDelay, [this] { Popup_Close_Sound(); });
-  scheduleOnce("View_Ready_For_Start_Sound", kReadyDelay, [this] { View_Ready_For_Start_Sound(); });
+  soundStep(*this, "Popup_Close_Sound", kPopupCloseSoundDelay, kPopupClose);
+  scheduleOnce("View_Ready_For_Start_Sound", kReadyDelay, [this] { readySound(); });
 }
 
-void KayakRace::Popup_Open_Sound() {
-  playEffect(kPopupOpen);
-}
-
-void KayakRace::Popup_Close_Sound() {
-  playEffect(kPopupClose);
-}
-
-void KayakRace::View_Ready_For_Start_Sound() {
+void KayakRace::readySound() {
   countdownNumber->setVisible(true);
   schedule(
-      "Number_Texture_Change_Method", [this] { Number_Texture_Change_Method(); },
-      kCountdownInterval, kCountdownSteps, kCountdownFirstDelay);
+      "Number_Texture_Change_Method", [this] { countdownStep(); }, kCountdownInterval,
+      kCountdownSteps, kCountdownFirstDelay);
 }
 
-void KayakRace::Number_Texture_Change_Method() {
+void KayakRace::countdownStep() {
   ++countdownTick;
   for (const CountdownStep& step : kCountdown) {
     if (step.tick != countdownTick) continue;
@@ -260,19 +251,19 @@ void KayakRace::Number_Texture_Change_Method() {
          {static_cast<eng::Node*>(countdownNumber), static_cast<eng::Node*>(introDimmer)}) {
       node->runAction(eng::act::sequence({eng::act::delay(kCountdownHideDelay), eng::act::hide()}));
     }
-    scheduleOnce("Bg_Move", kBgMoveDelay, [this] { Bg_Move(); });
+    scheduleOnce("Bg_Move", kBgMoveDelay, [this] { startRace(); });
   }
 }
 
-void KayakRace::Bg_Move() {
-  dragLocked = 0;
+void KayakRace::startRace() {
+  dragLocked = false;
   for (eng::Node* bar : {static_cast<eng::Node*>(fuelBarFrame), static_cast<eng::Node*>(fuelBar)}) {
     bar->runAction(eng::act::moveTo(kBarSlideTime, designPosition(kBarShown)));
   }
   schedule(
-      "Store_Method", [this] { Store_Method(); }, kTick);
+      "Store_Method", [this] { checkCourse(); }, kTick);
   schedule(
-      "Move_Method", [this] { Move_Method(); }, kTick);
+      "Move_Method", [this] { driftRiver(); }, kTick);
   for (std::size_t i = 0; i < cans.size(); ++i) startCourseLoop(cans[i], kCanStarts[i]);
   for (std::size_t i = 0; i < logs.size(); ++i) startCourseLoop(logs[i], kLogStarts[i]);
 }
@@ -287,28 +278,17 @@ void KayakRace::startCourseLoop(eng::Sprite* object, Vec2 start) {
   })));
 }
 
-void KayakRace::Background_Move() {
+void KayakRace::startRiver() {
   schedule(
-      "Scroll_Tick", [this] { Scroll_Tick(); }, kTick);
-  paddleFrame1->runAction(eng::act::repeatForever(eng::act::sequence({
-      eng::act::delay(kPaddleBeat),
-      eng::act::hide(),
-      eng::act::delay(kPaddleBeat),
-      eng::act::show(),
-  })));
-  paddleFrame2->runAction(eng::act::repeatForever(eng::act::sequence({
-      eng::act::delay(kPaddleBeat),
-      eng::act::show(),
-      eng::act::delay(kPaddleBeat),
-      eng::act::hide(),
-  })));
+      "Scroll_Tick", [this] { scrollRiver(); }, kTick);
+  flicker(*paddleFrame1, *paddleFrame2, kPaddleBeat);
   sound_manage1 = playEffect(kBirds, true);
   sound_manage2 = playEffect(kWater, true);
 }
 
-void KayakRace::Move_Method() {
-  tileA->setPositionX(tileA->getPositionX() - kMoveStep * DesignScale.x);
-  tileB->setPositionX(tileB->getPositionX() - kMoveStep * DesignScale.x);
+void KayakRace::driftRiver() {
+  tileA->setPositionX(tileA->getPositionX() - kMoveStep * designScale.x);
+  tileB->setPositionX(tileB->getPositionX() - kMoveStep * designScale.x);
 }
 
 // The river steps ten times a second; it is drawn gliding: each tile where
@@ -320,17 +300,17 @@ Vec2 KayakRace::riverDrawOffset(const eng::Node& tile) const {
   float drawn = tile.getPositionX();
   for (const RiverStep& river : kRiverSteps) {
     if (const auto progress = scheduledProgress(river.step))
-      drawn -= river.distance * DesignScale.x * static_cast<float>(*progress);
+      drawn -= river.distance * designScale.x * static_cast<float>(*progress);
   }
-  const float width = kTileWidth * DesignScale.x;
+  const float width = kTileWidth * designScale.x;
   if (drawn < -width) drawn += 2 * width;
   return {drawn - tile.getPositionX(), 0};
 }
 
-void KayakRace::Scroll_Tick() {
-  const float width = kTileWidth * DesignScale.x;
-  tileA->setPositionX(tileA->getPositionX() - kScrollStep * DesignScale.x);
-  tileB->setPositionX(tileB->getPositionX() - kScrollStep * DesignScale.x);
+void KayakRace::scrollRiver() {
+  const float width = kTileWidth * designScale.x;
+  tileA->setPositionX(tileA->getPositionX() - kScrollStep * designScale.x);
+  tileB->setPositionX(tileB->getPositionX() - kScrollStep * designScale.x);
   if (tileA->getPositionX() < -width) tileA->setPositionX(tileB->getPositionX() + width);
   if (tileB->getPositionX() < -width) tileB->setPositionX(tileA->getPositionX() + width);
 }

@@ -23,24 +23,20 @@ class KayakRace : public ActivityLayer {
   bool init() override;
 
   // --- the course ---------------------------------------------------------
-  void Start_Sound_Method();
-  void Popup_Open_Sound();
-  void Popup_Close_Sound();
-  void View_Ready_For_Start_Sound();
-  void Number_Texture_Change_Method();
-  void Bg_Move();
-  void Background_Move();
-  void Scroll_Tick();
-  void Move_Method();
+  void startSound();
+  void readySound();
+  void countdownStep();
+  void startRace();
+  void startRiver();
+  void scrollRiver();
+  void driftRiver();
 
   // --- the play -----------------------------------------------------------
-  void Store_Method();
-  void Tool_End_Sound();
-  void Win_Text_Sound_Method();
-  void Welcdone();
+  void checkCourse();
+  void winTextSound();
 
-  int dragLocked = 0;
-  int raceWon = 0;
+  bool dragLocked = false;
+  bool raceWon = false;
   int countdownTick = 0;
 
  protected:
@@ -55,7 +51,6 @@ class KayakRace : public ActivityLayer {
   void startCourseLoop(eng::Sprite* object, eng::Vec2 start);
   void winSequence();
   void steer(eng::Vec2 p);
-  static eng::Audio& audio();
   eng::ParticleSystem* addParticles(const std::string& file, eng::Vec2 p, int z = 0);
   bool pickUpCan(eng::Sprite* can);
   void hitLog(eng::Sprite* log);

@@ -3,14 +3,19 @@
 // button to the interlude, the Home button and the back key to the exit popup).
 #include <array>
 
+#include "activities/common/hit_test.h"
 #include "activities/common/praise_sound.h"
+#include "activities/common/sound_step.h"
 #include "activities/kayak/scene.h"
+#include "activities/kayak/tables.h"
 #include "app/game_state.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
 namespace game {
 namespace {
+
+using namespace kayak;
 
 using eng::Vec2;
 
@@ -57,7 +62,7 @@ constexpr Vec2 kNextIntoView{-1000, 0};
 constexpr double kNextMoveTime = 0.01;
 constexpr double kWinTextDelay = 0.5;
 
-// --- Win_Text_Sound_Method ------------------------------------------------
+// --- winTextSound ------------------------------------------------
 constexpr char kWinSound[] = "Win_sound.mp3";
 constexpr double kResultPopupStay = 2;
 constexpr Vec2 kResultPopupGone{0, 2000};
@@ -76,7 +81,7 @@ constexpr char kNextSound[] = "button_touch123.mp3";
 
 bool KayakRace::onTouchBegan(Vec2 p, const eng::Touch&) {
   nextButtonStep(*nextButton, p, kNextLevel, kNextSound);
-  if (homeButton->getBoundingBox().containsPoint(p)) {
+  if (contains(homeButton, p)) {
     audio().stopEffect(sound_manage2);
     audio().stopEffect(sound_manage1);
   }
@@ -85,8 +90,8 @@ bool KayakRace::onTouchBegan(Vec2 p, const eng::Touch&) {
 }
 
 void KayakRace::onTouchMoved(Vec2 p, const eng::Touch&) {
-  if (dragLocked != 0) return;
-  if (!paddleFrame1->getBoundingBox().containsPoint(p)) return;
+  if (dragLocked) return;
+  if (!contains(paddleFrame1, p)) return;
   steer(p);
 }
 
@@ -111,10 +116,10 @@ void KayakRace::steer(Vec2 p) {
 }
 
 void KayakRace::onTouchEnded(Vec2, const eng::Touch&) {
-  dragLocked = 0;
+  dragLocked = false;
 }
 
-void KayakRace::Store_Method() {
+void KayakRace::checkCourse() {
   for (eng::Sprite* can : cans) {
     if (!pickUpCan(can)) continue;
     if (fuelBar->getPercentage() >= kWinPercent) winSequence();
@@ -124,24 +129,19 @@ void KayakRace::Store_Method() {
 }
 
 bool KayakRace::pickUpCan(eng::Sprite* can) {
-  const bool counts = hitBox->getBoundingBox().intersectsRect(can->getBoundingBox()) &&
-                      can->getOpacity() == kCounts && can->isVisible() && raceWon == 0;
+  const bool counts =
+      meets(hitBox, can) && can->getOpacity() == kCounts && can->isVisible() && !raceWon;
   if (!counts) return false;
   playEffect(kCanSound);
   fuelBar->setPercentage(fuelBar->getPercentage() + kFuelPerCan);
   addParticles(kCanParticles, can->getPosition(), kBurstZ);
   can->setVisible(false);
-  Tool_End_Sound();
+  playPraiseSound();
   return true;
 }
 
-void KayakRace::Tool_End_Sound() {
-  playPraiseSound();
-}
-
 void KayakRace::hitLog(eng::Sprite* log) {
-  const bool hits = hitBox->getBoundingBox().intersectsRect(log->getBoundingBox()) &&
-                    log->isVisible() && log->getOpacity() == kCounts;
+  const bool hits = meets(hitBox, log) && log->isVisible() && log->getOpacity() == kCounts;
   if (!hits) return;
   for (const char* sound : kLogSounds) playEffect(sound);
   addParticles(kLogParticles, log->getPosition(), kBurstZ);
@@ -156,7 +156,7 @@ void KayakRace::markTouched(eng::Sprite* object) {
 }
 
 void KayakRace::winSequence() {
-  raceWon = 1;
+  raceWon = true;
   for (eng::Sprite* can : cans) {
     can->stopAllActions();
     can->setVisible(false);
@@ -170,9 +170,9 @@ void KayakRace::winSequence() {
   paddleFrame1->setPosition(designPosition(kGirlWon));
   paddleFrame2->setPosition(designPosition(kGirlWon));
   resultPopup->runAction(eng::act::moveTo(kResultPopupSlide, designPosition(kResultPopupShown)));
-  scheduleOnce("Popup_Open_Sound", kPopupOpenAfterWin, [this] { Popup_Open_Sound(); });
+  soundStep(*this, "Popup_Open_Sound", kPopupOpenAfterWin, kPopupOpen);
   for (const char* sound : kWinSounds) playEffect(sound);
-  scheduleOnce("Welcdone", kWelcdoneDelay, [this] { Welcdone(); });
+  soundStep(*this, "Welcdone", kWelcdoneDelay, kWellDone);
   celebration->runAction(eng::act::sequence({
       eng::act::delay(kCelebrationWait),
       eng::act::show(),
@@ -182,15 +182,11 @@ void KayakRace::winSequence() {
   nextButton->runAction(eng::act::moveBy(kNextMoveTime, designPosition(kNextIntoView)));
   unschedule("Store_Method");
   unschedule("Move_Method");
-  scheduleOnce("Win_Text_Sound_Method", kWinTextDelay, [this] { Win_Text_Sound_Method(); });
+  scheduleOnce("Win_Text_Sound_Method", kWinTextDelay, [this] { winTextSound(); });
 }
 
-void KayakRace::Welcdone() {
-  playEffect(kWellDone);
-}
-
-void KayakRace::Win_Text_Sound_Method() {
-  dragLocked = 1;
+void KayakRace::winTextSound() {
+  dragLocked = true;
   playEffect(kWinSound);
   resultPopup->runAction(eng::act::sequence({
       eng::act::delay(kResultPopupStay),
@@ -199,11 +195,11 @@ void KayakRace::Win_Text_Sound_Method() {
   for (eng::Node* bar : {static_cast<eng::Node*>(fuelBarFrame), static_cast<eng::Node*>(fuelBar)}) {
     bar->runAction(eng::act::sequence({
         eng::act::delay(kBarStay),
-        eng::act::moveTo(kBarExit, {kBarGoneX * DesignScale.x, bar->getPositionY()}),
+        eng::act::moveTo(kBarExit, {kBarGoneX * designScale.x, bar->getPositionY()}),
     }));
   }
-  scheduleOnce("Popup_Close_Sound", kCloseSoundAfterWinText, [this] { Popup_Close_Sound(); });
-  scheduleOnce("Popup_Open_Sound", kOpenSoundAfterWinText, [this] { Popup_Open_Sound(); });
+  soundStep(*this, "Popup_Close_Sound", kCloseSoundAfterWinText, kPopupClose);
+  soundStep(*this, "Popup_Open_Sound", kOpenSoundAfterWinText, kPopupOpen);
 }
 
 }  // namespace game

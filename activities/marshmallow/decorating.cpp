@@ -2,6 +2,7 @@
 // pages each, the busy window after every panel action, the trail and the
 // burst that put a style on the treat; and the ways out: the next button to
 // the interlude, the Home button and the back key to the exit popup.
+#include "activities/common/panel_slots.h"
 #include "activities/marshmallow/scene.h"
 
 #include "activities/common/numbered_image.h"
@@ -12,7 +13,6 @@ namespace {
 using eng::Vec2;
 using namespace marshmallow;
 namespace act = eng::act;
-using Slots = std::array<Vec2, ItemPanel::kPageSize>;
 
 // --- the four categories, top to bottom ------------------------------------------
 struct CategoryRow {
@@ -65,49 +65,8 @@ constexpr char kBadge[] = "Video_Button.png";
 // Items, badges and page buttons wait here, at their own height.
 constexpr float kOffPanelX = 1500;
 
-// --- slot points, pages 1 and 2 ------------------------------------------------------
-constexpr Slots kChocolateSlots{{
-    {938.30f, 541.74f},
-    {938.30f, 442.90f},
-    {937.30f, 350.06f},
-    {938.30f, 251.22f},
-    {937.30f, 157.37f},
-}};
-constexpr Slots kPlateSlots{{
-    {938.30f, 541.74f},
-    {938.30f, 442.90f},
-    {938.30f, 350.06f},
-    {938.30f, 251.22f},
-    {938.30f, 157.37f},
-}};
-constexpr std::array<std::array<Slots, 2>, 4> kSlotPoints{{
-    {{
-        {{{938.30f, 560.71f},
-          {939.30f, 465.87f},
-          {941.30f, 354.05f},
-          {938.30f, 256.21f},
-          {941.30f, 171.35f}}},
-        {{{938.30f, 570.69f},
-          {936.30f, 464.87f},
-          {938.30f, 355.05f},
-          {937.30f, 262.20f},
-          {938.30f, 169.35f}}},
-    }},
-    {{
-        {{{939.30f, 560.71f},
-          {939.30f, 462.87f},
-          {938.30f, 361.04f},
-          {940.30f, 257.21f},
-          {937.30f, 167.36f}}},
-        {{{941.30f, 579.68f},
-          {939.30f, 483.84f},
-          {938.30f, 376.01f},
-          {940.30f, 274.18f},
-          {939.30f, 169.35f}}},
-    }},
-    {{kChocolateSlots, kChocolateSlots}},
-    {{kPlateSlots, kPlateSlots}},
-}};
+// --- the panel column of each category ------------------------------------------------
+constexpr std::array<int, 4> kColumnOf{0, 1, 3, 2};
 
 // --- page buttons ---------------------------------------------------------------------
 constexpr char kBackImage[] = "Back_Button.png";
@@ -134,21 +93,12 @@ constexpr std::array<std::array<const char*, 5>, 4> kPraise{{
 constexpr int kNextLevel = 5;
 constexpr char kNextSound[] = "button_touch123.mp3";
 
-// Items 1-5 then 6-10, slot by slot.
-std::array<Vec2, ItemPanel::kItems> slotsOf(Marshmallow::Category c) {
-  std::array<Vec2, ItemPanel::kItems> slots{};
-  for (int page = 0; page < 2; ++page)
-    for (int s = 0; s < ItemPanel::kPageSize; ++s)
-      slots[page * ItemPanel::kPageSize + s] = kSlotPoints[c][page][s];
-  return slots;
-}
-
 }  // namespace
 
 // --- building the rows ------------------------------------------------------------------
 
 void Marshmallow::attachPanel() {
-  panel.attach(*this, DesignScale,
+  panel.attach(*this, designScale,
                {.slide = PanelSlide::Horizontal,
                 .offPanel = kOffPanelX,
                 .nextShown = kNextPageShown,
@@ -157,10 +107,10 @@ void Marshmallow::attachPanel() {
                 .outKeepsNextOf = kClearKeepsNextOf,
                 .badges = false},
                {.pageSoundStep = "ToolBack_Sound",
-                .pageSound = [this] { ToolBack_Sound(); },
+                .pageSound = [] { playEffect(kToolBackSound); },
                 .styleChosen =
                     [](int index, int k) {
-                      if (k % 2 == 1) play(kPraise[kControlOrder[index]][k / 2]);
+                      if (k % 2 == 1) playEffect(kPraise[kControlOrder[index]][k / 2]);
                     },
                 .lockedItem = {}});
   for (std::size_t i = 0; i < kControlOrder.size(); ++i)
@@ -189,7 +139,7 @@ void Marshmallow::addPageButtons() {
 void Marshmallow::addItemsOf(Category c) {
   const CategoryRow& row = kCategories[c];
   ItemPanel::Category& category = *decor[c];
-  panel.addItems(category, row.items, slotsOf(c), row.itemScale.x, row.itemScale.y);
+  panel.addItems(category, row.items, kPanelSlots[kColumnOf[c]], row.itemScale.x, row.itemScale.y);
   // The badges of the even items are rows of their own that travel with them.
   for (int k = 2; k <= ItemPanel::kItems; k += 2)
     category.badges[k - 1] = addHidden(kBadge, panel.restPoint(category, k));

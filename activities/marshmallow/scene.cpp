@@ -4,6 +4,7 @@
 #include "activities/marshmallow/scene.h"
 
 #include "activities/common/numbered_image.h"
+#include "activities/common/sound_step.h"
 #include "app/banner_fit.h"
 #include "bridge/quabbitone.h"
 #include "engine/runtime/director.h"
@@ -91,8 +92,6 @@ constexpr double kOpeningHintWait = 1;
 constexpr unsigned kOpeningHintPasses = 7;
 
 // --- the scene steps ---------------------------------------------------------
-constexpr char kToolComeSound[] = "tool_aayu.mp3";
-constexpr char kToolBackSound[] = "Pachhu_gayu.mp3";
 
 }  // namespace
 
@@ -154,7 +153,7 @@ void Marshmallow::buildTableAndFire() {
   flamesB->runAction(fireTurns(false));
   marshmallowPlate->runAction(
       eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
-  scheduleOnce("ToolCome_Sound", kToolComeDelay, [this] { ToolCome_Sound(); });
+  soundStep(*this, "ToolCome_Sound", kToolComeDelay, kToolComeSound);
 }
 
 void Marshmallow::buildTreatAndPanels() {
@@ -205,23 +204,15 @@ void Marshmallow::buildTargetsAndHint() {
       eng::act::easeBackOut(eng::act::moveTo(kPlateEntry, designPosition(kOnPlate))));
   tableSpot = addHidden(kLoose, kTableSpot, kTableSpotScale, kTableSpotScale);
   dropZone = addHidden(kDropZone, kDropZoneWaiting);
-  hintHand = HintHand(addHidden(kHint, kHintStart), DesignScale);
-  heldDrag = HeldDrag(DesignScale);
+  hintHand = HintHand(addHidden(kHint, kHintStart), designScale);
+  heldDrag = HeldDrag(designScale);
   flash = addSprite(kFlash, kFlashPos);
   flash->setOpacity(0);
   hintLoop(kHintStart, kOpeningHintTo, kOpeningHintWait, kOpeningHintPasses);
 }
 
-void Marshmallow::ToolCome_Sound() {
-  eng::Director::instance().audio().playEffect(kToolComeSound);
-}
-
-void Marshmallow::ToolBack_Sound() {
-  eng::Director::instance().audio().playEffect(kToolBackSound);
-}
-
-void Marshmallow::FireSound_Stop() {
-  eng::Director::instance().audio().stopEffect(fireSoundHandle);
+void Marshmallow::stopFireSound() {
+  audio().stopEffect(fireSoundHandle);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "activities/common/held_drag.h"
 #include "activities/common/hint_hand.h"
 #include "activities/common/item_panel.h"
+#include "activities/common/tool_hand_over.h"
 #include "engine/actions/actions.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/sprite.h"
@@ -43,12 +44,7 @@ class Marshmallow : public ActivityLayer {
 
   // --- scheduled steps ------------------------------------------------------
   // The decorating panel runs `Touch_Method`, `Change_Sound` and `out_object`.
-  void ToolCome_Sound();
-  void ToolBack_Sound();
-  void FireSound_Stop();
-
-  // Plays a sound effect once (or looping) and returns its handle.
-  static unsigned play(const char* file, bool loop = false);
+  void stopFireSound();
 
   // The phase: even values wait for a touch on an object, odd values are
   // drags in progress, 13 is the decorating.

@@ -2,6 +2,8 @@
 // table spot and the drop zone with what each success sets off, the returns
 // of a drag let go too soon, the roasting, the finishing into the treat and
 // the hint hand's loops that show each next move.
+#include "activities/common/hit_test.h"
+#include "activities/common/sound_step.h"
 #include "activities/marshmallow/scene.h"
 
 #include "activities/common/glide_home.h"
@@ -27,7 +29,7 @@ constexpr Vec2 kHintAtFork{462.08f, 576.68f};
 // --- step 1: the marshmallow to the table spot -------------------------------
 // Where the toasting fork rests once it has come in.
 constexpr Vec2 kForkHome{887.38f, 254.21f};
-constexpr std::array<const char*, 3> kTableSounds{"142.mp3", "nice_01.mp3", "open_the_popup.mp3"};
+constexpr std::array<const char*, 3> kTableSounds{kClickSound, "nice_01.mp3", "open_the_popup.mp3"};
 constexpr double kHop = 1;
 constexpr float kTableHopHeight = 30;
 constexpr Vec2 kPlateGone{1500, 217.27f};
@@ -37,7 +39,7 @@ constexpr double kComeIn = 1;
 constexpr Vec2 kDropZoneAtFork{509.01f, 541.74f};
 
 // --- step 3: the marshmallow onto the fork ------------------------------------
-constexpr char kForkClick[] = "142.mp3";
+constexpr const char* kForkClick = kClickSound;
 constexpr char kFireSound[] = "p6_fire.mp3";
 constexpr char kForkPraise[] = "good_01.mp3";
 constexpr Vec2 kOnForkTip{495.03f, 574.69f};
@@ -59,7 +61,7 @@ constexpr Vec2 kDropZoneOverFire{234.46f, 349.06f};
 constexpr Vec2 kTipOffset{-435, 330};
 
 // --- step 7: the chocolate piece onto the cookie -------------------------------
-constexpr std::array<const char*, 3> kChocolateSounds{"142.mp3", "there_you_go_01.mp3",
+constexpr std::array<const char*, 3> kChocolateSounds{kClickSound, "there_you_go_01.mp3",
                                                       "open_the_popup.mp3"};
 constexpr float kStackHopHeight = 50;
 constexpr Vec2 kChocolateOnCookie{532.97f, 304.13f};
@@ -68,12 +70,12 @@ constexpr Vec2 kWrappedBarGone{-500, 565.70f};
 // --- step 9: the roasted marshmallow onto the chocolate -------------------------
 // Where it rests once the roasting is over, and goes back to.
 constexpr Vec2 kRoastedHome{880.41f, 294.15f};
-constexpr std::array<const char*, 2> kMarshmallowSounds{"perfect_01.mp3", "142.mp3"};
+constexpr std::array<const char*, 2> kMarshmallowSounds{"perfect_01.mp3", kClickSound};
 constexpr Vec2 kMarshmallowOnStack{532.97f, 324.13f};
 constexpr Vec2 kTopCookieWaits{239.45f, 501.81f};
 
 // --- step 11: the top cookie --------------------------------------------------
-constexpr std::array<const char*, 2> kTopCookieSounds{"well_done_02.mp3", "142.mp3"};
+constexpr std::array<const char*, 2> kTopCookieSounds{"well_done_02.mp3", kClickSound};
 constexpr Vec2 kTopCookieOnStack{532.97f, 374.13f};
 constexpr Vec2 kCookiePlate2Gone{-500, 501.81f};
 
@@ -164,20 +166,12 @@ constexpr float kBeatRest = 1;
 constexpr double kBeat = 1;
 constexpr unsigned kBeats = 5;
 
-bool meets(const eng::Node* object, const eng::Node* target) {
-  return object->getBoundingBox().intersectsRect(target->getBoundingBox());
-}
-
 template <std::size_t N>
 void playAll(const std::array<const char*, N>& files) {
-  for (const char* file : files) Marshmallow::play(file);
+  for (const char* file : files) audio().playEffect(file);
 }
 
 }  // namespace
-
-unsigned Marshmallow::play(const char* file, bool loop) {
-  return eng::Director::instance().audio().playEffect(file, loop);
-}
 
 // --- touch begin --------------------------------------------------------------
 
@@ -198,14 +192,14 @@ bool Marshmallow::makingStep(Vec2 p, const eng::Touch& touch) {
       {4, &Marshmallow::fork, false, true, kHintAtFork},
       {6, &Marshmallow::chocolatePiece, true, false, {}},
   };
-  if (treatStep == 12 && cookieTop->getBoundingBox().containsPoint(p)) {
+  if (treatStep == 12 && contains(cookieTop, p)) {
     finishingSequence();
     return true;
   }
   for (const Pick& pick : kPicks) {
     eng::Sprite* object = this->*pick.object;
-    if (treatStep != pick.step || !object->getBoundingBox().containsPoint(p)) continue;
-    play(kPickUp);
+    if (treatStep != pick.step || !contains(object, p)) continue;
+    playEffect(kPickUp);
     if (pick.hintAside) {
       hintHand.park(pick.hintTo, kHintAside);
     } else {
@@ -270,7 +264,7 @@ void Marshmallow::onTableSpot() {
       act::delay(kComeInWait),
       act::easeBackOut(act::moveTo(kComeIn, designPosition(kForkHome))),
   }));
-  scheduleOnce("ToolCome_Sound", kComeInWait, [this] { ToolCome_Sound(); });
+  soundStep(*this, "ToolCome_Sound", kComeInWait, kToolComeSound);
   dropZone->runAction(act::sequence({
       act::delay(kComeInWait),
       act::easeBackOut(act::moveTo(kComeIn, designPosition(kDropZoneAtFork))),
@@ -279,9 +273,9 @@ void Marshmallow::onTableSpot() {
 }
 
 void Marshmallow::onFork() {
-  play(kForkClick);
-  fireSoundHandle = play(kFireSound, true);
-  play(kForkPraise);
+  playEffect(kForkClick);
+  fireSoundHandle = playEffect(kFireSound, true);
+  playEffect(kForkPraise);
   treatStep = 4;
   heldDrag.drop();
   looseMarshmallow->runAction(act::sequence({
@@ -290,8 +284,8 @@ void Marshmallow::onFork() {
   }));
   roastStages[0]->runAction(act::sequence({act::delay(kStageFadeWait), act::fadeIn(kStageFadeIn)}));
   smallTable->runAction(act::easeBackIn(act::moveTo(kLeave, designPosition(kSmallTableGone))));
-  scheduleOnce("ToolBack_Sound", kToolBackDelay, [this] { ToolBack_Sound(); });
-  scheduleOnce("ToolCome_Sound", kComeInWait, [this] { ToolCome_Sound(); });
+  soundStep(*this, "ToolBack_Sound", kToolBackDelay, kToolBackSound);
+  soundStep(*this, "ToolCome_Sound", kComeInWait, kToolComeSound);
   const std::array<eng::Sprite*, 3> fire{fireEmbers, flamesA, flamesB};
   for (std::size_t i = 0; i < fire.size(); ++i) {
     fire[i]->runAction(act::sequence({
@@ -317,7 +311,7 @@ void Marshmallow::onCookieChocolate() {
       act::jumpTo(kHop, designPosition(kChocolateOnCookie), kStackHopHeight, 1));
   wrappedBar->stopAllActions();
   wrappedBar->runAction(act::easeBackIn(act::moveTo(kLeave, designPosition(kWrappedBarGone))));
-  scheduleOnce("ToolBack_Sound", kToolBackDelay, [this] { ToolBack_Sound(); });
+  soundStep(*this, "ToolBack_Sound", kToolBackDelay, kToolBackSound);
   hintFromSide(kLoopDStart);
 }
 
@@ -329,7 +323,7 @@ void Marshmallow::onCookieMarshmallow() {
       act::jumpTo(kHop, designPosition(kMarshmallowOnStack), kStackHopHeight, 1));
   for (eng::Sprite* object : {cookiePlate2, cookieTop})
     object->runAction(act::easeBackOut(act::moveTo(kComeIn, designPosition(kTopCookieWaits))));
-  scheduleOnce("ToolCome_Sound", kToolBackDelay, [this] { ToolCome_Sound(); });
+  soundStep(*this, "ToolCome_Sound", kToolBackDelay, kToolComeSound);
   hintFromSide(kLoopEStart);
 }
 
@@ -340,7 +334,7 @@ void Marshmallow::onCookieTop() {
   cookieTop->runAction(act::jumpTo(kHop, designPosition(kTopCookieOnStack), kStackHopHeight, 1));
   cookiePlate2->stopAllActions();
   cookiePlate2->runAction(act::easeBackIn(act::moveTo(kLeave, designPosition(kCookiePlate2Gone))));
-  scheduleOnce("ToolBack_Sound", kToolBackDelay, [this] { ToolBack_Sound(); });
+  soundStep(*this, "ToolBack_Sound", kToolBackDelay, kToolBackSound);
   hintPointDown();
 }
 
@@ -406,7 +400,7 @@ void Marshmallow::roastingSequence() {
   flashAfter(kRoastFlashAt);
 
   // The change of dressing at the end happens under the flash.
-  scheduleOnce("FireSound_Stop", kRoastDone, [this] { FireSound_Stop(); });
+  scheduleOnce("FireSound_Stop", kRoastDone, [this] { stopFireSound(); });
   const auto after = [this](eng::Sprite* object, double seconds, Vec2 to) {
     object->runAction(
         act::sequence({act::delay(kRoastDone), act::moveTo(seconds, designPosition(to))}));
@@ -428,7 +422,7 @@ void Marshmallow::roastingSequence() {
 // --- the finishing ------------------------------------------------------------------
 
 void Marshmallow::finishingSequence() {
-  play(kFinishSound);
+  playEffect(kFinishSound);
   for (eng::Sprite* piece : {cookieTop, cookieBottom, chocolatePiece, roastedMarshmallow}) {
     piece->runAction(act::sequence({
         act::fadeOut(kStackFade),
@@ -436,7 +430,7 @@ void Marshmallow::finishingSequence() {
     }));
   }
   finishedTreat->runAction(act::fadeIn(kTreatFade));
-  play(kPickUp);
+  playEffect(kPickUp);
   treatStep = 13;
   hintHand.park(kAside, kHintAside);
 
@@ -454,7 +448,8 @@ void Marshmallow::finishingSequence() {
     shown->runAction(act::sequence({act::delay(kDressAt), act::show()}));
 
   schedule(
-      "ToolBack_Sound", [this] { ToolBack_Sound(); }, kCategoryGap, kCategoryCount, kCategoriesAt);
+      "ToolBack_Sound", [] { playEffect(kToolBackSound); }, kCategoryGap, kCategoryCount,
+      kCategoriesAt);
   for (int c = 0; c < kCategoryCount; ++c) {
     decor[c]->button->runAction(act::sequence({
         act::delay(kCategoriesAt + c * kCategoryGap),

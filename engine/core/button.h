@@ -23,8 +23,6 @@ class Button : public Node {
   std::string assetName() const override { return normal_; }
   // The image drawn now: the pressed one while held (when it has one).
   const std::string& currentImage() const;
-  const std::string& normalImage() const { return normal_; }
-  const std::string& pressedImage() const { return pressed_; }
 
   void addTouchEventListener(Callback callback) { callback_ = std::move(callback); }
   // Zoom on press: the button grows by the zoom scale while held.
@@ -32,7 +30,6 @@ class Button : public Node {
   bool isPressedActionEnabled() const { return zoomOnPress_; }
   void setZoomScale(float scale) { zoomScale_ = scale; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
-  bool isEnabled() const { return enabled_; }
   bool isHighlighted() const { return pressedNow_; }
 
  private:

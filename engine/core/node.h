@@ -92,11 +92,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // anchor point; the anchor stays the pivot of scale and rotation. Layers
   // and scenes are placed this way.
   void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
-  bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
 
   void setScale(float s) { scaleX_ = scaleY_ = s; }
   void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
-  void setScaleX(float s) { scaleX_ = s; }
   void setScaleY(float s) { scaleY_ = s; }
   // The uniform scale; meaningful when both axes agree (returns x otherwise).
   float getScale() const { return scaleX_; }
@@ -111,7 +109,6 @@ class Node : public std::enable_shared_from_this<Node> {
   std::uint8_t getOpacity() const { return opacity_; }
   void setVisible(bool v) { visible_ = v; }
   bool isVisible() const { return visible_; }
-  void setColor(Color3 c) { color_ = c; }
   Color3 getColor() const { return color_; }
 
   void setLocalZOrder(int z);

@@ -75,6 +75,7 @@ bool loadParticleSettings(const std::string& path, ParticleSettings& out) {
   ParticleSettings s;
   in.read("maxParticles", s.maxParticles);
   in.read("duration", s.duration);
+  in.read("emissionRate", s.rate);
   in.read("particleLifespan", s.lifespan);
   in.read("particleLifespanVariance", s.lifespanVariance);
   in.read("angle", s.angle);

@@ -25,7 +25,13 @@ struct ParticleSettings {
   // Each particle's colours differ from these by up to the variance, channel by channel.
   Color4 startColorVariance{0, 0, 0, 0}, finishColorVariance{0, 0, 0, 0};
   std::string texture;  // image drawn per particle; a soft dot when empty
-  double emissionRate() const { return lifespan > 0 ? maxParticles / lifespan : maxParticles; }
+  // Particles a second; 0 keeps a full set alive (maxParticles / lifespan),
+  // more lets a short burst give out its whole set at once.
+  double rate = 0;
+  double emissionRate() const {
+    if (rate > 0) return rate;
+    return lifespan > 0 ? maxParticles / lifespan : maxParticles;
+  }
 };
 
 struct Particle {

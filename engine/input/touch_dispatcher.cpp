@@ -93,6 +93,7 @@ void TouchDispatcher::began(Node& scene, int id, Vec2 location) {
   touch.location = touch.startLocation = touch.previousLocation = location;
   std::vector<Claim> claims;
   const std::uint64_t epoch = epoch_;
+  offerCancelled_ = false;
   bool swallowed = false;
   // A listener that clears the dispatcher (its scene is leaving) ends the walk.
   for (auto it = candidates.rbegin(); it != candidates.rend() && !swallowed && epoch == epoch_;
@@ -110,13 +111,32 @@ void TouchDispatcher::began(Node& scene, int id, Vec2 location) {
       }
     }
   }
+  if (offerCancelled_) {
+    offerCancelled_ = false;
+    active_[id] = {touch, std::move(claims)};
+    dispatch(scene, TouchEvent::Cancelled, id, location);
+    return;
+  }
   // Claims made just before the scene was released are dropped with it.
   if (!claims.empty() && epoch == epoch_) active_[id] = {touch, std::move(claims)};
 }
 
 void TouchDispatcher::clear() {
   active_.clear();
+  offerCancelled_ = false;
   ++epoch_;
+}
+
+void TouchDispatcher::cancelAll(Node& scene) {
+  offerCancelled_ = true;
+  ++epoch_;
+  std::vector<int> ids;
+  for (const auto& [id, active] : active_) ids.push_back(id);
+  for (const int id : ids) {
+    const auto found = active_.find(id);
+    if (found != active_.end())
+      dispatch(scene, TouchEvent::Cancelled, id, found->second.touch.location);
+  }
 }
 
 }  // namespace eng

@@ -21,6 +21,12 @@ class TouchDispatcher {
   // Forgets every touch without telling anyone (the scene is leaving); a
   // touch being offered at that moment goes no further.
   void clear();
+  // Takes every touch in progress away from `scene`, as a phone does when a
+  // dialog comes up: each claim hears its touch cancelled, and the rest of
+  // those touches reaches no one; the next touch to begin is offered as
+  // usual. A touch being offered at that moment goes no further, and the
+  // listeners that took it so far hear it cancelled once the offer is over.
+  void cancelAll(Node& scene);
 
  private:
   void began(Node& scene, int id, Vec2 location);
@@ -34,8 +40,12 @@ class TouchDispatcher {
     std::vector<Claim> claims;
   };
   std::map<int, Active> active_;
-  // Counts clear() calls, so a walk interrupted by one keeps no claims.
+  // Counts clear() and cancelAll() calls, so a walk interrupted by one keeps
+  // no claims.
   std::uint64_t epoch_ = 0;
+  // Set by cancelAll() while a touch is being offered: the claims that walk
+  // made are to hear their touch cancelled.
+  bool offerCancelled_ = false;
 };
 
 }  // namespace eng

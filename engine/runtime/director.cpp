@@ -281,6 +281,17 @@ void Director::dispatchDesignTouch(TouchEvent event, int id, Vec2 design) {
   touches_.dispatch(*scene, event, id, design);
 }
 
+void Director::cancelTouches() {
+  if (!running_) return;
+  auto scene = running_;
+  touches_.cancelAll(*scene);
+}
+
+void Director::stopAnimation() {
+  animating_ = false;
+  cancelTouches();
+}
+
 void Director::dispatchKeyRelease(Key key) {
   if (!running_ || outgoing_) return;
   auto scene = running_;

@@ -44,10 +44,6 @@ class Director {
   Size windowSize() const { return windowSize_; }
   // The design size once a design resolution is set, else the window size.
   Size getWinSize() const;
-  void setDisplayStats(bool on) { displayStats_ = on; }
-  bool isDisplayStats() const { return displayStats_; }
-  void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
-  double getAnimationInterval() const { return animationInterval_; }
 
   // --- scenes -------------------------------------------------------------
   // The first scene; with a scene already running it is a plain replacement.
@@ -69,7 +65,9 @@ class Director {
   void pause() { paused_ = true; }
   void resume() { paused_ = false; }
   bool isPaused() const { return paused_; }
-  void stopAnimation() { animating_ = false; }
+  // Stopping the frame loop (the app leaves the screen, or a host card
+  // covers it) also takes away the touches in progress, as cancelTouches().
+  void stopAnimation();
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
   void end() { ended_ = true; }
@@ -87,6 +85,9 @@ class Director {
   // A touch already in design points.
   void dispatchDesignTouch(TouchEvent event, int id, Vec2 design);
   void dispatchKeyRelease(Key key);
+  // Takes every touch in progress away from the running scene: its listeners
+  // hear them cancelled and nothing more of them (see TouchDispatcher).
+  void cancelTouches();
 
   // --- threads --------------------------------------------------------------
   // Safe from any thread; `fn` runs on the main thread at the next frame's start.
@@ -140,8 +141,6 @@ class Director {
   std::shared_ptr<View> view_;
   Size windowSize_{1024, 768};
   bool windowSizeTold_ = false;
-  bool displayStats_ = false;
-  double animationInterval_ = 1.0 / 60;
 
   std::shared_ptr<Scene> running_;
   std::shared_ptr<Scene> pending_;

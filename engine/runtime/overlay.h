@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/input/key.h"
@@ -18,6 +19,8 @@ class Painter {
   virtual Size size() const = 0;
   virtual void fillRect(const Rect& pixels, Color4 colour) = 0;
   virtual void fillRoundedRect(const Rect& pixels, float radius, Color4 colour) = 0;
+  // A convex polygon, its corners in order (either way round).
+  virtual void fillPolygon(const std::vector<Vec2>& corners, Color4 colour) = 0;
   // Text centred on `centre`, `height` pixels tall.
   virtual void drawText(const std::string& text, Vec2 centre, float height, Color4 colour) = 0;
 };

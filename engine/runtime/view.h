@@ -20,7 +20,6 @@ class View {
   Size frameSize() const { return frameSize_; }
   void setFrameSize(Size size) { frameSize_ = size; }
   void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-  bool hasDesignResolution() const { return hasDesign_; }
   // The design size once set, else the frame size.
   Size designSize() const;
   // A point in window pixels (origin top-left) -> design point (origin bottom-left).

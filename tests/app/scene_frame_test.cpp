@@ -1,5 +1,5 @@
 // The frame every scene is built on: the two-phase factory, placement by
-// DesignScale, the touch listener that lets touches go on below it, and the
+// designScale, the touch listener that lets touches go on below it, and the
 // activities' pulsing Home button.
 #include <algorithm>
 #include <memory>
@@ -36,7 +36,7 @@ class Placing_Layer : public game::SceneLayer {
     registerTouchListener();
     return true;
   }
-  eng::Vec2 designScale() const { return DesignScale; }
+  eng::Vec2 windowScale() const { return designScale; }
 
   eng::Sprite* sprite = nullptr;
   eng::ParticleSystem* particles = nullptr;
@@ -70,11 +70,11 @@ TEST_F(SceneFrame, AFailedBuildGivesNoSceneAndTheRunningSceneStays) {
 }
 
 TEST_F(SceneFrame, PlacesAndScalesByTheWindowsShareOfTheDesignSpace) {
-  // A window of 2048 x 768 with no design resolution: DesignScale is (2, 1).
+  // A window of 2048 x 768 with no design resolution: designScale is (2, 1).
   director().setView(std::make_shared<eng::View>("wide", eng::Size{2048, 768}));
   run(game::createScene<Placing_Layer>());
   const auto& layer = *runningLayer<Placing_Layer>();
-  EXPECT_EQ(layer.designScale(), (eng::Vec2{2, 1}));
+  EXPECT_EQ(layer.windowScale(), (eng::Vec2{2, 1}));
   EXPECT_EQ(layer.sprite->getPosition(), (eng::Vec2{200, 200}));
   EXPECT_FLOAT_EQ(layer.sprite->getScaleX(), 1.0f);
   EXPECT_FLOAT_EQ(layer.sprite->getScaleY(), 0.5f);

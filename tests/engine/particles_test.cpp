@@ -25,6 +25,7 @@ TEST_F(ParticlesTest, ReadsTheSettingsOfAPlist) {
   const auto& s = system->settings();
   EXPECT_EQ(s.maxParticles, 40);
   EXPECT_DOUBLE_EQ(s.duration, 0.5);
+  EXPECT_DOUBLE_EQ(s.emissionRate(), 400);
   EXPECT_DOUBLE_EQ(s.lifespan, 0.8);
   EXPECT_DOUBLE_EQ(s.lifespanVariance, 0.1);
   EXPECT_FLOAT_EQ(s.angle, 270);
@@ -111,6 +112,21 @@ TEST_F(ParticlesTest, ParticlesMoveAlongTheirVelocityAndGravityAndShrink) {
   EXPECT_NEAR(p.position.y, -60, 3);
   EXPECT_NEAR(p.velocity.y, -120, 0.5);
   EXPECT_NEAR(p.size, 10, 0.1);  // halfway from 20 to 0
+}
+
+TEST_F(ParticlesTest, AnEmissionRateGivesAShortBurstItsWholeSet) {
+  eng::ParticleSettings s;
+  s.maxParticles = 40;
+  s.lifespan = 1, s.lifespanVariance = 0;
+  s.duration = 0.05;
+  ParticleSystem kept("kept", s);  // 40 a second: two in the burst's three frames
+  s.rate = 2400;                   // 40 a frame
+  ParticleSystem burst("burst", s);
+  step(kept, 10);
+  step(burst, 10);
+  EXPECT_LE(kept.particles().size(), 3u);
+  EXPECT_EQ(burst.particles().size(), 40u);
+  EXPECT_FALSE(burst.isActive());
 }
 
 TEST_F(ParticlesTest, ColourVarianceGivesEachParticleItsOwnColourWithinBounds) {

@@ -267,4 +267,50 @@ TEST_F(TouchDispatchTest, SecondBeginOfAFingerStillDownCancelsTheFirst) {
             (Strings{"layer:began", "layer:cancelled", "layer:began", "layer:ended"}));
 }
 
+// A dialog coming up takes the touches in progress away from the scene: each
+// claim hears its touch cancelled, the rest of it reaches no one, and the
+// next touch is offered as usual. The frame loop stopping (the app leaves
+// the screen, a host card covers it) does the same.
+class TouchesTakenAway : public TouchDispatchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TouchesTakenAway, AreCancelledAndTheirRestReachesNoOne) {
+  touches.listen(*layer, "layer");
+  touches.listen(*addBox(*layer), "box", false);
+  down(100, 100, 0);
+  down(500, 400, 1);
+  if (GetParam())
+    director().stopAnimation();
+  else
+    director().cancelTouches();
+  move(120, 100, 0);
+  up(510, 400, 1);
+  director().startAnimation();
+  tap(300, 300);
+  EXPECT_EQ(touches.events(),
+            (Strings{"box:began", "layer:began", "box:began", "layer:began", "layer:cancelled",
+                     "layer:cancelled", "box:began", "layer:began", "layer:ended"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByADialogOrTheFrameLoopStopping, TouchesTakenAway, ::testing::Bool(),
+                         [](const auto& info) {
+                           return info.param ? "FrameLoopStops" : "CancelTouches";
+                         });
+
+// The touch whose beginning brings up the dialog (a Home button) ends too:
+// the listeners that took it hear it cancelled once it has been offered,
+// those below are not offered it, and nothing more of it reaches anyone.
+TEST_F(TouchDispatchTest, ATouchThatBringsUpADialogIsCancelledOnceOffered) {
+  touches.listen(*layer, "below");
+  auto listener = touches.listen(*addBox(*layer), "home");
+  auto noted = listener->onBegan;
+  listener->onBegan = [noted](const eng::Touch& t) {
+    eng::Director::instance().cancelTouches();
+    return noted(t);
+  };
+  down(500, 400);
+  move(510, 400);
+  up(510, 400);
+  EXPECT_EQ(touches.events(), (Strings{"home:began", "home:cancelled"}));
+}
+
 }  // namespace

@@ -62,8 +62,8 @@ TEST_F(CaravanCleanScenario, WholeCleaningFromTheActivitySelectToTheHandOn) {
   EXPECT_EQ(entered["transition"], false);
   EXPECT_EQ(bars(entered), (std::vector<double>{0, 0, 0, 0}));
 
-  // Six drops leave the dustbin 18 units left; F6 flew home once first.
-  EXPECT_NEAR(nodeNamed(food, "Dust_Bin.png")->at("x").get<double>(), 109.66 - 18, 0.01);
+  // After six drops the dustbin rests where it slid in; F6 flew home once first.
+  EXPECT_NEAR(nodeNamed(food, "Dust_Bin.png")->at("x").get<double>(), 109.66, 0.01);
   EXPECT_EQ(effectPlays(food, "woosh.mp3"), 1);
   EXPECT_EQ(effectPlays(food, "great_job_02.mp3"), 1);
   EXPECT_EQ(effectPlays(food, "metaldrop.mp3"), 6);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "bridge/quabbitone.h"
 #include "bridge/reward_listener.h"
 #include "engine/runtime/director.h"
+#include "tests/support/gate_keys.h"
 
 namespace {
 
@@ -42,13 +45,24 @@ class DesktopHostTest : public ::testing::Test {
     host.onPointer(TouchEvent::Began, at);
     host.onPointer(TouchEvent::Ended, at);
   }
-  eng::Rect holdButton() const { return host.layout().holdButton; }
   eng::Rect closeButton() const { return host.layout().closeButton; }
+  // The key of the gate in front that shows `digit` (off the window when no gate is).
+  eng::Vec2 key(int digit) const {
+    return host.gate() ? test::keyShowing(*host.gate(), host.layout(), digit) : eng::Vec2{-1, -1};
+  }
+  void pressAnswer() {
+    const auto answer = host.gate()->answer();
+    for (int digit : answer) tap(key(digit));
+  }
+  void tapIcon() {
+    host.call("showIconAd", 584, 50, 100, 100);
+    tap({634, 100});
+  }
 
   DesktopHost host;
 };
 
-// --- the parental gate --------------------------------------------------------
+// --- the grown-ups' gate ------------------------------------------------------
 
 TEST_F(DesktopHostTest, MoreAppsAsksForAGrownUpFirst) {
   host.call("moreApps");
@@ -56,41 +70,84 @@ TEST_F(DesktopHostTest, MoreAppsAsksForAGrownUpFirst) {
   EXPECT_TRUE(host.openedPages().empty());
 }
 
-TEST_F(DesktopHostTest, ASingleTapOnTheGateOpensNothing) {
-  host.call("moreApps");
-  tap(centre(holdButton()));
-  pass(10);
-  EXPECT_EQ(host.card(), Card::ParentalGate);
-  EXPECT_TRUE(host.openedPages().empty());
+TEST_F(DesktopHostTest, TheGateAsksThreeDifferentDigitsAndShowsEachDigitOnce) {
+  for (std::uint32_t seed : {0u, 1u, 5489u, 4294967295u}) {
+    SCOPED_TRACE(seed);
+    const desktop::ParentalGate gate = test::firstGate(seed);
+    auto keys = gate.keypad();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::array<int, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const auto a = gate.answer();
+    EXPECT_TRUE(a[0] != a[1] && a[1] != a[2] && a[0] != a[2]);
+  }
+  // Written as words, in the order to press them.
+  eng::Random random(7);
+  desktop::ParentalGate gate(random);
+  static const char* const kWords[] = {"zero", "one", "two",   "three", "four",
+                                       "five", "six", "seven", "eight", "nine"};
+  const auto a = gate.answer();
+  EXPECT_EQ(gate.question(), std::string(kWords[a[0]]) + ", " + kWords[a[1]] + ", " + kWords[a[2]]);
 }
 
-TEST_F(DesktopHostTest, HoldingThreeSecondsOpensThePageOfMoreApps) {
-  host.call("moreApps");
-  host.onPointer(TouchEvent::Began, centre(holdButton()));
-  pass(2.9);
+TEST_F(DesktopHostTest, TheSameSeedAsksTheSameGatesAndAnotherSeedOthers) {
+  DesktopHost a, b, c;
+  a.reseed(11);
+  b.reseed(11);
+  c.reseed(12);
+  for (int i = 0; i < 3; ++i) {
+    for (DesktopHost* h : {&a, &b, &c}) h->call("moreApps");
+    EXPECT_EQ(a.gate()->answer(), b.gate()->answer());
+    EXPECT_EQ(a.gate()->keypad(), b.gate()->keypad());
+    EXPECT_NE(a.gate()->keypad(), c.gate()->keypad());
+    for (DesktopHost* h : {&a, &b, &c}) h->pressClose();
+  }
+}
+
+// Each way through the gate: what asks for it, and the page behind it.
+struct GatedPage {
+  const char* what;
+  std::function<void(DesktopHostTest&)> ask;
+  Card page;
+  const char* opened;
+};
+
+void PrintTo(const GatedPage& g, std::ostream* os) {
+  *os << g.what;
+}
+
+class GatedPages : public DesktopHostTest, public ::testing::WithParamInterface<GatedPage> {};
+
+TEST_P(GatedPages, TheRightAnswerOpensThePageAndItsCloseButtonTheGame) {
+  GetParam().ask(*this);
+  ASSERT_EQ(host.card(), Card::ParentalGate);
+  const auto answer = host.gate()->answer();
+  tap(key(answer[0]));
+  tap(key(answer[1]));
   EXPECT_EQ(host.card(), Card::ParentalGate) << "not yet";
-  pass(0.1);
-  EXPECT_EQ(host.card(), Card::MoreApps);
-  EXPECT_EQ(host.openedPages(), std::vector<std::string>{"moreApps"});
-  host.onPointer(TouchEvent::Ended, centre(holdButton()));
+  tap(key(answer[2]));
+  EXPECT_EQ(host.card(), GetParam().page);
+  EXPECT_EQ(host.openedPages(), std::vector<std::string>{GetParam().opened});
   tap(centre(closeButton()));
   EXPECT_FALSE(host.card().has_value());
 }
 
-TEST_F(DesktopHostTest, TheRatingPromptIsBehindTheGateToo) {
-  host.call("Review_Popup");
-  EXPECT_EQ(host.card(), Card::ParentalGate);
-  host.onPointer(TouchEvent::Began, centre(holdButton()));
-  pass(3);
-  EXPECT_EQ(host.card(), Card::RatingPrompt);
-  EXPECT_EQ(host.openedPages(), std::vector<std::string>{"Review_Popup"});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Pages, GatedPages,
+    ::testing::Values(GatedPage{"more apps", [](DesktopHostTest& t) { t.host.call("moreApps"); },
+                                Card::MoreApps, "moreApps"},
+                      GatedPage{"the rating prompt",
+                                [](DesktopHostTest& t) { t.host.call("Review_Popup"); },
+                                Card::RatingPrompt, "Review_Popup"},
+                      GatedPage{"the icon ad", [](DesktopHostTest& t) { t.tapIcon(); },
+                                Card::AppStore, "iconAd"}));
 
-// Presses a child can make that must not get past the gate.
+// Presses a child can make on the gate: none gets past it. A wrong key
+// closes the gate; a touch that never lifts on the key it began on presses
+// nothing.
 struct Press {
   const char* what;
-  std::vector<std::pair<TouchEvent, eng::Vec2>> steps;  // offsets from the button's centre
-  double heldFor;
+  std::function<void(DesktopHostTest&, const std::array<int, 3>& answer)> presses;
+  bool gateStays;
 };
 
 void PrintTo(const Press& p, std::ostream* os) {
@@ -101,33 +158,66 @@ class GatePresses : public DesktopHostTest, public ::testing::WithParamInterface
 
 TEST_P(GatePresses, DoNotOpenThePage) {
   host.call("moreApps");
-  const eng::Rect button = holdButton();
-  const eng::Vec2 c = centre(button);
-  const float off = button.size.width;  // well outside the button
-  for (auto [event, offset] : GetParam().steps) {
-    host.onPointer(event, c + eng::Vec2(offset.x * off, offset.y * off));
-    pass(GetParam().heldFor);
-  }
-  pass(5);
-  EXPECT_TRUE(host.openedPages().empty()) << GetParam().what;
-  EXPECT_EQ(host.card(), Card::ParentalGate) << GetParam().what;
+  GetParam().presses(*this, host.gate()->answer());
+  EXPECT_TRUE(host.openedPages().empty());
+  EXPECT_EQ(host.card(), GetParam().gateStays ? std::optional(Card::ParentalGate) : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Child, GatePresses,
-    ::testing::Values(
-        Press{"a short press", {{TouchEvent::Began, {0, 0}}, {TouchEvent::Ended, {0, 0}}}, 2.9},
-        Press{
-            "sliding off the button",
-            {{TouchEvent::Began, {0, 0}}, {TouchEvent::Moved, {1, 0}}, {TouchEvent::Moved, {0, 0}}},
-            2.0},
-        Press{"a press beside the button", {{TouchEvent::Began, {1, 1}}}, 4.0},
-        Press{"sliding onto the button",
-              {{TouchEvent::Began, {1, 0}}, {TouchEvent::Moved, {0, 0}}},
-              4.0},
-        Press{"a cancelled press",
-              {{TouchEvent::Began, {0, 0}}, {TouchEvent::Cancelled, {0, 0}}},
-              2.0}));
+    ::testing::Values(Press{"a wrong first key",
+                            [](DesktopHostTest& t, auto) {
+                              t.tap(t.key(test::digitNotAsked(*t.host.gate())));
+                            },
+                            false},
+                      Press{"two right keys, then a wrong one",
+                            [](DesktopHostTest& t, auto a) {
+                              t.tap(t.key(a[0]));
+                              t.tap(t.key(a[1]));
+                              t.tap(t.key(a[0]));
+                            },
+                            false},
+                      Press{"the right keys in the wrong order",
+                            [](DesktopHostTest& t, auto a) {
+                              t.tap(t.key(a[1]));
+                              t.tap(t.key(a[0]));
+                              t.tap(t.key(a[2]));
+                            },
+                            false},
+                      Press{"every key in reading order",
+                            [](DesktopHostTest& t, auto) {
+                              for (const eng::Rect& k : t.host.layout().keypad) t.tap(centre(k));
+                            },
+                            false},
+                      Press{"a touch that slides off the right key",
+                            [](DesktopHostTest& t, auto a) {
+                              t.host.onPointer(TouchEvent::Began, t.key(a[0]));
+                              t.host.onPointer(TouchEvent::Moved,
+                                               t.key(test::digitNotAsked(*t.host.gate())));
+                              t.host.onPointer(TouchEvent::Ended, t.key(a[0]));
+                              t.tap(t.key(a[1]));
+                            },
+                            false},
+                      Press{"a long hold anywhere",
+                            [](DesktopHostTest& t, auto a) {
+                              t.host.onPointer(TouchEvent::Began, t.key(a[0]));
+                              t.pass(10);
+                            },
+                            true},
+                      Press{"taps on the panel beside the keys",
+                            [](DesktopHostTest& t, auto) {
+                              const eng::Rect panel = t.host.layout().panel;
+                              for (int i = 0; i < 5; ++i)
+                                t.tap({panel.minX() + 10, panel.minY() + 10 + 40 * i});
+                            },
+                            true},
+                      Press{"a cancelled press of the right key",
+                            [](DesktopHostTest& t, auto a) {
+                              t.host.onPointer(TouchEvent::Began, t.key(a[0]));
+                              t.host.onPointer(TouchEvent::Cancelled, t.key(a[0]));
+                              t.tap(t.key(a[1]));
+                            },
+                            false}));
 
 TEST_F(DesktopHostTest, ClosingTheGateOpensNothing) {
   host.call("moreApps");
@@ -135,6 +225,58 @@ TEST_F(DesktopHostTest, ClosingTheGateOpensNothing) {
   EXPECT_FALSE(host.card().has_value());
   pass(5);
   EXPECT_TRUE(host.openedPages().empty());
+}
+
+TEST_F(DesktopHostTest, EveryKeyStaysWithTheGateAndTheBackKeyClosesIt) {
+  host.call("moreApps");
+  EXPECT_TRUE(host.onKey(eng::Key::Other));
+  EXPECT_EQ(host.card(), Card::ParentalGate);
+  EXPECT_TRUE(host.onKey(eng::Key::Back));
+  EXPECT_FALSE(host.card().has_value());
+  EXPECT_TRUE(host.openedPages().empty());
+  EXPECT_FALSE(host.onKey(eng::Key::Back)) << "no card: the game's key";
+}
+
+TEST_F(DesktopHostTest, ScenarioKeypadPressesAreTheKeysTaps) {
+  host.call("moreApps");
+  const auto answer = host.gate()->answer();
+  host.pressKeypad(answer[0]);
+  host.pressKeypad(answer[1]);
+  EXPECT_EQ(host.card(), Card::ParentalGate);
+  host.pressKeypad(answer[2]);
+  EXPECT_EQ(host.card(), Card::MoreApps);
+  host.pressKeypad(answer[0]);
+  EXPECT_EQ(host.card(), Card::MoreApps) << "no gate in front: nothing";
+}
+
+// --- the icon ad ----------------------------------------------------------
+
+TEST_F(DesktopHostTest, ATapOnTheIconAdAsksForAGrownUpAndADragOffItDoesNot) {
+  host.call("showIconAd", 584, 50, 100, 100);
+  EXPECT_TRUE(host.onPointer(TouchEvent::Began, {634, 100}));
+  EXPECT_TRUE(host.onPointer(TouchEvent::Moved, {300, 400}));
+  EXPECT_TRUE(host.onPointer(TouchEvent::Ended, {300, 400})) << "still the host's";
+  EXPECT_FALSE(host.card().has_value()) << "lifted off the icon";
+  std::vector<desktop::HostEvent> told;
+  host.setEventListener([&](desktop::HostEvent e) { told.push_back(e); });
+  tapIcon();
+  EXPECT_EQ(host.card(), Card::ParentalGate);
+  EXPECT_EQ(told, std::vector{desktop::HostEvent::IconAdTapped}) << "for the recording";
+  pressAnswer();
+  EXPECT_EQ(host.card(), Card::AppStore);
+}
+
+TEST_F(DesktopHostTest, TheScenariosIconAdTapIsThePlayers) {
+  host.tapIconAd();
+  EXPECT_FALSE(host.card().has_value()) << "no icon shown";
+  host.call("showIconAd", 584, 50, 100, 100);
+  host.tapIconAd();
+  EXPECT_EQ(host.card(), Card::ParentalGate);
+  host.passGate();
+  EXPECT_EQ(host.card(), Card::AppStore);
+  host.tapIconAd();
+  host.pressClose();
+  EXPECT_FALSE(host.card().has_value()) << "no second gate was asked for behind the card";
 }
 
 TEST_F(DesktopHostTest, AFullScreenCardTakesEveryTouchFromTheGame) {
@@ -249,7 +391,7 @@ TEST_F(DesktopHostTest, TouchesOnAnAdStayWithTheHostTillTheyLift) {
   EXPECT_TRUE(host.onPointer(TouchEvent::Moved, {300, 400}));
   EXPECT_TRUE(host.onPointer(TouchEvent::Ended, {300, 400}));
   EXPECT_TRUE(host.onPointer(TouchEvent::Began, {634, 100}));
-  host.onPointer(TouchEvent::Ended, {634, 100});
+  EXPECT_TRUE(host.onPointer(TouchEvent::Ended, {300, 400})) << "on the icon, lifted off it";
   // Begun in the game, it stays the game's even over the banner.
   EXPECT_FALSE(host.onPointer(TouchEvent::Began, {300, 400}));
   EXPECT_FALSE(host.onPointer(TouchEvent::Moved, {300, 30}));
@@ -390,14 +532,18 @@ TEST_P(CardActs, AreToldAndTheCommandDoesTheSame) {
 using desktop::HostEvent;
 INSTANTIATE_TEST_SUITE_P(
     Cards, CardActs,
-    ::testing::Values(CardAct{"the gate held for three seconds",
+    ::testing::Values(CardAct{"the gate answered",
                               "moreApps",
-                              [](DesktopHostTest& t) {
-                                t.host.onPointer(TouchEvent::Began, centre(t.holdButton()));
-                                t.pass(3);
-                              },
+                              [](DesktopHostTest& t) { t.pressAnswer(); },
                               {HostEvent::GatePassed},
                               [](DesktopHost& h) { h.passGate(); }},
+                      CardAct{"the gate answered wrong",
+                              "moreApps",
+                              [](DesktopHostTest& t) {
+                                t.tap(t.key(test::digitNotAsked(*t.host.gate())));
+                              },
+                              {HostEvent::CardClosed},
+                              [](DesktopHost& h) { h.pressClose(); }},
                       CardAct{"the gate closed",
                               "Review_Popup",
                               [](DesktopHostTest& t) { t.tap(centre(t.closeButton())); },
@@ -434,10 +580,17 @@ class RecordingPainter : public eng::Painter {
   eng::Size size() const override { return {1024, 768}; }
   void fillRect(const eng::Rect& r, eng::Color4) override { rects.push_back(r); }
   void fillRoundedRect(const eng::Rect& r, float, eng::Color4) override { rects.push_back(r); }
+  void fillPolygon(const std::vector<eng::Vec2>& corners, eng::Color4) override {
+    polygons.push_back(corners);
+  }
   void drawText(const std::string& text, eng::Vec2, float, eng::Color4) override {
     texts.push_back(text);
   }
+  bool says(const std::string& text) const {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
   std::vector<eng::Rect> rects;
+  std::vector<std::vector<eng::Vec2>> polygons;
   std::vector<std::string> texts;
 };
 
@@ -449,36 +602,50 @@ TEST_F(DesktopHostTest, DrawsTheTopBannerStripItsHeightTall) {
   host.call("bannerAdTop");
   RecordingPainter shown;
   host.draw(shown);
-  ASSERT_EQ(shown.rects.size(), 1u);
+  ASSERT_FALSE(shown.rects.empty());
   EXPECT_EQ(shown.rects[0].origin, eng::Vec2(0, 0));
   EXPECT_EQ(shown.rects[0].size, eng::Size(1024, 64));
+  for (const eng::Rect& r : shown.rects) EXPECT_LE(r.maxY(), 64) << "nothing below the strip";
 }
 
-// The gate names the page behind it, and says who may pass and how.
-TEST_F(DesktopHostTest, TheGateSaysWhatItGuardsAndHowToPassIt) {
+// The gate names the page behind it, says who may pass, asks its question in
+// words, and shows each digit on a key.
+TEST_F(DesktopHostTest, TheGateSaysWhatItGuardsAndWhatToPress) {
   struct Case {
-    const char* method;
+    std::function<void(DesktopHostTest&)> ask;
     const char* page;
-    const char* otherPage;
   };
   const Case cases[] = {
-      {"moreApps", "More apps", "Rate this app"},
-      {"Review_Popup", "Rate this app", "More apps"},
+      {[](DesktopHostTest& t) { t.host.call("moreApps"); }, "More apps"},
+      {[](DesktopHostTest& t) { t.host.call("Review_Popup"); }, "Rate this app"},
+      {[](DesktopHostTest& t) { t.tapIcon(); }, "App store"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.method);
-    DesktopHost fresh;
-    fresh.call(c.method);
-    ASSERT_EQ(fresh.card(), Card::ParentalGate);
+    SCOPED_TRACE(c.page);
+    host = DesktopHost();
+    c.ask(*this);
+    ASSERT_EQ(host.card(), Card::ParentalGate);
     RecordingPainter painter;
-    fresh.draw(painter);
-    auto says = [&](const std::string& text) {
-      return std::find(painter.texts.begin(), painter.texts.end(), text) != painter.texts.end();
-    };
-    EXPECT_TRUE(says(c.page));
-    EXPECT_FALSE(says(c.otherPage));
-    EXPECT_TRUE(says("For grown-ups only"));
-    EXPECT_TRUE(says("Press and hold the button for 3 seconds"));
+    host.draw(painter);
+    EXPECT_TRUE(painter.says(c.page));
+    EXPECT_TRUE(painter.says("For grown-ups only"));
+    EXPECT_TRUE(painter.says("Press " + host.gate()->question()));
+    for (int digit = 0; digit < 10; ++digit) EXPECT_TRUE(painter.says(std::to_string(digit)));
+    EXPECT_FALSE(painter.polygons.empty()) << "the close button's cross";
+  }
+}
+
+// The icon ad's card says where a phone would lead, and fits the window.
+TEST_F(DesktopHostTest, TheIconAdsCardSaysItWouldOpenTheStore) {
+  tapIcon();
+  pressAnswer();
+  ASSERT_EQ(host.card(), Card::AppStore);
+  RecordingPainter painter;
+  host.draw(painter);
+  EXPECT_TRUE(painter.says("A phone would open the app store here,"));
+  for (const eng::Rect& r : painter.rects) {
+    EXPECT_GE(r.minX(), 0);
+    EXPECT_LE(r.maxX(), 1024);
   }
 }
 

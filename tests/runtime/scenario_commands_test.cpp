@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/media/image_cache.h"
 #include "tests/runtime/run_script.h"
+#include "tests/support/gate_keys.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -277,20 +279,94 @@ TEST(ScenarioHost, BannerHeightShrinksAnActivityUnderTheTopBanner) {
   EXPECT_DOUBLE_EQ(layer["sy"], 0.875) << "1 - 96 / 768";
 }
 
-TEST(ScenarioHost, NoCommandGetsPastTheParentalGate) {
+// The title's More button, once its buttons are up, asks for the gate.
+constexpr const char* kMoreOnTheTitle = "scene HelloWorld\nwait 3.5\ndown 453 95\nup 453 95\n";
+
+struct GateRun {
+  test::ScriptRun run;
   std::vector<std::string> logged;
+};
+
+GateRun runLogged(const std::string& script) {
+  GateRun r;
   eng::log::setSink([&](eng::log::Level, std::string_view tag, std::string_view message) {
-    logged.push_back(std::string(tag) + ": " + std::string(message));
+    r.logged.push_back(std::string(tag) + ": " + std::string(message));
   });
-  // The title's More button asks for the gate; then a long press where its
-  // hold button is drawn and a drag over it.
-  const auto run = runScript(
-      "scene HelloWorld\nwait 3.5\ndown 453 95\nup 453 95\ndump\n"
-      "down 512 314\nwait 4\nup 512 314\ndrag 400 314 600 314 240\nwait 1\ndump\n");
+  r.run = runScript(script);
   eng::log::setSink({});
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(count(hostCalls(run.dumps.at(0)), "moreApps"), 1) << "the call is logged";
-  for (const auto& line : logged) EXPECT_EQ(line.find("opened"), std::string::npos) << line;
+  return r;
+}
+
+bool opened(const GateRun& r) {
+  return std::any_of(r.logged.begin(), r.logged.end(), [](const std::string& line) {
+    return line.find("a grown-up opened moreApps") != std::string::npos;
+  });
+}
+
+TEST(ScenarioHost, NoChildsPlayGetsPastTheGate) {
+  // A long press where the keys are drawn and a drag over them (a scenario's
+  // touches are the game's: what a player does on the host's cards is said
+  // with host commands), then the answer's digits begun at the second: the
+  // wrong key closes the gate, and the rest press nothing.
+  const auto a = test::firstGate().answer();
+  std::string script = std::string(kMoreOnTheTitle) + "dump\n";
+  script += "down 512 366\nwait 4\nup 512 366\ndrag 300 300 720 300 240\nwait 1\n";
+  for (int digit : {a[1], a[0], a[1], a[2]})
+    script += "host keypad " + std::to_string(digit) + "\n";
+  script += "dump\n";
+  const GateRun r = runLogged(script);
+  ASSERT_EQ(r.run.exitCode, 0) << r.run.errors;
+  EXPECT_EQ(count(hostCalls(r.run.dumps.at(0)), "moreApps"), 1) << "the call is logged";
+  EXPECT_FALSE(opened(r));
+}
+
+// Every way a gate ends leaves the game where it was; only the right answer
+// opens the page (here closed again by its button).
+TEST(ScenarioHost, AWrongAnswerTheCloseButtonAndTheBackKeyLeaveTheGameWhereItWas) {
+  const desktop::ParentalGate gate = test::firstGate();
+  const int wrong = test::digitNotAsked(gate);
+  const auto a = gate.answer();
+  struct Case {
+    std::string what, act;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {"a wrong key", "host keypad " + std::to_string(wrong) + "\n", false},
+      {"a right key, then a wrong one",
+       "host keypad " + std::to_string(a[0]) + "\nhost keypad " + std::to_string(wrong) + "\n",
+       false},
+      {"the close button", "host close\n", false},
+      {"the back key", "key\n", false},
+      {"the right answer, then the page closed",
+       "host keypad " + std::to_string(a[0]) + "\nhost keypad " + std::to_string(a[1]) +
+           "\nhost keypad " + std::to_string(a[2]) + "\nhost close\n",
+       true},
+  };
+  std::optional<json> where;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Play on the title afterwards: the game answers as before.
+    const GateRun r = runLogged(std::string(kMoreOnTheTitle) + c.act +
+                                "frames 1\ndump\ndown 453 265\n" + "up 453 265\nwait 2\ndump\n");
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.errors;
+    ASSERT_EQ(r.run.dumps.size(), 2u);
+    EXPECT_EQ(opened(r), c.opens);
+    const json& after = r.run.dumps[0];
+    EXPECT_EQ(after["scene"], "HelloWorld");
+    const json game = {after["scene"], after["nodes"], after["globals"], after["store"]};
+    if (!where) where = game;
+    EXPECT_EQ(game, *where) << "the game under the gate is as every other way left it";
+    EXPECT_EQ(r.run.dumps[1]["scene"], "Level_Screen") << "Play still plays";
+  }
+}
+
+TEST(ScenarioHost, KeypadNeedsADigit) {
+  for (const char* line :
+       {"host keypad\n", "host keypad 10\n", "host keypad x\n", "host keypad 1 2\n"}) {
+    const auto run = runScript(line);
+    EXPECT_EQ(run.exitCode, 1) << line;
+    EXPECT_EQ(run.errors, "test.txt:1: usage: host keypad D (a digit, 0 to 9)\n") << line;
+  }
 }
 
 struct NotifyCase {

@@ -68,9 +68,10 @@ fi
 #    as fast: the splash runs fast with an interstitial ready and, ending,
 #    stores its first-run flag; the title's More button (clicked once the
 #    buttons have risen: the Play button rises through the same spot) asks for
-#    the parental gate; Escape closes the gate and the app stays; More again,
-#    holding the gate's button opens the page; Escape closes the page; and
-#    Escape on the title closes the app before --quit-after would.
+#    the grown-ups' gate; Escape closes the gate and the app stays; More again,
+#    the gate's question pressed on its keypad (read from the log) opens the
+#    page; Escape closes the page; and Escape on the title closes the app
+#    before --quit-after would.
 gate_run() {
 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$until_true"'
   bin=$1 work=$2 log=$2/gate.err
@@ -83,6 +84,20 @@ timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$until_true"'
     [ "$(grep -c "a grown-up is asked for before moreApps" "$log")" -ge "$1" ]
   }
   closed() { [ "$(grep -c "the back key closed a card" "$log")" -ge "$1" ]; }
+  answer_gate() {   # the latest gate'"'"'s digits clicked on its keypad of five keys a row
+    local line words keys word d i digit
+    local names=(zero one two three four five six seven eight nine)
+    line=$(grep "the gate asks for" "$log" | tail -n 1)
+    words=$(echo "$line" | sed "s/.*asks for \(.*\) (keypad.*/\1/; s/,//g")
+    read -ra keys <<<"$(echo "$line" | sed "s/.*(keypad \(.*\))/\1/")"
+    for word in $words; do
+      for d in "${!names[@]}"; do [ "${names[$d]}" = "$word" ] && digit=$d; done
+      for i in "${!keys[@]}"; do
+        [ "${keys[$i]}" = "$digit" ] &&
+          xdotool mousemove --window "$wid" $((316 + 98 * (i % 5))) $((402 + 98 * (i / 5))) click 1
+      done
+    done
+  }
   until_true 40 splash_ended "$work/gate" || { echo "the splash never ended"; kill "$pid"; exit 1; }
   sleep 3   # the buttons rise for 3 s of game time, which never runs slower than real time
   until_true 20 more 1 || { echo "More never asked for a grown-up"; kill "$pid"; exit 1; }
@@ -90,9 +105,8 @@ timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$until_true"'
   until_true 10 closed 1 || { echo "Escape left the gate open"; kill "$pid"; exit 1; }
   kill -0 "$pid" 2>/dev/null || { echo "Escape on the gate reached the title and quit"; exit 1; }
   until_true 20 more 2 || { echo "More never asked for a grown-up again"; kill "$pid"; exit 1; }
-  xdotool mousemove --window "$wid" 512 454 mousedown 1   # the hold button
-  until_true 20 grep -q "a grown-up opened moreApps" "$log" || { echo "holding the button opened nothing"; kill "$pid"; exit 1; }
-  xdotool mouseup 1
+  answer_gate
+  until_true 20 grep -q "a grown-up opened moreApps" "$log" || { echo "the right answer opened nothing"; kill "$pid"; exit 1; }
   xdotool key --window "$wid" Escape
   until_true 10 closed 2 || { echo "Escape left the page open"; kill "$pid"; exit 1; }
   xdotool key --window "$wid" Escape

@@ -51,7 +51,7 @@ TEST_F(ActivitySelect, TouchingAPictureStartsItsActivityAtOnceWithTheAds) {
     build();
     const std::size_t before = hostCalls().size();
     tapAt(kPictures[number - 1]);
-    EXPECT_EQ(select->getTouchBusy(), 1);
+    EXPECT_TRUE(select->touchLocked());
     EXPECT_EQ(hostMethodsSince(before),
               (std::vector<std::string>{"interstitialAd", "bannerAdTop", "showIconAd"}));
     EXPECT_EQ(callsTo("showIconAd").back().args, (std::vector<int>{0, 768, 0, 0}));
@@ -123,7 +123,7 @@ TEST_F(ActivitySelect, AnActivityWithoutARouteIsNotOpened) {
   tapAt(kPictures[2]);
   frames(1);
   EXPECT_EQ(runningClassName(), "Level_Screen");
-  EXPECT_EQ(select->getTouchBusy(), 0);
+  EXPECT_FALSE(select->touchLocked());
   EXPECT_TRUE(hostMethodsSince(before).empty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(ActivitySelect, HomeBouncesAndTheTitleOpensOneAndThreeQuarterSecondsLater
   build();
   const double touched = now();
   tapAt(kHome);
-  EXPECT_EQ(select->getTouchBusy(), 1);
+  EXPECT_TRUE(select->touchLocked());
   EXPECT_GE(firstSoundTime("playEffect", "142.mp3"), 0);
   advance(0.25);
   EXPECT_NEAR(select->getHomeButton()->getScaleX(), 1.1f, 1e-3);
@@ -151,9 +151,9 @@ TEST_F(ActivitySelect, TheBusyWindowEndsAfterTwoSeconds) {
   tapAt(kHome);
   select->getHomeButton()->stopAllActions();  // keep the screen from leaving
   advance(2.0 - kFrame);
-  EXPECT_EQ(select->getTouchBusy(), 1);
+  EXPECT_TRUE(select->touchLocked());
   frames(2);
-  EXPECT_EQ(select->getTouchBusy(), 0);
+  EXPECT_FALSE(select->touchLocked());
 }
 
 TEST_F(ActivitySelect, MoreIsNeverBlocked) {

@@ -12,6 +12,7 @@
 #include "engine/core/layer.h"
 #include "host/desktop_host.h"
 #include "host/host_layout.h"
+#include "tests/support/gate_keys.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -45,11 +46,14 @@ class HostKeys : public test::SceneFixture {
     SDL_Event taken;
     while (SDL_PollEvent(&taken)) pump.handle(taken, kWindow, kWindow);
   }
-  void holdTheGate() {
-    const eng::Rect button = desktop::HostLayout::forWindow(kWindow).holdButton;
-    host.onPointer(eng::TouchEvent::Began, {button.midX(), button.midY()});
-    for (int i = 0; i < 4 * 60; ++i) host.advance(kFrame);
-    host.onPointer(eng::TouchEvent::Ended, {button.midX(), button.midY()});
+  void answerTheGate() {
+    const auto layout = desktop::HostLayout::forWindow(kWindow);
+    const auto answer = host.gate()->answer();
+    for (int digit : answer) {
+      const eng::Vec2 key = test::keyShowing(*host.gate(), layout, digit);
+      host.onPointer(eng::TouchEvent::Began, key);
+      host.onPointer(eng::TouchEvent::Ended, key);
+    }
   }
 
   desktop::DesktopHost host{desktop::HostSettings{}};
@@ -78,7 +82,7 @@ TEST_P(HostKeysOnACard, TheCardTakesTheKeyAndTheGameNeverHearsIt) {
   host.call(GetParam().method);
   ASSERT_TRUE(host.card().has_value());
   if (GetParam().throughTheGate) {
-    holdTheGate();
+    answerTheGate();
     ASSERT_NE(host.card(), Card::ParentalGate) << "the page is open";
   }
   escape();

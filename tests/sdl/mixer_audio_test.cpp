@@ -1,8 +1,10 @@
 // The SDL_mixer backend on the dummy audio driver: effects controlled by
 // handle, handles that outlive their sound, silence for missing files, music
-// state, and the calls made before the device opens. Channel states are read
+// state, the calls made before the device opens, and where a sound's file
+// is found (the asset directory's own, else the sound pack's). Channel states are read
 // back from SDL_mixer itself.
 #include "engine/backends/sdl/mixer_audio.h"
+#include "engine/backends/sdl/sound_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -268,6 +270,40 @@ TEST_F(MixerAudioTest, VolumesMapToMixerLevels) {
   audio_->setEffectsVolume(0.5f);
   audio_->playEffect("long.wav", false, 1, 0, 0.5f);
   EXPECT_EQ(Mix_Volume(0, -1), 32);  // gain 0.5 at effects volume 0.5
+}
+
+TEST(SoundFile, TheAssetDirectorysOwnFileWinsOverThePacks) {
+  const test::ScratchDir dir("sound-file");
+  std::filesystem::create_directories(dir / eng::sdl::kSoundPackFolder);
+  const std::filesystem::path pack = dir.path() / eng::sdl::kSoundPackFolder;
+  for (const char* name : {"both.mp3", "own.mp3"}) std::ofstream(dir / name) << "x";
+  for (const char* name : {"both.mp3", "packed.mp3"}) std::ofstream(pack / name) << "x";
+  struct Case {
+    const char* name;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {{"both.mp3", dir / "both.mp3"},
+                        {"own.mp3", dir / "own.mp3"},
+                        {"packed.mp3", pack / "packed.mp3"},
+                        {"neither.mp3", dir / "neither.mp3"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(eng::sdl::soundFile(dir.path(), c.name), c.expected) << c.name;
+}
+
+TEST_F(MixerAudioTest, ThePacksSoundPlaysUnlessTheAssetDirectoryHasItsOwn) {
+  const std::filesystem::path pack = dir_ / eng::sdl::kSoundPackFolder;
+  std::filesystem::create_directories(pack);
+  writeWav(pack / "packed.wav", 5);
+  writeWav(pack / "shadowed.wav", 5);
+  writeWav(dir_ / "shadowed.wav", 0.01);
+  audio_->playMusic("packed.wav", true);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  audio_->playEffect("packed.wav", false, 1, 0, 1);
+  audio_->playEffect("shadowed.wav", false, 1, 0, 1);
+  EXPECT_EQ(playing(), 2);
+  for (int waited = 0; playing() > 1 && waited < 2000; waited += 10) SDL_Delay(10);
+  EXPECT_EQ(playing(), 1) << "the asset directory's own short sound played, and ended";
+  EXPECT_TRUE(warnings().empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "cli/program.h"
 #include "cli/window_program.h"
 #include "host/host_layout.h"
+#include "tests/support/gate_keys.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/window/window_player.h"
 
@@ -94,14 +95,21 @@ class RecordReplay : public ::testing::Test {
 
 TEST_F(RecordReplay, AKayakRaceWithTheHostsCardsReplaysToTheSameDumpHeadlessAndInTheWindow) {
   const desktop::HostLayout layout = desktop::HostLayout::forWindow({1024, 768});
-  const eng::Vec2 hold = centre(layout.holdButton), closeCard = centre(layout.closeButton);
+  const eng::Vec2 closeCard = centre(layout.closeButton);
+  // The window's host asks the gates of the default seed: a wrong key on the
+  // first, the right answer on the second.
+  eng::Random gates(eng::Random::kDefaultSeed);
+  const desktop::ParentalGate first(gates), second(gates);
+  const eng::Vec2 wrong = test::keyShowing(first, layout, test::digitNotAsked(first));
   test::WindowPlayer player;
-  // The title's More button, the parental gate held for longer than its three
-  // seconds, the page of more apps closed; then Play.
+  // The title's More button and a wrong key; More again, the gate answered,
+  // the page of more apps closed; then Play.
   player.in("HelloWorld", 3.5, [] { click(pixelOf(kMore)); })
-      .in("HelloWorld", 0.2, [=] { test::press(hold); })
-      .in("HelloWorld", 3.6, [=] { test::release(hold); })
-      .in("HelloWorld", 0.3, [=] { click(closeCard); })
+      .in("HelloWorld", 0.2, [=] { click(wrong); })
+      .in("HelloWorld", 0.3, [] { click(pixelOf(kMore)); });
+  for (int digit : second.answer())
+    player.in("HelloWorld", 0.2, [=] { click(test::keyShowing(second, layout, digit)); });
+  player.in("HelloWorld", 0.3, [=] { click(closeCard); })
       .in("HelloWorld", 0.3, [] { click(pixelOf(kPlay)); })
       // The kayak; the interstitial on the way in closed by its button.
       .in("Level_Screen", 1.0, [] { click(pixelOf(kKayak)); })
@@ -122,9 +130,10 @@ TEST_F(RecordReplay, AKayakRaceWithTheHostsCardsReplaysToTheSameDumpHeadlessAndI
   EXPECT_FALSE(std::filesystem::exists(script() + ".part"));
   const std::string recorded = read(script());
   EXPECT_EQ(lines(recorded, "host grown-up"), 1) << recorded;
-  EXPECT_EQ(lines(recorded, "host close"), 2) << "the page of more apps and the interstitial";
-  EXPECT_EQ(lines(recorded, "down "), 6)
-      << "More, Play, kayak, the steer, Home and No; " << recorded;
+  EXPECT_EQ(lines(recorded, "host close"), 3)
+      << "the gate's wrong key, the page of more apps and the interstitial";
+  EXPECT_EQ(lines(recorded, "down "), 7)
+      << "More twice, Play, kayak, the steer, Home and No; " << recorded;
   EXPECT_GE(lines(recorded, "move "), kSteerMoves);
   const nlohmann::ordered_json last = recordedDump();
   ASSERT_FALSE(last.is_null());

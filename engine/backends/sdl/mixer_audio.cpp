@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/late_library.h"
+#include "engine/backends/sdl/sound_file.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
 
@@ -28,7 +29,7 @@ int toMixVolume(float volume) {
 }
 
 std::string assetPath(const std::string& file) {
-  return (Director::instance().imageCache().assetDir() / file).string();
+  return soundFile(Director::instance().imageCache().assetDir(), file).string();
 }
 
 // One warning for a sound that cannot be loaded. Sound files that are not

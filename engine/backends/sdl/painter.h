@@ -1,5 +1,5 @@
 // The overlay painter over an SDL renderer: filled rectangles, rounded
-// rectangles and centred text in window pixels.
+// rectangles, convex polygons and centred text in window pixels.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +17,7 @@ class SdlPainter : public Painter {
   Size size() const override { return pixels_; }
   void fillRect(const Rect& pixels, Color4 colour) override;
   void fillRoundedRect(const Rect& pixels, float radius, Color4 colour) override;
+  void fillPolygon(const std::vector<Vec2>& corners, Color4 colour) override;
   void drawText(const std::string& text, Vec2 centre, float height, Color4 colour) override;
 
  private:

@@ -50,9 +50,8 @@ void requestContext(const ContextAttributes& attributes) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
 }
 
-int fail(std::string* error, const std::string& message) {
+void fail(std::string* error, const std::string& message) {
   if (error) *error = "no display: " + message;
-  return 1;
 }
 
 // The player's trips to the background and back, told to the session once
@@ -198,13 +197,15 @@ class Window {
   int escapes_ = 0;
 };
 
-}  // namespace
-
-int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
-              std::string* error) {
+// Picks a video driver with a display, starts SDL's video and makes the
+// window and its renderer; no renderer (and `error` says why) without a display.
+WindowAndRenderer openWindow(Application& app, const WindowOptions& options, std::string* error) {
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
     const std::string drivers = displayDrivers();
-    if (drivers.empty()) return fail(error, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (drivers.empty()) {
+      fail(error, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+      return {};
+    }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
   // The game takes no typed text, so the window system's input method needs
@@ -212,7 +213,10 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
   // costs the launch about 15 ms and half a megabyte. A table the user names
   // still wins.
   setenv("XCOMPOSEFILE", "/dev/null", 0);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(error, SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    fail(error, SDL_GetError());
+    return {};
+  }
   // Fingers arrive as finger events; their mouse copies would touch twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -225,69 +229,92 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
                               std::max(1, static_cast<int>(options.size.height)), flags, &reason);
   if (!made.renderer) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return fail(error, reason);
+    fail(error, reason);
   }
+  return made;
+}
 
-  int status = 0;
+// Gives the director its sound, its text measurer and the window's size, and
+// launches the game; false (and `error` says so) when the game did not launch.
+// The sound device opens once the first frame is up (`soundToOpen`); the calls
+// made until then wait for it.
+bool launch(Application& app, const Window& window, WindowSession* session,
+            std::weak_ptr<MixerAudio* const>& soundToOpen, std::string* error) {
+  Director& director = Director::instance();
+  std::unique_ptr<MixerAudio> mixer = createMixerAudio();
+  soundToOpen = mixer->watch();
+  director.setAudio(session ? session->audioFor(std::move(mixer)) : std::move(mixer));
+  if (!session || session->measuresText())
+    installFontMeasurer();
+  else
+    Label::setMeasurer({});
+  director.setWindowSize(window.outputSize());
+  if (app.onLaunchFinished()) return true;
+  if (error) *error = "the game did not launch";
+  return false;
+}
+
+// Runs fixed steps as real time calls for and draws each new state, until the
+// window closes, the game ends, the script stops or `quitAfter` has passed.
+void frameLoop(Application& app, Window& window, const WindowOptions& options, Overlay* overlay,
+               std::weak_ptr<MixerAudio* const> soundToOpen) {
+  WindowSession* session = options.session;
+  Director& director = Director::instance();
+  LifeCycle life(app);
+  PlayerFocus focus(life, session);
+  // A script plays the host's cards itself, as it plays the rest.
+  const bool followsCards = !session || !session->drivesInput();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 last = start;
+  StepClock clock(options.timeScale);
+  bool running = true;
+  bool drawn = false;
+  while (running && !director.hasEnded() && window.pumpEvents(focus)) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (options.quitAfter > 0 && (now - start) / frequency >= options.quitAfter) break;
+    const int steps = clock.advance((now - last) / frequency);
+    last = now;
+    for (int i = 0; i < steps && running && !director.hasEnded(); ++i) {
+      running = !session || session->beginStep();
+      if (!running) break;
+      director.tick(StepClock::kStep);
+      if (overlay) overlay->advance(StepClock::kStep);
+      if (followsCards) life.follow(overlay);
+    }
+    if (!running || director.hasEnded()) break;
+    // A card that covers the game is drawn while the game is behind it.
+    // A frame is drawn for each new state, not again for the same one (a
+    // present without vsync returns at once; the software renderer would
+    // draw every frame twice).
+    const bool fresh = steps > 0 || !drawn;
+    if (fresh && (director.isAnimating() || (overlay && overlay->coversApp()))) {
+      window.draw(overlay);
+      drawn = true;
+    }
+    if (const auto sound = std::exchange(soundToOpen, {}).lock()) (*sound)->openDevice();
+    // Wait for the next step rather than spin (a present without vsync,
+    // or the frame loop stopped, returns at once).
+    const double rest = clock.untilNextStep() - (SDL_GetPerformanceCounter() - now) / frequency;
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+  }
+}
+
+}  // namespace
+
+int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
+              std::string* error) {
+  const WindowAndRenderer made = openWindow(app, options, error);
+  if (!made.renderer) return 1;
+  bool launched = false;
   {
-    WindowSession* session = options.session;
-    Window window(made.window, made.renderer, overlay, session);
-    Director& director = Director::instance();
-    std::unique_ptr<MixerAudio> mixer = createMixerAudio();
-    // The sound device opens once the first frame is up; the calls made until then wait for it.
-    std::weak_ptr<MixerAudio* const> soundToOpen = mixer->watch();
-    director.setAudio(session ? session->audioFor(std::move(mixer)) : std::move(mixer));
-    if (!session || session->measuresText())
-      installFontMeasurer();
-    else
-      Label::setMeasurer({});
-    director.setWindowSize(window.outputSize());
-    if (!app.onLaunchFinished()) {
-      if (error) *error = "the game did not launch";
-      status = 1;
-    }
-
-    LifeCycle life(app);
-    PlayerFocus focus(life, session);
-    // A script plays the host's cards itself, as it plays the rest.
-    const bool followsCards = !session || !session->drivesInput();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const Uint64 start = SDL_GetPerformanceCounter();
-    Uint64 last = start;
-    StepClock clock(options.timeScale);
-    bool running = status == 0;
-    bool drawn = false;
-    while (running && !director.hasEnded() && window.pumpEvents(focus)) {
-      const Uint64 now = SDL_GetPerformanceCounter();
-      if (options.quitAfter > 0 && (now - start) / frequency >= options.quitAfter) break;
-      const int steps = clock.advance((now - last) / frequency);
-      last = now;
-      for (int i = 0; i < steps && running && !director.hasEnded(); ++i) {
-        running = !session || session->beginStep();
-        if (!running) break;
-        director.tick(StepClock::kStep);
-        if (overlay) overlay->advance(StepClock::kStep);
-        if (followsCards) life.follow(overlay);
-      }
-      if (!running || director.hasEnded()) break;
-      // A card that covers the game is drawn while the game is behind it.
-      // A frame is drawn for each new state, not again for the same one (a
-      // present without vsync returns at once; the software renderer would
-      // draw every frame twice).
-      const bool fresh = steps > 0 || !drawn;
-      if (fresh && (director.isAnimating() || (overlay && overlay->coversApp()))) {
-        window.draw(overlay);
-        drawn = true;
-      }
-      if (const auto sound = std::exchange(soundToOpen, {}).lock()) (*sound)->openDevice();
-      // Wait for the next step rather than spin (a present without vsync,
-      // or the frame loop stopped, returns at once).
-      const double rest = clock.untilNextStep() - (SDL_GetPerformanceCounter() - now) / frequency;
-      if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
-    }
+    Window window(made.window, made.renderer, overlay, options.session);
+    std::weak_ptr<MixerAudio* const> soundToOpen;
+    launched = launch(app, window, options.session, soundToOpen, error);
+    if (launched) frameLoop(app, window, options, overlay, std::move(soundToOpen));
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  return status;
+  return launched ? 0 : 1;
 }
 
 }  // namespace eng::sdl

@@ -51,6 +51,9 @@ inline constexpr eng::Vec2 kRubbingPointOff{520, 120};
 
 inline constexpr double kOneFrame = 1.0 / 60 + 1e-6;
 
+using Piece = game::CampFire::Piece;
+using Tool = game::CampFire::Tool;
+
 class CampFire : public GameFixture {
  protected:
   void SetUp() override {

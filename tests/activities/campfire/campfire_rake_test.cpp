@@ -23,7 +23,7 @@ class Raking : public CampFire {
 
 TEST_F(Raking, TakingTheRakeStartsItsLoopPausedAndParksTheHand) {
   takeRake();
-  EXPECT_EQ(view().rakeStep, 1);
+  EXPECT_EQ(view().rakeStep, Tool::Held);
   const unsigned loop = loopHandle("rake1.mp3");
   ASSERT_NE(loop, 0u);
   EXPECT_EQ(view().rakeSound, loop);
@@ -41,11 +41,11 @@ TEST_F(Raking, EachEventOverTheSoilAddsTwoAndTheHundredTwentyFifthEndsIt) {
   takeRake();
   rakeMoves(124);
   EXPECT_EQ(soil()->getOpacity(), 248);
-  EXPECT_EQ(view().rakeStep, 1);
+  EXPECT_EQ(view().rakeStep, Tool::Held);
   rakeMoves(3, kRakingPointOffSoil);
   EXPECT_EQ(soil()->getOpacity(), 248) << "moves off the soil count for nothing";
   rakeMoves(1);
-  EXPECT_EQ(view().rakeStep, 2);
+  EXPECT_EQ(view().rakeStep, Tool::Done);
   EXPECT_EQ(soil()->getOpacity(), 255);
   EXPECT_EQ(plays("success_level_pop_up.mp3"), 1);
   rakeMoves(3);
@@ -74,7 +74,7 @@ TEST_F(Raking, TheSoundPlaysOverTheSoilKeepsPlayingOffItAndStopsOnLettingGo) {
   up(kRakingPointOffSoil.x, kRakingPointOffSoil.y);
   EXPECT_NE(audio().effectState(loop), EffectState::Playing);
   EXPECT_EQ(plays("throw.mp3"), 1);
-  EXPECT_EQ(view().rakeStep, 0);
+  EXPECT_EQ(view().rakeStep, Tool::Waiting);
   advance(1.1);
   EXPECT_TRUE(at(rake(), kRakeRest));
   EXPECT_EQ(soil()->getOpacity(), 6) << "the soil keeps what was raked";
@@ -133,7 +133,7 @@ TEST_F(Raking, CleanSoilHandsOverToTheLaying) {
   EXPECT_EQ(plays("throw.mp3"), 0) << "the finished rake is not let go";
   advanceTo(done + 1.6);
   EXPECT_EQ(rake()->getPosition(), eng::Vec2(-500, 434.92f));
-  EXPECT_EQ(view().layingOpen, 3);
+  EXPECT_TRUE(view().layingOpen);
 }
 
 TEST_F(Raking, TheLayingHandWaitsThenMakesThreePasses) {

@@ -25,7 +25,7 @@ class Rubbing : public CampFire {
 
 TEST_F(Rubbing, TakingTheStickStartsItsLoopPausedAndBringsTheBarFrame) {
   takeStick();
-  EXPECT_EQ(view().rubStep, 1);
+  EXPECT_EQ(view().rubStep, Tool::Held);
   EXPECT_EQ(rubbingStick()->getLocalZOrder(), 2);
   EXPECT_EQ(plays("button_press.mp3"), 1);
   EXPECT_EQ(audio().effectState(view().rubSound), EffectState::Paused);
@@ -95,7 +95,7 @@ TEST_F(Rubbing, LettingGoKeepsTheBarAndTheMarksAreNotRepeated) {
   rubMoves(20);
   const unsigned loop = view().rubSound;
   up(kRubbingPoint.x, kRubbingPoint.y);
-  EXPECT_EQ(view().rubStep, 0);
+  EXPECT_EQ(view().rubStep, Tool::Waiting);
   EXPECT_EQ(plays("throw.mp3"), 1);
   EXPECT_NE(audio().effectState(loop), EffectState::Playing);
   advance(1.1);
@@ -115,10 +115,10 @@ TEST_F(Rubbing, LettingGoKeepsTheBarAndTheMarksAreNotRepeated) {
 TEST_F(Rubbing, TheFireLightsOnTheSixtySeventhEventAndTheStickLeavesTheFinger) {
   takeStick();
   rubMoves(66);
-  EXPECT_EQ(view().rubStep, 1);
+  EXPECT_EQ(view().rubStep, Tool::Held);
   rubMoves(1);
   const double lit = now();
-  EXPECT_EQ(view().rubStep, 2);
+  EXPECT_EQ(view().rubStep, Tool::Done);
   EXPECT_TRUE(view().smokeToggle);
   EXPECT_NE(audio().effectState(view().rubSound), EffectState::Playing);
   EXPECT_TRUE(view().isScheduled("To_MarshmellowView"));

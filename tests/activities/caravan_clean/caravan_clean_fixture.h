@@ -23,6 +23,11 @@ inline constexpr eng::Vec2 kTowelOffset{0, 0};
 // Time after a tidying phase's end until its next objects can be taken.
 inline constexpr double kHandOverWait = 4.05;
 
+using Slot = game::caravan_clean::Slot;
+using game::caravan_clean::Clothes;
+using game::caravan_clean::Food;
+using game::caravan_clean::Toys;
+
 class CaravanClean : public GameFixture {
  protected:
   using Tool = game::CaravanCleaning::Tool;
@@ -33,7 +38,7 @@ class CaravanClean : public GameFixture {
   }
 
   game::CaravanCleaning& view() { return *runningLayer<game::CaravanCleaning>(); }
-  const std::array<int, 6>& slots() { return view().slotState; }
+  const std::array<Slot, 6>& slots() { return view().slotState; }
 
   eng::Node* food(int k) { return findByImage("Item_0" + std::to_string(k) + ".png"); }
   eng::Node* toy(int k) { return findByImage("Item_00" + std::to_string(k) + ".png"); }
@@ -110,7 +115,7 @@ class CaravanClean : public GameFixture {
         rub(n, kOffsets[t], 1);
         continue;
       }
-      while (slots()[t] == 16 && spot(n)->getPositionX() < 1500) rub(n, kOffsets[t], 1);
+      while (slots()[t] == Slot::ToolInUse && spot(n)->getPositionX() < 1500) rub(n, kOffsets[t], 1);
     }
   }
   // Takes tool `t`, fills its bar, lifts, and waits until the next tool is in place.

@@ -136,7 +136,7 @@ TEST_F(CaravanClean, BuildFitsTheBannerEmptiesTheListenerSlotAndPreloadsTheSucce
   EXPECT_TRUE(view().isKeypadEnabled());
   EXPECT_EQ(bridge::quabbitoneRewardListener, nullptr);
   EXPECT_GE(firstSoundTime("preloadEffect", "fix_success.mp3"), 0);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], 0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], Slot::FoodWaiting);
 }
 
 TEST_F(CaravanClean, TheToolSoundPlaysOnceRightAfterTheBuild) {
@@ -220,7 +220,7 @@ TEST_F(CaravanClean, InTheFoodPhaseOnlyFoodCanBeTaken) {
     EXPECT_EQ(item->getPosition(), at);
   }
   EXPECT_EQ(calls("playEffect") - plays("tool_aayu.mp3"), 0);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], 0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], Slot::FoodWaiting);
 }
 
 int popups(eng::Node& layer, int z) {

@@ -22,7 +22,7 @@ TEST_F(CaravanClean, TakingFoodRaisesItAndTheBinAndStopsItsPulseAndTheHint) {
   audio().clearLog();
   down(634.80f, 232.25f);
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 1);
-  EXPECT_EQ(slots()[0], 1);
+  EXPECT_EQ(slots()[0], Slot::FoodHeld);
   EXPECT_EQ(food(1)->getLocalZOrder(), 5);
   EXPECT_EQ(findByImage("Dust_Bin.png")->getLocalZOrder(), 5);
   EXPECT_EQ(food(1)->getNumberOfRunningActions(), 0);
@@ -39,14 +39,14 @@ TEST_F(CaravanClean, TwoItemsUnderTheFingerAreBothTakenAndEachDropsOnItsOwn) {
   food(3)->setPosition(food(1)->getPosition());
   audio().clearLog();
   down(634.80f, 232.25f);
-  EXPECT_EQ(slots()[0], 1);
-  EXPECT_EQ(slots()[2], 1);
+  EXPECT_EQ(slots()[0], Slot::FoodHeld);
+  EXPECT_EQ(slots()[2], Slot::FoodHeld);
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 2);
   move(400, 300);
   EXPECT_EQ(food(1)->getPosition(), food(3)->getPosition());
   move(kDustbin.x, kDustbin.y);
-  EXPECT_EQ(slots()[0], 4);
-  EXPECT_EQ(slots()[2], 4);
+  EXPECT_EQ(slots()[0], Slot::FoodInBin);
+  EXPECT_EQ(slots()[2], Slot::FoodInBin);
   EXPECT_EQ(plays("open_the_popup.mp3"), 2);
   up(kDustbin.x, kDustbin.y);
   advance(1.1);
@@ -66,11 +66,11 @@ TEST_F(CaravanClean, AnItemFollowsOnlyTheTouchThatTookIt) {
   move(kDustbin.x, kDustbin.y, 1);
   up(kDustbin.x, kDustbin.y, 1);
   expectAt(food(1), {634.80f, 232.25f});
-  EXPECT_EQ(slots()[0], 1) << "still held";
+  EXPECT_EQ(slots()[0], Slot::FoodHeld) << "still held";
   move(700, 400, 0);
   expectAt(food(1), {700, 400});
   up(700, 400, 0);
-  EXPECT_EQ(slots()[0], 0);
+  EXPECT_EQ(slots()[0], Slot::FoodWaiting);
   EXPECT_EQ(plays("woosh.mp3"), 1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(CaravanClean, AFoodDropJumpsIntoTheBinWithItsSoundsAndBurstASecondLater) 
   int praise = 0;
   for (const char* sound : game::kPraiseSounds) praise += plays(sound);
   EXPECT_EQ(praise, 1);
-  eng::Node* burst = view().dustbinBurst;
+  eng::Node* burst = view().tidyBursts[Food];
   ASSERT_NE(burst, nullptr);
   expectAt(burst, {97.35f, 205.20f});
   EXPECT_FLOAT_EQ(burst->getScaleX(), 0.5f);
@@ -103,19 +103,22 @@ TEST_F(CaravanClean, AFoodDropJumpsIntoTheBinWithItsSoundsAndBurstASecondLater) 
   EXPECT_TRUE(burst->isVisible());
 }
 
-TEST_F(CaravanClean, EachFoodDropLeavesTheDustbinThreeUnitsFurtherLeft) {
+// The dustbin shakes about its rest point after every drop and comes back to
+// it, also when the food drops while the bin is still sliding in.
+TEST_F(CaravanClean, EachFoodDropShakesTheDustbinAboutItsRestPoint) {
   eng::Node* back = findByImage("Dust_Up_Part.png");
   eng::Node* front = findByImage("Dust_Bin.png");
-  advanceTo(1.5);
+  advanceTo(0.3);
+  ASSERT_LT(front->getPositionX(), 100) << "the dustbin is still sliding in";
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE(k);
-    carry(food(k), kDustbin);
-    // It shakes right before it rests.
-    advance(1);
-    EXPECT_GT(front->getPositionX(), 109.66f - 3 * k);
-    advance(0.2);
-    EXPECT_NEAR(back->getPositionX(), 109.66f - 3 * k, 0.01f);
-    EXPECT_NEAR(front->getPositionX(), 109.66f - 3 * k, 0.01f);
+    carry(food(k), front->getPosition());
+    advance(0.95);
+    EXPECT_NEAR(front->getPositionX(), 109.66f - 3, 0.5f) << "it shakes 3 units left first";
+    advance(0.25);
+    EXPECT_NEAR(back->getPositionX(), 109.66f, 0.01f);
+    EXPECT_NEAR(back->getPositionY(), 198.31f, 0.01f);
+    EXPECT_NEAR(front->getPositionX(), 109.66f, 0.01f);
     EXPECT_NEAR(front->getPositionY(), 100.47f, 0.01f);
   }
 }
@@ -126,7 +129,8 @@ struct Release {
   int phase;  // 0 food, 1 toys, 2 clothes
   int k;
   eng::Vec2 home;
-  int waitingSlot;
+  Slot waiting;
+  Slot held;
   bool overshoots;  // the clothes glide home with back-out easing
 };
 
@@ -158,7 +162,7 @@ TEST_P(CaravanRelease, AnItemReleasedOffItsContainerFliesHomeAndPulsesAgain) {
   move(500, 600);
   up(500, 600);
   EXPECT_EQ(plays("woosh.mp3"), 1);
-  EXPECT_EQ(slots()[r.k - 1], r.waitingSlot);
+  EXPECT_EQ(slots()[r.k - 1], r.waiting);
   advance(0.5);
   if (r.overshoots) {
     // Back-out easing: most of the way already.
@@ -175,20 +179,20 @@ TEST_P(CaravanRelease, AnItemReleasedOffItsContainerFliesHomeAndPulsesAgain) {
   EXPECT_FALSE(hint()->isVisible());
   // And it can be taken again.
   down(r.home.x, r.home.y);
-  EXPECT_EQ(slots()[r.k - 1], r.waitingSlot + 1);
+  EXPECT_EQ(slots()[r.k - 1], r.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, CaravanRelease,
-                         ::testing::Values(Release{"food", 0, 2, {745.62f, 223.26f}, 0, false},
-                                           Release{"toy", 1, 3, {664.75f, 392.99f}, 5, false},
-                                           Release{"cloth", 2, 1, {542.95f, 375.02f}, 10, true}),
+                         ::testing::Values(Release{"food", 0, 2, {745.62f, 223.26f}, Slot::FoodWaiting, Slot::FoodHeld, false},
+                                           Release{"toy", 1, 3, {664.75f, 392.99f}, Slot::ToyWaiting, Slot::ToyHeld, false},
+                                           Release{"cloth", 2, 1, {542.95f, 375.02f}, Slot::ClothWaiting, Slot::ClothHeld, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaravanClean, TheFoodPhaseEndsOnceAndHandsOverToTheToyBox) {
   tidyFood();
   const double ended = now();
   EXPECT_EQ(plays("great_job_02.mp3"), 1);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], 100);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], Slot::FoodHandedOver);
 
   // During the wait nothing can be taken and the end is not repeated.
   advance(3.5);
@@ -198,9 +202,9 @@ TEST_F(CaravanClean, TheFoodPhaseEndsOnceAndHandsOverToTheToyBox) {
     EXPECT_EQ(toy(k)->getPosition(), at) << k;
   }
   EXPECT_EQ(plays("great_job_02.mp3"), 1);
-  EXPECT_EQ(slots()[0], 100);
+  EXPECT_EQ(slots()[0], Slot::FoodHandedOver);
   advanceTo(ended + 4 + kOneFrame);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], 5);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], Slot::ToyWaiting);
 
   EXPECT_NEAR(findByImage("Dust_Up_Part.png")->getPositionX(), -200, 0.01f);
   EXPECT_NEAR(findByImage("Dust_Bin.png")->getPositionX(), -200, 0.01f);
@@ -239,7 +243,7 @@ TEST_F(CaravanClean, ToysSoundTheirOwnPickUpsAndHopIntoTheBox) {
   const double dropped = now();
   carry(toy(2), kToyBox);
   EXPECT_EQ(plays("142.mp3"), 1);
-  EXPECT_EQ(slots()[1], 9);
+  EXPECT_EQ(slots()[1], Slot::ToyInBox);
   advance(0.2);
   // The box hops 40 up over 0.4 s.
   EXPECT_GT(findByImage("Toy_Box_Front.png")->getPositionY(), 114.44f + 30);
@@ -253,7 +257,7 @@ TEST_F(CaravanClean, ToysSoundTheirOwnPickUpsAndHopIntoTheBox) {
     ASSERT_EQ(soundTimes(sound).size(), 1u) << sound;
     EXPECT_NEAR(soundTimes(sound)[0], dropped + 1, kOneFrame) << sound;
   }
-  expectAt(view().toyboxBurst, {127.10f, 204.00f});
+  expectAt(view().tidyBursts[Toys], {127.10f, 204.00f});
 }
 
 TEST_F(CaravanClean, TheToyPhaseEndsOnceAndHandsOverToTheClothBag) {
@@ -262,14 +266,14 @@ TEST_F(CaravanClean, TheToyPhaseEndsOnceAndHandsOverToTheClothBag) {
   tidyToys();
   const double ended = now();
   EXPECT_EQ(plays("well_done_02.mp3"), 1);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(slots()[i], 200);
-  EXPECT_EQ(slots()[5], 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(slots()[i], Slot::ToysHandedOver);
+  EXPECT_EQ(slots()[5], Slot::ToyWaiting);
   advance(3.5);
   carry(cloth(1), kBag);
   expectAt(cloth(1), {542.95f, 375.02f});
   EXPECT_EQ(plays("well_done_02.mp3"), 1);
   advanceTo(ended + 4 + kOneFrame);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], 10);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], Slot::ClothWaiting);
   EXPECT_NEAR(findByImage("Toy_Box_Back.png")->getPositionX(), -300, 0.01f);
   for (int k = 1; k <= 5; ++k) expectAt(toy(k), {-500, 100.47f});
   expectAt(findByImage("Bag_Up_Part.png"), {135.62f, 177.34f});
@@ -292,14 +296,14 @@ TEST_F(CaravanClean, ClothesJumpIntoTheBagAndStayInSight) {
     audio().clearLog();
     carry(cloth(k), kBag);
     EXPECT_EQ(plays(kDrops[k - 1]), 1);
-    EXPECT_EQ(slots()[k - 1], 14);
+    EXPECT_EQ(slots()[k - 1], Slot::ClothInBag);
     advance(1.05);
     EXPECT_NEAR(cloth(k)->getPositionX(), kBagPoints[k - 1].x, 0.01f);
     EXPECT_NEAR(cloth(k)->getPositionY(), kBagPoints[k - 1].y, 0.01f);
     EXPECT_FLOAT_EQ(cloth(k)->getScale(), 0.8f);
     EXPECT_TRUE(cloth(k)->isVisible());
     EXPECT_EQ(plays("particles_sound.mp3"), 1);
-    expectAt(view().clothbagBurst, {134.31f, 134.40f});
+    expectAt(view().tidyBursts[Clothes], {134.31f, 134.40f});
   }
 }
 
@@ -323,9 +327,9 @@ TEST_F(CaravanClean, TheClothesPhaseEndsOnlyOnceAndBringsTheScrubber) {
   }
   EXPECT_EQ(plays("tada_01.mp3"), 1);
   EXPECT_FALSE(celebration->isVisible());
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(slots()[i], 14);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(slots()[i], Slot::ClothesHandedOver);
   advanceTo(ended + 4 + kOneFrame);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], 15);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(slots()[i], Slot::ToolWaiting);
   tap(500, 300);
   EXPECT_EQ(plays("tada_01.mp3"), 1);
 
@@ -355,11 +359,11 @@ TEST_F(CaravanClean, TheNewestBurstOfAKindIsKeptAndEarlierOnesStay) {
   advanceTo(1.5);
   carry(food(1), kDustbin);
   advance(1.2);
-  eng::Node* first = view().dustbinBurst;
+  eng::Node* first = view().tidyBursts[Food];
   carry(food(2), kDustbin);
   advance(1.2);
-  EXPECT_NE(view().dustbinBurst, first);
-  EXPECT_EQ(view().dustbinBurst, newestParticle(view(), "Gen_Par.plist"));
+  EXPECT_NE(view().tidyBursts[Food], first);
+  EXPECT_EQ(view().tidyBursts[Food], newestParticle(view(), "Gen_Par.plist"));
   EXPECT_EQ(allByImage("Gen_Par.plist").size(), 2u);
 }
 

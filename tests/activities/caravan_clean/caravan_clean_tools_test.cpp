@@ -128,10 +128,10 @@ TEST_P(CaravanFill, TheBarIsFullOnThe241stCountedEventAndThePhaseEndParksTheRest
   rub(f.last, f.offset, 240 - counted);
   EXPECT_EQ(spot(f.last)->getOpacity(), f.lastOpacityAt240);
   EXPECT_LT(fill(f.tool)->getPercentage(), 100);
-  EXPECT_EQ(slots()[f.tool], 16);
+  EXPECT_EQ(slots()[f.tool], Slot::ToolInUse);
 
   rub(f.last, f.offset, 1);
-  EXPECT_EQ(slots()[f.tool], 19);
+  EXPECT_EQ(slots()[f.tool], Slot::ToolFinished);
   EXPECT_EQ(fill(f.tool)->getPercentage(), 99);
   for (int n : f.spots) expectAt(spot(n), {2000, 2000});
   expectAt(spot(f.last), {2000, 2000});
@@ -172,7 +172,7 @@ TEST_F(CaravanTools, TheSprayCountsEachSpotOnceAndFiveSpotsFillItsBarExactly) {
     EXPECT_FLOAT_EQ(fill(Tool::Spray)->getPercentage(), 20.0f * (i + 1));
     EXPECT_EQ(plays("particles_sound.mp3"), 1);
   }
-  EXPECT_EQ(slots()[Tool::Spray], 19);
+  EXPECT_EQ(slots()[Tool::Spray], Slot::ToolFinished);
   EXPECT_EQ(fill(Tool::Spray)->getPercentage(), 99);
   for (int n : kSpots) {
     EXPECT_EQ(spot(n)->getOpacity(), 205) << n;
@@ -206,7 +206,7 @@ TEST_F(CaravanTools, TheSprayBottleSqueezesWhileHeldAndStopsWhenLifted) {
   eng::Node* frameA = toolPicture(3);
   eng::Node* frameB = toolPicture(4);
   takeTool(Tool::Spray);
-  EXPECT_EQ(slots()[Tool::Spray], 16);
+  EXPECT_EQ(slots()[Tool::Spray], Slot::ToolInUse);
   const unsigned loop = loopHandle("cleaningSpray 2.mp3");
   ASSERT_NE(loop, 0u);
   EXPECT_EQ(audio().effectState(loop), EffectState::Playing);
@@ -219,7 +219,7 @@ TEST_F(CaravanTools, TheSprayBottleSqueezesWhileHeldAndStopsWhenLifted) {
   move(500, 400);
   up(500, 400);
   EXPECT_EQ(audio().effectState(loop), EffectState::Stopped);
-  EXPECT_EQ(slots()[Tool::Spray], 15);
+  EXPECT_EQ(slots()[Tool::Spray], Slot::ToolWaiting);
   advance(1.05);
   expectAt(frameA, {144.61f, 298.14f});
   expectAt(frameB, {144.61f, 298.14f});
@@ -269,7 +269,7 @@ TEST_P(CaravanLoop, ScrubberAndTowelAreSilentUntilTheirZoneMeetsASpotThenPlayUnt
   EXPECT_EQ(audio().effectState(loop), EffectState::Playing);
   up(600, 700);
   EXPECT_EQ(audio().effectState(loop), EffectState::Stopped);
-  EXPECT_EQ(slots()[l.tool], 15);
+  EXPECT_EQ(slots()[l.tool], Slot::ToolWaiting);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,7 +291,7 @@ TEST_F(CaravanTools, AReleasedToolGlidesHomeAndStaysUnderTheFingerWhenTakenOnThe
   const eng::Vec2 onTheWay = tool(Tool::Scrubber)->getPosition();
   EXPECT_GT(onTheWay.x, 600);
   down(onTheWay.x, onTheWay.y);
-  EXPECT_EQ(slots()[Tool::Scrubber], 16);
+  EXPECT_EQ(slots()[Tool::Scrubber], Slot::ToolInUse);
   move(400, 450);
   advance(1);
   move(400, 450);
@@ -310,11 +310,11 @@ TEST_F(CaravanTools, TheNextToolCannotBeTakenWhileItSlidesIn) {
   const eng::Vec2 sliding = tool(Tool::Vacuum)->getPosition();
   ASSERT_LT(sliding.x, 1024);
   down(sliding.x, sliding.y);
-  EXPECT_EQ(slots()[Tool::Vacuum], 15);
+  EXPECT_EQ(slots()[Tool::Vacuum], Slot::ToolWaiting);
   up(sliding.x, sliding.y);
   advance(0.6);
   takeTool(Tool::Vacuum);
-  EXPECT_EQ(slots()[Tool::Vacuum], 16);
+  EXPECT_EQ(slots()[Tool::Vacuum], Slot::ToolInUse);
 }
 
 // --- hand-overs between tools -------------------------------------------------
@@ -400,7 +400,7 @@ TEST_P(CaravanToolEnd, AFullBarHandsOverToTheNextTool) {
   if (next == Tool::Spray) expectAt(toolPicture(4), e.nextHome);
   expectAt(frame, {59, 384.95f});
   for (int i = nextArrow; i < nextArrow + nextCount; ++i) EXPECT_TRUE(arrow(i)->isVisible()) << i;
-  EXPECT_EQ(slots()[next], 15);
+  EXPECT_EQ(slots()[next], Slot::ToolWaiting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, CaravanToolEnd,
@@ -450,7 +450,7 @@ TEST_F(CaravanTools, ThreeSecondsAfterTheTowelsBarTheSceneHandsOnToTheCaravanWas
   const int levelBefore = game::level_count;
   takeTool(Tool::Towel);
   cleanUntilFull(Tool::Towel);
-  ASSERT_EQ(slots()[Tool::Towel], 19);
+  ASSERT_EQ(slots()[Tool::Towel], Slot::ToolFinished);
   const double ended = now();
   up(500, 500);
   advanceTo(ended + 3 - kOneFrame);

@@ -13,8 +13,10 @@ namespace test {
 namespace {
 
 constexpr int kSoap = game::CaravanWash::Soap;
-constexpr int kHeld = game::CaravanWash::kHeld;
-constexpr int kFinished = game::CaravanWash::kFinished;
+using ToolState = game::CaravanWash::ToolState;
+constexpr ToolState kWaiting = ToolState::Waiting;
+constexpr ToolState kHeld = ToolState::Held;
+constexpr ToolState kFinished = ToolState::Finished;
 
 TEST_F(CaravanWash, OnlyTheSoapCanBeTakenAtFirstAndOnlyOnceItHasArrived) {
   tap(kToolHome[kSoap].x, kToolHome[kSoap].y);
@@ -23,11 +25,11 @@ TEST_F(CaravanWash, OnlyTheSoapCanBeTakenAtFirstAndOnlyOnceItHasArrived) {
   // The towel's home is the soap's; the shower and the second towel's are free.
   for (int i : {1, 3}) {
     tap(kToolHome[i].x, kToolHome[i].y);
-    EXPECT_EQ(view().toolState[i], 0) << "tool " << i << " waits off-screen";
+    EXPECT_EQ(view().toolState[i], kWaiting) << "tool " << i << " waits off-screen";
   }
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 0);
   down(kToolHome[kSoap].x, kToolHome[kSoap].y);
-  EXPECT_EQ(view().toolState[2], 0) << "the towel waits off-screen";
+  EXPECT_EQ(view().toolState[2], kWaiting) << "the towel waits off-screen";
   EXPECT_EQ(view().toolState[kSoap], kHeld);
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 1);
   EXPECT_FALSE(hintHand(1)->isVisible()) << "the pick-up puts the hint hand away";
@@ -122,7 +124,7 @@ TEST_F(CaravanWash, HandOverFromTheSoapBringsTheShowerAndItsHintHand) {
   EXPECT_NEAR(tool(kSoap)->getPositionX(), -200, 0.01f);
   EXPECT_NEAR(firstSoundTime("playEffect", "tool_aayu.mp3") - end, 3, 0.02);
   tap(kToolHome[1].x, kToolHome[1].y);
-  EXPECT_EQ(view().toolState[1], 0) << "the shower is still sliding in";
+  EXPECT_EQ(view().toolState[1], kWaiting) << "the shower is still sliding in";
   advanceTo(end + 4.05);
   EXPECT_NEAR(tool(1)->getPositionX(), kToolHome[1].x, 0.01f);
   EXPECT_NEAR(frame(1)->getPositionX(), 59, 0.01f);
@@ -210,7 +212,7 @@ TEST_F(CaravanWash, ALetGoToolGlidesHomeAndCanBeTakenAgain) {
   holdAndMove(1, kOverBody[1], 10);
   EXPECT_EQ(waterA()->getPosition(), eng::Vec2(kOverBody[1].x - 299, kOverBody[1].y - 5));
   up(kOverBody[1].x, kOverBody[1].y);
-  EXPECT_EQ(view().toolState[1], 0);
+  EXPECT_EQ(view().toolState[1], kWaiting);
   EXPECT_EQ(plays("woosh.mp3"), 1);
   advance(1.1);
   EXPECT_NEAR(tool(1)->getPositionX(), kToolHome[1].x, 0.01f);

@@ -158,9 +158,9 @@ TEST_F(CaravanWash, VideoOfferWaitsOffScreenWithItsFourChildren) {
 }
 
 TEST_F(CaravanWash, StartsWithEveryCounterAtZeroAndEveryBarEmpty) {
-  EXPECT_EQ(view().toolState, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(view().toolState, (std::array<game::CaravanWash::ToolState, 4>{}));
   EXPECT_EQ(view().soapCount, 0);
-  EXPECT_EQ(view().panel.panelLock, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_FALSE(view().panel.busy());
   EXPECT_EQ(view().panel.lastCategory, 0);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(fill(i)->getPercentage(), 0);
   // Fills grow from the bottom up.

@@ -79,7 +79,7 @@ class Panel_Scene : public game::SceneLayer, public game::SceneRewardListener {
     hooks.pageSound = [this] { ++pageSounds; };
     hooks.styleChosen = [this](int index, int k) { chosen.emplace_back(index, k); };
     hooks.lockedItem = [this] { offer.open(); };
-    panel.attach(*this, DesignScale, layout, hooks);
+    panel.attach(*this, designScale, layout, hooks);
     for (int i = 0; i < 2; ++i) {
       auto& category = panel.addCategory(i + 1, kKeys[i]);
       for (int k = 0; k < 10; ++k) {
@@ -107,7 +107,7 @@ class Panel_Scene : public game::SceneLayer, public game::SceneRewardListener {
     }
     panel.setFlyParticles(fly, kFlyRest);
     panel.hideBadgesAtBuild();
-    offer.build(*this, DesignScale, kOfferLayout, *background, *this);
+    offer.build(*this, designScale, kOfferLayout, *background, *this);
   }
 
   void onUserEarnedReward() override {

@@ -293,7 +293,7 @@ TEST_F(ItemPanel, OutObjectCanLeaveOneNextButtonToTheCategoryButtons) {
   start(layout);
   pressCategory(1);
   advance(2);
-  panel().out_object();
+  panel().slideItemsOut();
   advance(0.25);
   expectAt(category(1).nextButton, {900, 60});
   advance(1);

@@ -106,15 +106,15 @@ TEST_F(VideoOffer, WatchRegistersAsksForTheVideoUnlocksAndLeavesTheSlot) {
 
 TEST_F(VideoOffer, ASecondReleaseWithinASecondIsIgnored) {
   openOffer();
-  offer().OnButtonClickVideoAd(offer().closeButton, eng::TouchEvent::Ended);
-  offer().OnButtonClickVideoAd(offer().watchButton, eng::TouchEvent::Ended);
+  offer().onWatchButton(offer().closeButton, eng::TouchEvent::Ended);
+  offer().onWatchButton(offer().watchButton, eng::TouchEvent::Ended);
   EXPECT_EQ(offer().clickedTag, 1) << "the tag is still noted";
   EXPECT_EQ(plays("button_press.mp3"), 1);
   EXPECT_TRUE(callsTo("RewardVideoAD").empty());
   advance(1.05);
-  offer().OnButtonClickVideoAd(offer().closeButton, eng::TouchEvent::Began);
+  offer().onWatchButton(offer().closeButton, eng::TouchEvent::Began);
   EXPECT_EQ(plays("button_press.mp3"), 1) << "only a release acts";
-  offer().OnButtonClickVideoAd(offer().closeButton, eng::TouchEvent::Ended);
+  offer().onWatchButton(offer().closeButton, eng::TouchEvent::Ended);
   EXPECT_EQ(plays("button_press.mp3"), 2);
 }
 
@@ -147,7 +147,7 @@ TEST_F(VideoOffer, AScreenLayerShrinksAndGrowsAboutTheScreenCentre) {
   };
   centred.open();
   advance(1);
-  centred.OnButtonClickVideoAd(centred.closeButton, eng::TouchEvent::Ended);
+  centred.onWatchButton(centred.closeButton, eng::TouchEvent::Ended);
   advance(0.15);
   expectPictureCentred(false);
   advance(1);

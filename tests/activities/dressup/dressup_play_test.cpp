@@ -256,7 +256,7 @@ TEST_F(DressupUnlock, WatchUnlocksTheCategoryForGoodAndTheSceneStillAnswers) {
 TEST_F(DressupUnlock, TwoReleasesWithinASecondActOnce) {
   openOffer();
   tapAt(kClose);
-  view().videoOffer.OnButtonClickVideoAd(view().videoOffer.watchButton, eng::TouchEvent::Ended);
+  view().videoOffer.onWatchButton(view().videoOffer.watchButton, eng::TouchEvent::Ended);
   EXPECT_EQ(plays("button_press.mp3"), 1);
   EXPECT_FALSE(director().store().getBool("GogglesVKey"));
 }
@@ -337,7 +337,7 @@ TEST_F(DressupPlay, TheActivitySelectsThirdPictureAndTheInterludeAtLevelThreeOpe
 }
 
 // A window twice as wide and half again as tall as the design space:
-// DesignScale (2, 1.5). Points scale by it, the popup's constant offsets
+// designScale (2, 1.5). Points scale by it, the popup's constant offsets
 // are added after, and the squash and the popup grow to m = 1.75.
 TEST_F(DressupPlay, OnAWideWindowEveryPointAndScaleFollowsTheDesignScale) {
   director().setView(std::make_shared<eng::View>("wide", eng::Size{2048, 1152}));

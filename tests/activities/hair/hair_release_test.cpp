@@ -3,6 +3,8 @@
 // its counter waits for the next touch; the bar keeps its value.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/activities/hair/hair_styling_fixture.h"
 
 namespace test {
@@ -82,6 +84,77 @@ TEST_F(HairStyling, ReleasedDryerSendsItsAirHome) {
   EXPECT_NEAR(air->getPositionX(), 792.54f, 0.01f);
   EXPECT_NEAR(air->getPositionY(), 273.18f, 0.01f);
 }
+
+// A tool taken again while it glides home stops there, under the finger:
+// 0.75 s later it is drawn where the finger holds it, not further on its way.
+float apart(Vec2 a, Vec2 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The phases played before each tool is at rest.
+enum class Before { Leaves, Towel, Spray, Shampoo, Shower, Dryer };
+
+struct RetakeCase {
+  const char* tool;
+  Before before;
+  int image;  // the tool's picture, 01_Towel_Use_0N.png (the spray by its frame A)
+  Vec2 rest;
+};
+
+void PrintTo(const RetakeCase& c, std::ostream* os) {
+  *os << c.tool;
+}
+
+class ToolTakenAgain : public HairStyling, public ::testing::WithParamInterface<RetakeCase> {
+ protected:
+  void playThrough(Before before) {
+    switch (before) {
+      case Before::Leaves:
+        return clearLeaves();
+      case Before::Towel:
+        return towelDone();
+      case Before::Spray:
+        return sprayDone();
+      case Before::Shampoo:
+        return shampooDone();
+      case Before::Shower:
+        return showerDone();
+      case Before::Dryer:
+        return dryerDone();
+    }
+  }
+};
+
+TEST_P(ToolTakenAgain, WhileItGlidesHomeStaysUnderTheFinger) {
+  const RetakeCase& c = GetParam();
+  playThrough(c.before);
+  constexpr Vec2 kLetGo{600, 450}, kHeld{700, 300};
+  down(c.rest.x, c.rest.y);
+  for (int i = 1; i <= 6; ++i) {
+    frames(1);
+    move(c.rest.x + (kLetGo.x - c.rest.x) * i / 6, c.rest.y + (kLetGo.y - c.rest.y) * i / 6);
+  }
+  release(kLetGo);
+  advance(0.25);
+  eng::Node* held = tool(c.image);
+  const Vec2 gliding = held->getPosition();
+  ASSERT_GT(apart(gliding, kLetGo), 1) << "the tool is not gliding home";
+  ASSERT_GT(apart(gliding, c.rest), 1) << "the tool is not gliding home";
+  down(gliding.x, gliding.y);
+  frames(1);
+  move(kHeld.x, kHeld.y);
+  advance(0.75);
+  EXPECT_NEAR(held->getPositionX(), kHeld.x, 0.01f);
+  EXPECT_NEAR(held->getPositionY(), kHeld.y, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHairTool, ToolTakenAgain,
+                         ::testing::Values(RetakeCase{"towel", Before::Leaves, 1, kToolRest},
+                                           RetakeCase{"spray", Before::Towel, 2, kToolRest},
+                                           RetakeCase{"shampoo", Before::Spray, 4, kToolRest},
+                                           RetakeCase{"shower", Before::Shampoo, 5, kToolRest},
+                                           RetakeCase{"dryer", Before::Shower, 6, kDryerRest},
+                                           RetakeCase{"comb", Before::Dryer, 7, kCombRest}));
 
 }  // namespace
 }  // namespace test

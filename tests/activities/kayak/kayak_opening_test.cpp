@@ -116,13 +116,13 @@ TEST_F(KayakRace, CountdownNumberShowsThreeTwoOneGoThenHidesWithTheDimmer) {
 TEST_F(KayakRace, RaceStartsAtTenPointTwoSevenSeconds) {
   eng::Node* frame = findByImage("Progress_Bar_02514.png");
   advanceTo(kRaceStart - kOneFrame);
-  EXPECT_EQ(view().dragLocked, 1);
+  EXPECT_TRUE(view().dragLocked);
   EXPECT_FLOAT_EQ(can(0)->getPositionX(), 1536);
   EXPECT_FLOAT_EQ(tile(0)->getPositionX(), 0);
   EXPECT_FLOAT_EQ(fuelBar()->getPositionX(), -60.53f);
 
   advanceTo(kRaceStart + kOneFrame);
-  EXPECT_EQ(view().dragLocked, 0);
+  EXPECT_FALSE(view().dragLocked);
   advanceTo(kRaceStart + 0.5 + kOneFrame);
   EXPECT_NEAR(fuelBar()->getPositionX(), 60.53f, 0.01f);
   EXPECT_NEAR(frame->getPositionX(), 60.53f, 0.01f);

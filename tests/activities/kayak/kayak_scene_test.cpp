@@ -79,7 +79,7 @@ TEST_F(KayakRace, BuiltSceneHoldsEveryRowInDrawingOrder) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ(tile(i)->getAnchorPoint(), eng::Vec2(0, 0));
   EXPECT_FLOAT_EQ(findByImage("Tozzle_Fullscreen.plist")->getGlobalZOrder(), 1);
   EXPECT_FLOAT_EQ(fuelBar()->getPercentage(), 0);
-  EXPECT_EQ(view().dragLocked, 1);
+  EXPECT_TRUE(view().dragLocked);
 }
 
 TEST_F(KayakRace, FuelBarFillsFromTheBottomUp) {

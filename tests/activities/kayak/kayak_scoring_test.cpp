@@ -77,11 +77,11 @@ TEST_F(KayakScoring, TwoCansInOneTestBothCount) {
 TEST_F(KayakScoring, ThirtyNinePickUpsLeaveNinetySevenAndAHalfAndTheFortiethWins) {
   for (int i = 0; i < 39; ++i) pickUpOne();
   EXPECT_FLOAT_EQ(fuelBar()->getPercentage(), 97.5f);
-  EXPECT_EQ(view().raceWon, 0);
+  EXPECT_FALSE(view().raceWon);
   EXPECT_EQ(plays("cheer.mp3"), 0);
   pickUpOne();
   EXPECT_FLOAT_EQ(fuelBar()->getPercentage(), 100);
-  EXPECT_EQ(view().raceWon, 1);
+  EXPECT_TRUE(view().raceWon);
   EXPECT_EQ(plays("cheer.mp3"), 1);
 }
 
@@ -91,9 +91,9 @@ TEST_F(KayakScoring, EveryLogHitCostsOnePickUp) {
   nextTest();
   EXPECT_FLOAT_EQ(fuelBar()->getPercentage(), 47.5f);
   for (int i = 0; i < 20; ++i) pickUpOne();
-  EXPECT_EQ(view().raceWon, 0);
+  EXPECT_FALSE(view().raceWon);
   pickUpOne();
-  EXPECT_EQ(view().raceWon, 1);
+  EXPECT_TRUE(view().raceWon);
 }
 
 TEST_F(KayakScoring, LogHitAtEmptyLeavesTheBarEmpty) {
@@ -119,7 +119,7 @@ TEST_F(KayakScoring, NoCanCountsOnceTheRaceIsWonNotEvenInTheSameTest) {
   putOnHitBox(can(1));  // same test, after the win
   putOnHitBox(log(2));  // and a log, hidden by the win
   nextTest();
-  EXPECT_EQ(view().raceWon, 1);
+  EXPECT_TRUE(view().raceWon);
   EXPECT_EQ(plays("140.mp3"), 1);
   EXPECT_EQ(praises(), 1);
   EXPECT_EQ(bursts("Fuelget.plist"), 1);

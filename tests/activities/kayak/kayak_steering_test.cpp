@@ -110,12 +110,12 @@ class KayakDragLock : public KayakRace {};
 
 TEST_F(KayakDragLock, DragsAreLockedDuringTheIntroUntilAFingerLifts) {
   advanceTo(2);
-  ASSERT_EQ(view().dragLocked, 1);
+  ASSERT_TRUE(view().dragLocked);
   down(400, 430);
   move(400, 470);
   EXPECT_EQ(girl()->getPosition(), kGirlStart);
   up(400, 470);
-  EXPECT_EQ(view().dragLocked, 0);
+  EXPECT_FALSE(view().dragLocked);
   down(400, 430);
   move(400, 470);
   EXPECT_FLOAT_EQ(girl()->getPositionY(), 470);
@@ -127,14 +127,14 @@ TEST_F(KayakDragLock, LiftingAFingerUnlocksDragsAfterTheWinToo) {
   fuelBar()->setPercentage(97.5f);
   putOnHitBox(can(0));
   nextTest();
-  ASSERT_EQ(view().raceWon, 1);
+  ASSERT_TRUE(view().raceWon);
   advanceTo(now() + 0.5 + 1.0 / 60);
-  ASSERT_EQ(view().dragLocked, 1);
+  ASSERT_TRUE(view().dragLocked);
   down(512, 384);
   move(512, 420);
   EXPECT_EQ(girl()->getPosition(), eng::Vec2(512, 384));
   up(512, 420);
-  EXPECT_EQ(view().dragLocked, 0);
+  EXPECT_FALSE(view().dragLocked);
   down(512, 384);
   move(512, 420);
   EXPECT_FLOAT_EQ(girl()->getPositionY(), 420);

@@ -23,7 +23,7 @@ class KayakWin : public KayakRace {
     fuelBar()->setPercentage(97.5f);
     putOnHitBox(can(0));
     audio().clearLog();
-    while (view().raceWon == 0) {
+    while (!view().raceWon) {
       ASSERT_LT(now(), 13) << "the race was not won";
       frames(1);
     }
@@ -98,7 +98,7 @@ TEST_F(KayakWin, ResultPopupCelebrationAndFuelBarFollowTheTimeline) {
 
   advanceFromWin(0.5 + kOneFrame);
   EXPECT_EQ(popup->getPosition(), eng::Vec2(0, 0));
-  EXPECT_EQ(view().dragLocked, 1);
+  EXPECT_TRUE(view().dragLocked);
   EXPECT_FALSE(celebration->isVisible());
   advanceFromWin(1.5);
   EXPECT_TRUE(celebration->isVisible());

@@ -47,6 +47,6 @@ def loading_dots(k):
         up = (i + 1 == k)
         cy, r = (24, 19) if up else (36, 14)
         s += ell(cx, 55, r * 0.8, 3, OUT, 'fill-opacity="0.25"')
-        s += circ(cx, cy, r, base if up else shade, stroke(3))
+        s += circ(cx, cy, r, base, stroke(3))
         s += circ(cx - r * 0.35, cy - r * 0.35, r * 0.3, WHITE, 'fill-opacity="0.55"')
     return svg(300, 60, s)

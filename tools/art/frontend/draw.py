@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws the front end's and the shared pieces' art: every image of
-assets/manifest/screens.json and shared.json, the hint hand and the video
-offer, into assets/art/screens/ and assets/art/shared/, and the style sheet's
-tool and item into assets/art/hair/ and assets/art/dressup/. The words on the title
-and the exit popup are Andika's outlines, so python3-fonttools and
-fonts-sil-andika are needed to run it (not to build or play the game).
+assets/manifest/screens.json, shared.json and item_panel.json (the item panel's
+page buttons, video badge and video offer) and the hint hand, into
+assets/art/screens/ and assets/art/shared/, and the style sheet's tool and item
+into assets/art/hair/ and assets/art/dressup/. The words on the title and the
+exit popup are Andika's outlines, so python3-fonttools and fonts-sil-andika are
+needed to run it (not to build or play the game).
 
 usage: tools/art/frontend/draw.py REPOSITORY_ROOT
 """
@@ -13,7 +14,6 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(__file__))
-from lib import *
 import buttons as b, bars, backgrounds as bg, pictures as p, items
 root = sys.argv[1]
 files = {
@@ -36,6 +36,8 @@ files = {
     'shared/MORE': b.more_wide(), 'shared/Pointer_01': p.pointer(),
     'shared/FV_BG_Trans_vumex': p.dimmer(), 'shared/watch_ad_popup_vumex': p.video_popup(),
     'shared/watch_ad_vumex': b.watch_ad(), 'shared/close_button_vumex': b.close70(),
+    'shared/Back_Button': b.page_arrow(True), 'shared/Next_Button': b.page_arrow(False),
+    'shared/Video_Button': b.video_badge(),
     'hair/01_Towel_Use_06': items.hair_dryer(), 'dressup/Dress_Use_01': items.dress(),
 }
 for name, text in files.items():

@@ -22,9 +22,6 @@ ACC = {  # base, shade, highlight
 }
 SKIN, SKIN_S, CHEEK, HAIR, HAIR_H, MOUTH = '#F7CBA8', '#E6A57F', '#F4978E', '#8A4B2A', '#B86B3C', '#C9514C'
 
-_grad = [0]
-
-
 def svg(w, h, body, defs=''):
     d = f'<defs>\n{defs}</defs>\n' if defs else ''
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}">\n{d}{body}</svg>\n')
@@ -79,11 +76,8 @@ def pline(pts, extra):
     return f'<polyline points="{p}" fill="none" {extra}/>\n'
 
 
-def white_stroke_glyph(pts, w, closed=False, lw=4):
-    """A thick white stroke with the outline around it (tick, cross arms)."""
-    tag = poly if closed else None
-    if closed:
-        return (poly(pts, OUT, stroke(w + 2 * lw)) + poly(pts, WHITE, stroke(w, WHITE)))
+def white_stroke_glyph(pts, w, lw=4):
+    """A thick white stroke with the outline around it (a tick, a cross's arms, an arrow)."""
     return pline(pts, stroke(w + 2 * lw)) + pline(pts, stroke(w, WHITE))
 
 
@@ -127,10 +121,10 @@ def tick(cx, cy, s, lw=4):
 
 def cross(cx, cy, s, lw=4):
     a = s * 0.38
-    return (pline([(cx - a, cy - a), (cx + a, cy + a)], stroke(s * 0.22 + 2 * lw)) +
-            pline([(cx + a, cy - a), (cx - a, cy + a)], stroke(s * 0.22 + 2 * lw)) +
-            pline([(cx - a, cy - a), (cx + a, cy + a)], stroke(s * 0.22, WHITE)) +
-            pline([(cx + a, cy - a), (cx - a, cy + a)], stroke(s * 0.22, WHITE)))
+    arms = [[(cx - a, cy - a), (cx + a, cy + a)], [(cx + a, cy - a), (cx - a, cy + a)]]
+    # both outlines first, so neither arm's outline crosses the other's white
+    return (''.join(pline(arm, stroke(s * 0.22 + 2 * lw)) for arm in arms) +
+            ''.join(pline(arm, stroke(s * 0.22, WHITE)) for arm in arms))
 
 
 def dots(cx, cy, gap, r, lw=4):
@@ -158,24 +152,9 @@ def pine(x, base, w, h, c1, c2=None, outline=False):
 _font = {}
 
 
-def text_path(txt, x, y, size, font='/usr/share/fonts/truetype/andika/Andika-Bold.ttf', anchor='middle',
-              spacing=0):
-    """Words as one path: glyph outlines of Andika placed with their baseline at y."""
-    if font not in _font:
-        _font[font] = TTFont(font)
-    f = _font[font]
-    gs, cmap, upm = f.getGlyphSet(), f.getBestCmap(), f['head'].unitsPerEm
-    k = size / upm
-    names = [cmap[ord(c)] for c in txt]
-    width = sum(gs[n].width for n in names) * k + spacing * (len(txt) - 1)
-    x0 = x - width / 2 if anchor == 'middle' else x
-    pen = SVGPathPen(gs)
-    cx = x0
-    for n in names:
-        tp = TransformPen(pen, (k, 0, 0, -k, cx, y))
-        gs[n].draw(tp)
-        cx += gs[n].width * k + spacing
-    return pen.getCommands(), width
+def text_path(txt, x, y, size, font='/usr/share/fonts/truetype/andika/Andika-Bold.ttf'):
+    """Words as one path, centred on x with their baseline at y."""
+    return ' '.join(d for d, _ in glyph_paths(txt, x, y, size, font))
 
 
 def glyph_paths(txt, x, y, size, font='/usr/share/fonts/truetype/andika/Andika-Bold.ttf', spacing=0):
@@ -195,3 +174,19 @@ def glyph_paths(txt, x, y, size, font='/usr/share/fonts/truetype/andika/Andika-B
         out.append((pen.getCommands(), cx + gs[n].width * k / 2))
         cx += gs[n].width * k + spacing
     return out
+
+
+def sparkle(x, y, r, fill, lw):
+    """A soft four-pointed twinkle."""
+    return path(f'M{x:g},{y - r:g} Q{x + r*0.2:g},{y - r*0.2:g} {x + r:g},{y:g} Q{x + r*0.2:g},{y + r*0.2:g} '
+                f'{x:g},{y + r:g} Q{x - r*0.2:g},{y + r*0.2:g} {x - r:g},{y:g} Q{x - r*0.2:g},{y - r*0.2:g} '
+                f'{x:g},{y - r:g} Z', fill, stroke(lw))
+
+
+def cream_panel(x, y, w, h, r, band_h, lw=5):
+    """A cream panel with the outline, its shadow below and a darker band along
+    its foot."""
+    s = rrect(x + 2, y + 4, w - 4, h, r, OUT, 'fill-opacity="0.25"')
+    s += rrect(x, y, w, h, r, CREAM, stroke(lw))
+    s += rrect(x + 8, y + h - band_h - 4, w - 16, band_h, band_h / 2, CREAM_EDGE)
+    return s + rrect(x, y, w, h, r, 'none', stroke(lw))

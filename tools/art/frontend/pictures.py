@@ -1,34 +1,34 @@
 from lib import *
 from scenery import cloud, tent
 
-def girl_head(cx, cy, r, lw, pony='right'):
-    """The girl's face as the front end shows her: round face, chestnut hair with a
-    fringe, a ponytail, big eyes with catch-lights, rosy cheeks, an open smile."""
-    s = ''
-    px = cx + r * 0.95 if pony == 'right' else cx - r * 0.95
-    sg = 1 if pony == 'right' else -1
-    s += path(f'M{px - sg*r*0.1:g},{cy - r*0.55:g} C{px + sg*r*0.7:g},{cy - r*0.7:g} {px + sg*r*0.8:g},{cy + r*0.3:g} '
-              f'{px + sg*r*0.35:g},{cy + r*0.75:g} C{px + sg*r*0.4:g},{cy + r*0.2:g} {px:g},{cy - r*0.1:g} '
-              f'{px - sg*r*0.15:g},{cy - r*0.2:g} Z', HAIR, stroke(lw))
-    s += circ(px - sg * r * 0.05, cy - r * 0.45, r * 0.16, ACC['pink'][0], stroke(lw * 0.75))
-    s += circ(cx, cy, r, SKIN, stroke(lw))
-    s += path(f'M{cx + r*0.2:g},{cy + r*0.95:g} A{r:g},{r:g} 0 0 0 {cx + r*0.97:g},{cy + r*0.2:g} '
-              f'A{r*1.1:g},{r*1.1:g} 0 0 1 {cx + r*0.2:g},{cy + r*0.95:g} Z', SKIN_S, 'fill-opacity="0.7"')
-    # hair cap with a soft fringe
-    s += path(f'M{cx - r*1.02:g},{cy + r*0.05:g} C{cx - r*1.1:g},{cy - r*1.2:g} {cx + r*1.1:g},{cy - r*1.25:g} '
-              f'{cx + r*1.02:g},{cy + r*0.05:g} C{cx + r*0.8:g},{cy - r*0.35:g} {cx + r*0.45:g},{cy - r*0.3:g} '
-              f'{cx + r*0.2:g},{cy - r*0.45:g} C{cx:g},{cy - r*0.25:g} {cx - r*0.4:g},{cy - r*0.3:g} '
-              f'{cx - r*0.55:g},{cy - r*0.45:g} C{cx - r*0.75:g},{cy - r*0.2:g} {cx - r*0.95:g},{cy - r*0.2:g} '
-              f'{cx - r*1.02:g},{cy + r*0.05:g} Z', HAIR, stroke(lw))
-    s += path(f'M{cx - r*0.6:g},{cy - r*0.75:g} C{cx - r*0.3:g},{cy - r*0.95:g} {cx:g},{cy - r*0.95:g} '
-              f'{cx + r*0.15:g},{cy - r*0.9:g}', 'none', stroke(lw * 1.2, HAIR_H))
-    for ex in (-0.38, 0.38):
-        s += ell(cx + r * ex, cy + r * 0.12, r * 0.14, r * 0.18, OUT)
-        s += circ(cx + r * ex + r * 0.05, cy + r * 0.05, r * 0.055, WHITE)
-        s += ell(cx + r * ex * 1.45, cy + r * 0.42, r * 0.14, r * 0.09, CHEEK, 'fill-opacity="0.8"')
-    s += path(f'M{cx - r*0.26:g},{cy + r*0.45:g} Q{cx:g},{cy + r*0.78:g} {cx + r*0.26:g},{cy + r*0.45:g} Z',
-              MOUTH, stroke(lw * 0.6))
-    return s
+def girl_head(cx, cy, r, lw):
+    """The girl's head as GIRL.md draws it (face, fringe, ponytail on the viewer's
+    right, ears, brows, eyes with catch-lights, cheeks, open smile), in her figure
+    units and placed so her face (rx 78) has half-width r, centred on (cx, cy);
+    lw is the outline at the card's size."""
+    k = r / 78
+    w = lw / k  # the outline in figure units
+    o = lambda f=1: stroke(w * f)
+    s = path('M218 58 C262 52 286 92 276 140 C270 172 252 196 236 206 C246 178 250 150 242 122 '
+             'C236 100 226 86 214 80 Z', HAIR, o())
+    s += path('M252 92 C262 110 264 134 258 156', 'none', stroke(w * 1.2, HAIR_H))
+    s += ell(150, 124, 88, 86, HAIR, o())
+    s += circ(72, 142, 14, '#F0BE98', o()) + circ(228, 142, 14, '#F0BE98', o())
+    s += ell(150, 132, 78, 80, SKIN, o())
+    s += path('M200,200 C222,186 230,160 228,136 C236,170 222,200 186,210 Z', SKIN_S, 'fill-opacity="0.6"')
+    s += path('M68 138 C60 72 104 34 150 34 C198 34 242 70 232 138 C226 118 220 104 210 94 Q194 106 176 96 '
+              'Q160 110 142 98 Q124 110 106 98 Q88 112 68 138 Z', HAIR, o())
+    s += path('M96 70 Q118 48 150 46', 'none', stroke(w * 1.4, HAIR_H))
+    s += circ(222, 64, 12, ACC['pink'][0], o())
+    s += path('M106 116 Q120 108 134 114', 'none', stroke(w * 0.9, WOOD_D))
+    s += path('M166 114 Q180 108 194 116', 'none', stroke(w * 0.9, WOOD_D))
+    for ex in (120, 180):
+        s += ell(ex, 142, 12, 16, OUT) + circ(ex - 4, 136, 5, WHITE) + circ(ex + 4, 149, 2, WHITE)
+    s += ell(102, 170, 15, 10, CHEEK, 'fill-opacity="0.8"') + ell(198, 170, 15, 10, CHEEK, 'fill-opacity="0.8"')
+    s += path('M128 176 Q150 182 172 176 Q170 204 150 204 Q130 204 128 176 Z', MOUTH, o(0.75))
+    s += path('M138 196 Q150 188 162 196 Q156 202 150 202 Q144 202 138 196 Z', CHEEK)
+    return f'<g transform="translate({cx - 150 * k:g} {cy - 132 * k:g}) scale({k:g})">\n{s}</g>\n'
+
 
 def card(bg_top, bg_bottom, inner, gid='card'):
     """An activity picture: a rounded card with the outline and a lip, for a 0.5 scale."""
@@ -41,11 +41,14 @@ def card(bg_top, bg_bottom, inner, gid='card'):
     return svg(360, 280, s, defs)
 
 LW = 7  # line width in the cards, shown at half size
+# The card's lower edge, for a band drawn across it from the left edge to the
+# right (x 354), so the band keeps the card's rounded corners (268 = its lip top).
+CARD_FOOT = ' L354,228 A40,40 0 0 1 314,268 L46,268 A40,40 0 0 1 6,228 Z'
 
 def kayak_card():
     s = cloud(90, 70, 0.6) + cloud(280, 50, 0.45)
-    s += path('M6,150 C90,135 270,135 354,150 L354,274 L6,274 Z', WATER_L)
-    s += path('M6,200 C90,190 270,190 354,200 L354,274 L6,274 Z', WATER)
+    s += path('M6,150 C90,135 270,135 354,150 ' + CARD_FOOT, WATER_L)
+    s += path('M6,200 C90,190 270,190 354,200 ' + CARD_FOOT, WATER)
     # paddle behind the girl
     s += pline([(92, 78), (272, 210)], stroke(LW * 2 + 8)) + pline([(92, 78), (272, 210)], stroke(8, WOOD_L))
     for (x, y, a) in [(86, 72, -53), (278, 216, -53)]:
@@ -72,7 +75,7 @@ def hair_card():
         s += circ(x - r * 0.3, y - r * 0.3, r * 0.25, WHITE)
     s += girl_head(168, 150, 78, LW)
     # a big comb in her hair
-    s += (f'<g transform="rotate(-20 262 98)">' +
+    s += ('<g transform="rotate(-20 262 98)">' +
           ''.join(rrect(206 + k * 15, 98, 9, 40, 4.5, ACC['teal'][0], stroke(LW * 0.6)) for k in range(8)) +
           rrect(196, 70, 132, 36, 16, ACC['teal'][0], stroke(LW)) +
           rrect(206, 76, 60, 9, 4.5, WHITE, 'fill-opacity="0.5"') + '</g>\n')
@@ -94,16 +97,14 @@ def dress_card():
     s += ell(160, 104, 10, 5, WHITE, 'fill-opacity="0.5"')
     # two sparkles
     for (x, y, r) in [(70, 100, 18), (300, 170, 14), (290, 70, 10)]:
-        s += path(f'M{x},{y - r} Q{x + r*0.2},{y - r*0.2} {x + r},{y} Q{x + r*0.2},{y + r*0.2} {x},{y + r} '
-                  f'Q{x - r*0.2},{y + r*0.2} {x - r},{y} Q{x - r*0.2},{y - r*0.2} {x},{y - r} Z',
-                  ACC['sunshine'][0], stroke(4))
+        s += sparkle(x, y, r, ACC['sunshine'][0], 4)
     return card('#EEE6FA', '#D9CAF3', s, 'k3')
 
 def fire_card():
     s = ''
     for (x, y) in [(60, 50), (120, 90), (300, 60), (250, 40), (320, 120)]:
         s += circ(x, y, 3.5, WHITE, 'fill-opacity="0.85"')
-    s += path('M6,200 C90,190 270,190 354,200 L354,274 L6,274 Z', '#5B7F58')
+    s += path('M6,200 C90,190 270,190 354,200 ' + CARD_FOOT, '#5B7F58')
     s += circ(180, 170, 110, 'url(#glow)')
     # flames
     s += path('M138,196 C112,150 150,120 156,80 C170,112 188,104 186,58 C222,104 250,150 222,198 Z',
@@ -122,7 +123,7 @@ def fire_card():
 
 def caravan_card():
     s = cloud(70, 60, 0.5) + cloud(300, 80, 0.4)
-    s += path('M6,200 C90,192 270,192 354,200 L354,274 L6,274 Z', ACC['grass'][2])
+    s += path('M6,200 C90,192 270,192 354,200 ' + CARD_FOOT, ACC['grass'][2])
     # the caravan: body, stripe, window, door, wheel, tow bar
     body = 'M60,110 C60,84 84,70 110,70 L262,70 C300,70 318,100 318,130 L318,196 L60,196 Z'
     s += pline([(60, 190), (24, 204)], stroke(LW))
@@ -147,14 +148,14 @@ def logo():
     s += rrect(20, 14, 380, 262, 120, CREAM, stroke(5))
     s += rrect(40, 30, 340, 230, 104, SKY_L)
     s += circ(130, 96, 36, ACC['sunshine'][0], stroke(4)) + circ(120, 86, 11, WHITE, 'fill-opacity="0.6"')
-    s += path('M40,190 C120,150 200,170 260,160 C320,150 360,165 380,175 L380,200 C380,236 340,260 300,260 '
-              'L120,260 C80,260 40,236 40,200 Z', ACC['grass'][2])
-    s += path('M40,220 C120,205 300,205 380,215 L380,200 C380,236 340,260 300,260 L120,260 C80,260 40,236 40,220 Z',
+    # two meadows inside the badge's window, their lower edges on its rounded ends
+    s += path('M45.7,190 C120,150 200,170 260,160 C320,150 360,165 378.2,175 '
+              'A104,104 0 0 1 276,260 L144,260 A104,104 0 0 1 45.7,190 Z', ACC['grass'][2])
+    s += path('M62,220 C140,205 290,205 361.6,215 A104,104 0 0 1 276,260 L144,260 A104,104 0 0 1 62,220 Z',
               ACC['grass'][0])
     s += rrect(40, 30, 340, 230, 104, 'none', stroke(5))
     s += pine(300, 224, 110, 170, ACC['grass'][0], ACC['grass'][1], outline=True)
     s += tent(190, 228, 170, 120, ACC['orange'][0], ACC['orange'][1], OUT, outline=True)
-    s += path('M150,128 Q170,110 190,116', 'none', stroke(4, WHITE) + ' stroke-opacity="0.6"')
     return svg(420, 300, s)
 
 def title():
@@ -170,7 +171,7 @@ def title():
         s += circ(x, y, 7, WOOD_D, stroke(3))
     s += ell(130, 78, 60, 12, WHITE, 'fill-opacity="0.35"')
     colours = ['tomato', 'orange', 'sunshine', 'grass', 'teal', 'blue', 'violet', 'pink']
-    letters = glyph_paths('Pinecamp', 350, 200, 134, spacing=4)
+    letters = glyph_paths('Pinecamp', 350, 198, 124, spacing=4)
     tilt = [-6, 4, -3, 5, -4, 3, -5, 4]
     rise = [0, 6, -4, 4, -2, 6, -3, 2]
     for k, (d, cx) in enumerate(letters):
@@ -181,25 +182,17 @@ def title():
 
 def exit_panel():
     """The question: go back home? A house with a question mark, and the words."""
-    s = rrect(6, 8, 688, 136, 40, OUT, 'fill-opacity="0.25"')
-    s += rrect(6, 6, 688, 132, 40, CREAM, stroke(5))
-    s += rrect(12, 110, 676, 24, 12, CREAM_EDGE)
-    s += rrect(6, 6, 688, 132, 40, 'none', stroke(5))
+    s = cream_panel(6, 6, 688, 132, 40, 24)
     s += circ(86, 72, 50, ACC['orange'][0], stroke(4))
     s += house(86, 76, 56, ACC['orange'][0])
     s += circ(144, 36, 24, ACC['sunshine'][0], stroke(4))
-    q, _ = text_path('?', 144, 52, 44)
-    s += path(q, OUT)
-    words, _ = text_path('Leave this activity?', 420, 92, 54)
-    s += path(words, OUT)
+    s += path(text_path('?', 144, 52, 44), OUT)
+    s += path(text_path('Leave this activity?', 420, 92, 54), OUT)
     return svg(700, 150, s)
 
 def video_popup():
     """The video offer: watch a short video and the locked styles open."""
-    s = rrect(8, 10, 504, 404, 50, OUT, 'fill-opacity="0.25"')
-    s += rrect(6, 6, 508, 402, 50, CREAM, stroke(5))
-    s += rrect(14, 340, 492, 62, 30, CREAM_EDGE)
-    s += rrect(6, 6, 508, 402, 50, 'none', stroke(5))
+    s = cream_panel(6, 6, 508, 402, 50, 62)
     # the screen with its play triangle
     s += rrect(120, 70, 220, 150, 26, ACC['blue'][0], stroke(5))
     s += rrect(138, 86, 184, 118, 16, ACC['blue'][2])
@@ -212,9 +205,7 @@ def video_popup():
     s += rrect(370, 190, 92, 76, 18, ACC['sunshine'][0], stroke(5))
     s += circ(416, 222, 9, OUT) + rrect(412, 224, 8, 22, 4, OUT)
     for (x, y, r) in [(440, 110, 16), (92, 110, 14), (80, 230, 11), (470, 160, 10)]:
-        s += path(f'M{x},{y - r} Q{x + r*0.2},{y - r*0.2} {x + r},{y} Q{x + r*0.2},{y + r*0.2} {x},{y + r} '
-                  f'Q{x - r*0.2},{y + r*0.2} {x - r},{y} Q{x - r*0.2},{y - r*0.2} {x},{y - r} Z',
-                  ACC['sunshine'][0], stroke(3))
+        s += sparkle(x, y, r, ACC['sunshine'][0], 3)
     return svg(520, 420, s)
 
 def dimmer():
