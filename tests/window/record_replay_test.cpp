@@ -26,7 +26,7 @@ using test::pixelOf;
 
 // Design points of what the player presses.
 constexpr eng::Vec2 kMore{453.1f, 95}, kPlay{453.1f, 265.2f}, kKayak{163.15f, 423.6f},
-    kHome{66.73f, 677.62f}, kNo{906, 450};
+    kHome{66.73f, 677.62f}, kNo{906, 450}, kIconAd{934, 657.6f};
 // A spot on the title with nothing to press.
 constexpr eng::Vec2 kBackground{200, 600};
 // A steer of the kayak from its lane into the next.
@@ -97,18 +97,24 @@ TEST_F(RecordReplay, AKayakRaceWithTheHostsCardsReplaysToTheSameDumpHeadlessAndI
   const desktop::HostLayout layout = desktop::HostLayout::forWindow({1024, 768});
   const eng::Vec2 closeCard = centre(layout.closeButton);
   // The window's host asks the gates of the default seed: a wrong key on the
-  // first, the right answer on the second.
+  // first, the right answer on the second and on the icon ad's third.
   eng::Random gates(eng::Random::kDefaultSeed);
-  const desktop::ParentalGate first(gates), second(gates);
+  const desktop::ParentalGate first(gates), second(gates), third(gates);
   const eng::Vec2 wrong = test::keyShowing(first, layout, test::digitNotAsked(first));
   test::WindowPlayer player;
   // The title's More button and a wrong key; More again, the gate answered,
-  // the page of more apps closed; then Play.
+  // the page of more apps closed; the icon ad, its gate answered, the store's
+  // card closed; then Play.
   player.in("HelloWorld", 3.5, [] { click(pixelOf(kMore)); })
       .in("HelloWorld", 0.2, [=] { click(wrong); })
       .in("HelloWorld", 0.3, [] { click(pixelOf(kMore)); });
   for (int digit : second.answer())
     player.in("HelloWorld", 0.2, [=] { click(test::keyShowing(second, layout, digit)); });
+  player.in("HelloWorld", 0.3, [=] { click(closeCard); }).in("HelloWorld", 0.3, [] {
+    click(pixelOf(kIconAd));
+  });
+  for (int digit : third.answer())
+    player.in("HelloWorld", 0.2, [=] { click(test::keyShowing(third, layout, digit)); });
   player.in("HelloWorld", 0.3, [=] { click(closeCard); })
       .in("HelloWorld", 0.3, [] { click(pixelOf(kPlay)); })
       // The kayak; the interstitial on the way in closed by its button.
@@ -129,9 +135,10 @@ TEST_F(RecordReplay, AKayakRaceWithTheHostsCardsReplaysToTheSameDumpHeadlessAndI
   EXPECT_TRUE(player.finished());
   EXPECT_FALSE(std::filesystem::exists(script() + ".part"));
   const std::string recorded = read(script());
-  EXPECT_EQ(lines(recorded, "host grown-up"), 1) << recorded;
-  EXPECT_EQ(lines(recorded, "host close"), 3)
-      << "the gate's wrong key, the page of more apps and the interstitial";
+  EXPECT_EQ(lines(recorded, "host icon-ad"), 1) << recorded;
+  EXPECT_EQ(lines(recorded, "host grown-up"), 2) << recorded;
+  EXPECT_EQ(lines(recorded, "host close"), 4)
+      << "the gate's wrong key, the page of more apps, the store and the interstitial";
   EXPECT_EQ(lines(recorded, "down "), 7)
       << "More twice, Play, kayak, the steer, Home and No; " << recorded;
   EXPECT_GE(lines(recorded, "move "), kSteerMoves);
