@@ -92,9 +92,8 @@ TEST_F(CaravanClean, AFoodDropJumpsIntoTheBinWithItsSoundsAndBurstASecondLater) 
     ASSERT_EQ(soundTimes(sound).size(), 1u) << sound;
     EXPECT_NEAR(soundTimes(sound)[0], dropped + 1, kOneFrame) << sound;
   }
-  int praise = 0;
-  for (const char* sound : game::kPraiseSounds) praise += plays(sound);
-  EXPECT_EQ(praise, 1);
+  EXPECT_EQ(praiseTimes(), std::vector<double>{soundTimes("metaldrop.mp3").at(0)})
+      << "the praise comes with the bin's sound, a second after the drop";
   eng::Node* burst = view().tidyBursts[Food];
   ASSERT_NE(burst, nullptr);
   expectAt(burst, {97.35f, 205.20f});

@@ -109,9 +109,9 @@ TEST_F(CaravanWash, ChoosingAStyleClicksAtOnceAndChangesTheCaravanASecondLater) 
   EXPECT_TRUE(roofStyle(4)->isVisible());
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(roofStyle(n)->isVisible(), n == 4) << n;
   EXPECT_NEAR(soundTimes("fix_success.mp3").at(0) - press, 1, 0.02);
-  int praises = 0;
-  for (const char* praise : game::kPraiseSounds) praises += plays(praise);
-  EXPECT_EQ(praises, 1);
+  const std::vector<double> praises = praiseTimes();
+  ASSERT_EQ(praises.size(), 1u);
+  EXPECT_NEAR(praises[0] - press, 1, 0.02) << "the praise comes with the change, not at the press";
   const eng::Node* sparkle = findByImage("Shade.plist");
   EXPECT_TRUE(sparkle->isVisible());
   advanceTo(press + 2.05);

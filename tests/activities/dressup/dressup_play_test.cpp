@@ -195,9 +195,9 @@ TEST_F(DressupPlay, ChoosingAStyleShowsItAfterTheSparklesWithFixSuccessAndPraise
   EXPECT_FALSE(fly->isVisible());
   EXPECT_TRUE(view().sparkles[2]->isVisible()) << "the dress sparkle";
   EXPECT_NEAR(firstSoundTime("playEffect", "fix_success.mp3") - pressed, 1, 0.02);
-  int praises = 0;
-  for (const char* clip : game::kPraiseSounds) praises += plays(clip);
-  EXPECT_EQ(praises, 1);
+  const std::vector<double> praises = praiseTimes();
+  ASSERT_EQ(praises.size(), 1u);
+  EXPECT_NEAR(praises[0] - pressed, 1, 0.02) << "the praise comes with the change, not at the press";
   EXPECT_FALSE(panel().busy());
   advance(1.1);
   EXPECT_FALSE(view().sparkles[2]->isVisible());
