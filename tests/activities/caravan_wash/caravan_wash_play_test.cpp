@@ -74,8 +74,10 @@ TEST_F(CaravanWash, TheSeventhSpotEndsTheSoapAt85Point4ThenTheBarShowsFull) {
   frames(20);  // the soap is half way through its squash
   // D1 stands alone above the roof, so it is cleared last.
   for (int k = 1; k < 7; ++k)
-    while (dirt(k)->getPositionX() < 1000) move(soapAt(k).x, soapAt(k).y);
-  while (dirt(0)->getOpacity() >= 14) move(soapAt(0).x, soapAt(0).y);
+    playUntil([&] { return dirt(k)->getPositionX() >= 1000; },
+              [&] { move(soapAt(k).x, soapAt(k).y); }, "dirt spot cleared");
+  playUntil([&] { return dirt(0)->getOpacity() < 14; }, [&] { move(soapAt(0).x, soapAt(0).y); },
+            "D1 faded");
   EXPECT_EQ(view().soapCount, 6);
   EXPECT_NEAR(fill(kSoap)->getPercentage(), 85.4f, 1e-3f);
   audio().clearLog();
@@ -111,7 +113,8 @@ TEST_F(CaravanWash, HandOverFromTheSoapBringsTheShowerAndItsHintHand) {
   advance(1.1);
   for (int k = 0; k < 7 && view().soapCount < 7; ++k) {
     down(kToolHome[kSoap].x, kToolHome[kSoap].y);
-    while (dirt(k)->getPositionX() < 1000 && view().soapCount < 7) move(soapAt(k).x, soapAt(k).y);
+    playUntil([&] { return dirt(k)->getPositionX() >= 1000 || view().soapCount >= 7; },
+              [&] { move(soapAt(k).x, soapAt(k).y); }, "dirt spot cleared");
     up(soapAt(k).x, soapAt(k).y);
     if (view().soapCount < 7) advance(1.1);
   }
