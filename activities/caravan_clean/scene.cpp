@@ -10,8 +10,6 @@
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
 #include "activities/common/sound_step.h"
-#include "app/banner_fit.h"
-#include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -171,11 +169,8 @@ std::shared_ptr<eng::Scene> CaravanCleaning::createScene() {
 
 bool CaravanCleaning::init() {
   if (!ActivityLayer::init()) return false;
-  viewScale(this);
-  bridge::Quabbitone::removeQuabbitoneRewardListener();
+  startUp();
   audio().preloadEffect(kFixSuccess);
-  readWinSize();
-  enableBackKey();
   handOver = ToolHandOver(this, designScale);
 
   buildRoom();
@@ -185,9 +180,6 @@ bool CaravanCleaning::init() {
 
   hintHand.run(hintPasses(kHintStart, kTidying[Food].hintTarget), kOpeningHintWait);
   soundStep(*this, "ToolCome_Sound", kToolComeAtBuild, kToolComeSound);
-
-  registerTouchListener();
-  addBackKeyListener();
   return true;
 }
 

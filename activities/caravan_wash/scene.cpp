@@ -9,7 +9,6 @@
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
 #include "activities/common/sound_step.h"
-#include "app/banner_fit.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -107,10 +106,7 @@ std::shared_ptr<eng::Scene> CaravanWash::createScene() {
 
 bool CaravanWash::init() {
   if (!ActivityLayer::init()) return false;
-  viewScale(this);
-  readWinSize();
-  enableBackKey();
-
+  startUp({.keepsRewardListener = true, .backKeyListener = false});
   buildCaravan();
   buildWashing();
   buildBars();
@@ -119,7 +115,6 @@ bool CaravanWash::init() {
   buildVideoOffer();
 
   startOpening();
-  registerTouchListener();
   return true;
 }
 

@@ -8,7 +8,6 @@
 #include "activities/common/panel_slots.h"
 #include "activities/common/praise_sound.h"
 #include "activities/common/sound_step.h"
-#include "app/banner_fit.h"
 #include "engine/runtime/director.h"
 
 namespace game {
@@ -171,16 +170,10 @@ std::shared_ptr<eng::Scene> DressUp::createScene() {
 
 bool DressUp::init() {
   if (!ActivityLayer::init()) return false;
-  viewScale(this);
-  readWinSize();
-  enableBackKey();
-
+  startUp({.keepsRewardListener = true});
   buildCharacter();
   buildPanel();
   buildEffects();
-
-  registerTouchListener();
-  addBackKeyListener();
   return true;
 }
 

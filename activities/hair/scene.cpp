@@ -6,8 +6,6 @@
 
 #include "activities/common/numbered_image.h"
 #include "activities/common/sound_step.h"
-#include "app/banner_fit.h"
-#include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -146,16 +144,9 @@ std::shared_ptr<eng::Scene> HairStyling::createScene() {
 bool HairStyling::init() {
   if (!ActivityLayer::init()) return false;
   leafStep = 0;
-  readWinSize();
-  viewScale(this);
-  bridge::Quabbitone::removeQuabbitoneRewardListener();
-  enableBackKey();
-
+  startUp();
   buildScene();
   startOpening();
-
-  registerTouchListener();
-  addBackKeyListener();
   return true;
 }
 

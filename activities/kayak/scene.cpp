@@ -9,9 +9,7 @@
 #include "activities/common/flicker.h"
 #include "activities/common/numbered_image.h"
 #include "activities/common/sound_step.h"
-#include "app/banner_fit.h"
 #include "app/game_state.h"
-#include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -136,10 +134,7 @@ std::shared_ptr<eng::Scene> KayakRace::createScene() {
 
 bool KayakRace::init() {
   if (!ActivityLayer::init()) return false;
-  readWinSize();
-  viewScale(this);
-  bridge::Quabbitone::removeQuabbitoneRewardListener();
-  enableBackKey();
+  startUp();
   eng::Director::instance().imageCache().clear();
 
   buildCourse();
@@ -152,8 +147,6 @@ bool KayakRace::init() {
   soundStep(*this, "Popup_Open_Sound", kPopupOpenSoundDelay, kPopupOpen);
 
   dragLocked = true;
-  registerTouchListener();
-  addBackKeyListener();
   return true;
 }
 

@@ -5,8 +5,6 @@
 
 #include "activities/common/numbered_image.h"
 #include "activities/common/sound_step.h"
-#include "app/banner_fit.h"
-#include "bridge/quabbitone.h"
 #include "engine/runtime/director.h"
 
 namespace game {
@@ -101,18 +99,12 @@ std::shared_ptr<eng::Scene> Marshmallow::createScene() {
 
 bool Marshmallow::init() {
   if (!ActivityLayer::init()) return false;
-  enableBackKey();
-  readWinSize();
-  viewScale(this);
-  bridge::Quabbitone::removeQuabbitoneRewardListener();
-
+  startUp({.backKeyListener = false});
   attachPanel();
   buildTableAndFire();
   buildTreatAndPanels();
   buildStackAndFork();
   buildTargetsAndHint();
-
-  registerTouchListener();
   return true;
 }
 
