@@ -11,7 +11,6 @@
 #include <memory>
 #include <set>
 #include <sstream>
-#include <streambuf>
 
 #include "cli/options.h"
 #include "cli/scenario_runner.h"
@@ -124,14 +123,6 @@ class BuildTimer : public cli::ScenarioProbe {
   double buildUs_ = 0, releaseUs_ = 0;
 };
 
-// Takes the dumps and keeps none of them: the runner checks that every dump
-// was written, so the stream must accept them.
-class NullBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
 // Plays a scenario with no output; the script's mistakes come back as text.
 // Its shots go to a scratch folder, not into the caller's.
 std::string play(const Scenario& scenario, cli::ScenarioProbe& probe) {
@@ -142,8 +133,7 @@ std::string play(const Scenario& scenario, cli::ScenarioProbe& probe) {
   cli::Options options;
   options.headless = true;
   options.script = scenario.file.string();
-  NullBuffer nothing;
-  std::ostream discard(&nothing);
+  std::ostringstream discard;  // dumps are written, then dropped with the play
   std::ostringstream err;
   eng::log::setSink([](eng::log::Level, std::string_view, std::string_view) {});
   const int status = cli::runScenario(scenario.text, options, discard, err, &probe);

@@ -13,6 +13,7 @@
 
 #include "engine/backends/sdl/placeholder.h"
 #include "engine/backends/sdl/renderer.h"
+#include "engine/core/layer.h"
 #include "engine/core/log.h"
 #include "engine/core/sprite.h"
 #include "tests/support/scene_fixture.h"
@@ -126,6 +127,40 @@ TEST_F(SvgArtTest, AnImageIsRasterisedAtTheSizeItTakesOnScreenAndAgainAfterAResi
     expectColour(at(c.window, 512 + 55, 384 + 35), {0, 0, 0, 255});
   }
   EXPECT_TRUE(warnings().empty());
+}
+
+// Opaque art is copied rather than blended at full opacity; it still fades,
+// and a drawing with a hole still shows what is under it.
+TEST_F(SvgArtTest, OpaqueArtFadesAndArtWithAHoleShowsWhatIsBelow) {
+  const std::string holed = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 40">
+    <rect x="0" y="0" width="25" height="40" fill="#2060c0"/></svg>)";
+  struct Case {
+    const char* what;
+    std::string svg;
+    float opacity;
+    Color4 left, right;  // seen in the left and right halves of the probe
+  };
+  const Color4 red{255, 0, 0, 255};
+  const Color4 half{(0x20 + 255) / 2, 0x60 / 2, 0xc0 / 2, 255};
+  const Case cases[] = {
+      {"opaque", kProbeSvg, 1, kBlue, kBlue},
+      {"opaque, half faded", kProbeSvg, 0.5f, half, half},
+      {"with a hole", holed, 1, kBlue, red},
+      {"with a hole, half faded", holed, 0.5f, half, red},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScratchDir assets("art-opaque");
+    write(assets / "art/ui/Probe.svg", c.svg);
+    director().imageCache().setAssetDir(assets.path());
+    scene_->removeAllChildren();
+    scene_->addChild(eng::ColorLayer::create({255, 0, 0, 255}));
+    showProbe();
+    scene_->getChildren().back()->setOpacity(static_cast<std::uint8_t>(c.opacity * 255));
+    draw({1024, 768});
+    expectColour(at({1024, 768}, 512 - 40, 384 - 30), c.left);
+    expectColour(at({1024, 768}, 512 + 40, 384 - 30), c.right);
+  }
 }
 
 TEST_F(SvgArtTest, TheWindowDrawsWithoutArtStillRasterisedAndKeepsTheOldSizeUntilTheNewIsDone) {

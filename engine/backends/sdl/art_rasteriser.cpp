@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/art_rasteriser.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/backends/sdl/image_files.h"
@@ -12,6 +15,22 @@ namespace {
 unsigned workerCount() {
   const unsigned cores = std::thread::hardware_concurrency();
   return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
+
+// The nice value of the workers: below the frame loop, above idle work.
+constexpr int kWorkerNice = 10;
+
+bool everyPixelOpaque(const SDL_Surface& surface) {
+  const Uint32 alpha = surface.format->Amask;
+  if (alpha == 0) return true;
+  if (surface.format->BytesPerPixel != 4) return false;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] & alpha) != alpha) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -74,6 +93,8 @@ void ArtRasteriser::cancel(Ticket ticket) {
 }
 
 void ArtRasteriser::work() {
+  // On Linux a thread's nice value is its own (a failure leaves it as it is).
+  (void)!setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
   std::unique_lock lock(mutex_);
   while (true) {
     queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -86,6 +107,7 @@ void ArtRasteriser::work() {
     lock.unlock();
     Raster raster;
     raster.surface = rasteriseSvgFile(file.string(), width, height, &raster.error);
+    raster.opaque = raster.surface && everyPixelOpaque(*raster.surface);
     lock.lock();
     const auto it = jobs_.find(ticket);
     if (it == jobs_.end()) {

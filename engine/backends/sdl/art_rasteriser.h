@@ -26,13 +26,17 @@ class ArtRasteriser {
   using Ticket = std::uint64_t;
   using Clock = std::chrono::steady_clock;
 
-  // The pixels of one drawing: `surface` (the taker owns it), or null and why.
+  // The pixels of one drawing: `surface` (the taker owns it), or null and
+  // why; `opaque` when every pixel is, so it can be copied rather than blended.
   struct Raster {
     SDL_Surface* surface = nullptr;
     std::string error;
+    bool opaque = false;
   };
 
   ArtRasteriser() = default;
+  // Workers run at a lower priority than the frame loop, so that drawing
+  // art ahead never takes the processor from the frames shown meanwhile.
   // Stops the workers once their drawing in hand is done; pixels not taken are freed.
   ~ArtRasteriser();
   ArtRasteriser(const ArtRasteriser&) = delete;

@@ -164,7 +164,8 @@ void TextureCache::refreshArt(const std::string& name, Held& held, bool wait) {
   }
   if (!held.pending || !wait) return;
   std::optional<ArtRasteriser::Clock::time_point> deadline;
-  if (wait_ == ArtWait::WithinFrame) deadline = frameStart_ + kFrameArtWait;
+  if (wait_ == ArtWait::WithinFrame)
+    deadline = frameStart_ + (frame_ <= 1 ? kFirstFrameArtWait : kFrameArtWait);
   auto raster = rasteriser_->take(held.pending, deadline);
   if (!raster) return;
   held.pending = 0;
@@ -177,6 +178,7 @@ void TextureCache::refreshArt(const std::string& name, Held& held, bool wait) {
   }
   destroy(held.texture);
   held.texture = fromSurface(raster->surface);
+  held.texture.opaque = held.texture.sdl && raster->opaque;
   held.drawnAt = wanted;
 }
 

@@ -32,6 +32,9 @@ namespace eng::sdl {
 struct Texture {
   SDL_Texture* sdl = nullptr;  // null when nothing can be drawn
   int width = 0, height = 0;
+  // Every pixel opaque: drawn at full opacity it is copied, not blended
+  // (several times faster for a full-screen picture on the software renderer).
+  bool opaque = false;
 };
 
 // How long a frame waits for art being rasterised.
@@ -44,8 +47,10 @@ class TextureCache {
  public:
   // About two seconds of frames.
   static constexpr std::uint64_t kIdleFrames = 120;
-  // What one frame waits, in all, for art being rasterised.
+  // What one frame waits, in all, for art being rasterised; the first
+  // frame waits longer, so that a window opens on its whole first picture.
   static constexpr std::chrono::milliseconds kFrameArtWait{8};
+  static constexpr std::chrono::milliseconds kFirstFrameArtWait{50};
   // Longest side of a rasterised picture, in pixels.
   static constexpr int kMaxArtSide = 4096;
 
