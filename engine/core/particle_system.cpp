@@ -101,6 +101,9 @@ bool loadParticleSettings(const std::string& path, ParticleSettings& out) {
   in.readColour("startColorVariance", s.startColorVariance);
   in.readColour("finishColorVariance", s.finishColorVariance);
   in.readText("textureFileName", s.texture);
+  int positionType = -1;  // 0 free; the other types move with the emitter
+  in.read("positionType", positionType);
+  s.free = positionType == 0;
   s.maxParticles = std::clamp(s.maxParticles, 0, kMaxParticles);
   out = s;
   return true;
@@ -141,6 +144,7 @@ void ParticleSystem::frameUpdate(double dt) {
   // Finished, it rests until reset.
   setResting(!active_ && particles_.empty());
   if (isResting()) return;
+  if (settings_.free) leaveBehind();
   // Age the living particles first, so new ones start at the emitter.
   const float step = static_cast<float>(dt);
   const Vec2 fall = settings_.gravity * step;
@@ -167,6 +171,23 @@ void ParticleSystem::frameUpdate(double dt) {
   }
   elapsed_ += dt;
   if (settings_.duration >= 0 && elapsed_ >= settings_.duration) active_ = false;
+}
+
+// Free particles keep their place in the parent's space: what the emitter
+// moved, turned or scaled since the last frame is taken back from them.
+void ParticleSystem::leaveBehind() {
+  const Affine now = nodeToParentTransform();
+  if (placedAt_ && !particles_.empty()) {
+    if (const auto back = now.inverse()) {
+      const Affine shift = *back * *placedAt_;
+      for (auto& p : particles_) {
+        p.position = shift.apply(p.position);
+        p.velocity = {shift.a * p.velocity.x + shift.c * p.velocity.y,
+                      shift.b * p.velocity.x + shift.d * p.velocity.y};
+      }
+    }
+  }
+  placedAt_ = now;
 }
 
 void ParticleSystem::emitOne() {

@@ -142,8 +142,12 @@ TEST_F(SvgArtTest, OpaqueArtFadesAndArtWithAHoleShowsWhatIsBelow) {
   };
   const Color4 red{255, 0, 0, 255};
   const Color4 half{(0x20 + 255) / 2, 0x60 / 2, 0xc0 / 2, 255};
+  const std::string dimmer = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 40">
+    <rect x="0" y="0" width="50" height="40" fill="#000000" fill-opacity="0.6"/></svg>)";
+  const Color4 dimmed{102, 0, 0, 255};
   const Case cases[] = {
       {"opaque", kProbeSvg, 1, kBlue, kBlue},
+      {"a dimmer, translucent all over", dimmer, 1, dimmed, dimmed},
       {"opaque, half faded", kProbeSvg, 0.5f, half, half},
       {"with a hole", holed, 1, kBlue, red},
       {"with a hole, half faded", holed, 0.5f, half, red},
@@ -160,6 +164,26 @@ TEST_F(SvgArtTest, OpaqueArtFadesAndArtWithAHoleShowsWhatIsBelow) {
     draw({1024, 768});
     expectColour(at({1024, 768}, 512 - 40, 384 - 30), c.left);
     expectColour(at({1024, 768}, 512 + 40, 384 - 30), c.right);
+  }
+}
+
+// A background drawn in bands edge to edge leaves its seams partly covered;
+// they are sealed, so no line of what is behind shows between the bands.
+TEST_F(SvgArtTest, TheSeamsOfADrawingInBandsShowNothingBehindIt) {
+  test::ScratchDir assets("art-seams");
+  write(assets / "art/ui/Bands.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30">
+    <rect x="0" y="0" width="40" height="15.05" fill="#2060c0"/>
+    <rect x="0" y="15.05" width="40" height="14.95" fill="#20c040"/></svg>)");
+  director().imageCache().setAssetDir(assets.path());
+  director().imageCache().addManifestEntry("Bands.png", {400, 300});
+  scene_->addChild(eng::ColorLayer::create({255, 0, 0, 255}));
+  scene_->addChild(eng::Sprite::create("Bands.png"))->setPosition(512, 384);
+  draw({1024, 768});
+  // The seam runs along the texture's row 150, the window's row 384.
+  for (float x : {400.0f, 512.0f, 640.0f}) {
+    const Color4 seam = at({1024, 768}, x, 383.5f);
+    EXPECT_LE(seam.r, 0x20 + 8) << "red shows through the seam at x " << x;
+    EXPECT_GE(seam.g + seam.b, 0x60 + 0x40) << "the bands' colours at x " << x;
   }
 }
 

@@ -27,7 +27,8 @@ class ArtRasteriser {
   using Clock = std::chrono::steady_clock;
 
   // The pixels of one drawing: `surface` (the taker owns it), or null and
-  // why; `opaque` when every pixel is, so it can be copied rather than blended.
+  // why; `opaque` when every pixel is, so it can be copied rather than
+  // blended (its surface then has no alpha channel).
   struct Raster {
     SDL_Surface* surface = nullptr;
     std::string error;
