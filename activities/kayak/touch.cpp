@@ -5,7 +5,6 @@
 
 #include "activities/common/hit_test.h"
 #include "activities/common/praise_sound.h"
-#include "activities/common/sound_step.h"
 #include "activities/kayak/scene.h"
 #include "activities/kayak/tables.h"
 #include "app/game_state.h"
