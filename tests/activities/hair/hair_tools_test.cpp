@@ -232,6 +232,22 @@ TEST_P(HairHandOver, Shows99AtOnceZeroTwoSecondsLaterAndTheNextToolOnlyOnceArriv
   EXPECT_EQ(view().toolStep, row.nextWaiting + 1) << "arrived";
 }
 
+// The tool's loop sound stops when its bar fills, with the finger still
+// down: it must not play on to the next tool.
+TEST_P(HairHandOver, TheToolsLoopStopsWhenItsBarFillsNotOnlyOnRelease) {
+  const HandOverRow& row = GetParam();
+  constexpr const char* kLoops[] = {"towel.mp3", "cleaningSpray 2.mp3", "Shampoo.mp3", "Water.mp3",
+                                    "washing-machine-3.mp3"};
+  playThrough(row.tool);
+  const unsigned loop = view().toolSounds[row.tool - 1];
+  ASSERT_NE(loop, 0u);
+  EXPECT_EQ(audio().effectFile(loop), kLoops[row.tool - 1]);
+  EXPECT_EQ(audio().effectState(loop), eng::RecordingAudio::EffectState::Stopped)
+      << "the loop plays on with the bar full";
+  advance(row.nextArrives + 1);
+  EXPECT_EQ(audio().effectState(loop), eng::RecordingAudio::EffectState::Stopped);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phases, HairHandOver,
                          ::testing::Values(HandOverRow{"towel", 1, kToolRest, 3, 5},
                                            HandOverRow{"spray", 2, kToolRest, 3, 10},
