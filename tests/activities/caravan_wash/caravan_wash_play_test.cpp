@@ -115,13 +115,7 @@ TEST_F(CaravanWash, TheSeventhSpotEndsTheSoapAt85Point4ThenTheBarShowsFull) {
 
 TEST_F(CaravanWash, HandOverFromTheSoapBringsTheShowerAndItsHintHand) {
   advance(1.1);
-  for (int k = 0; k < 7 && view().soapCount < 7; ++k) {
-    down(kToolHome[kSoap].x, kToolHome[kSoap].y);
-    playUntil([&] { return dirt(k)->getPositionX() >= 1000 || view().soapCount >= 7; },
-              [&] { move(soapAt(k).x, soapAt(k).y); }, "dirt spot cleared");
-    up(soapAt(k).x, soapAt(k).y);
-    if (view().soapCount < 7) advance(1.1);
-  }
+  soapUntilDone();
   const double end = now();
   audio().clearLog();
   advanceTo(end + 2.1);
@@ -275,13 +269,7 @@ TEST_P(HintAfterHandOver, ThePointerOnTheNextToolsSideShowsItThreeTimes) {
   // before the hint hand is due (4 s after the end).
   if (c.phase == 0) {
     advance(1.1);
-    for (int k = 0; k < 7 && view().soapCount < 7; ++k) {
-      down(kToolHome[kSoap].x, kToolHome[kSoap].y);
-      playUntil([&] { return dirt(k)->getPositionX() >= 1000 || view().soapCount >= 7; },
-                [&] { move(soapAt(k).x, soapAt(k).y); }, "dirt spot cleared");
-      up(soapAt(k).x, soapAt(k).y);
-      if (view().soapCount < 7) advance(1.1);
-    }
+    soapUntilDone();
   } else {
     washUpTo(c.phase - 1);
     holdAndMove(c.phase, kOverBody[c.phase], kEventsPerWipe);
