@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/backends/sdl/placeholder.h"
 #include "engine/backends/sdl/renderer.h"
@@ -207,6 +208,30 @@ TEST_F(SvgArtTest, TheWindowDrawsWithoutArtStillRasterisedAndKeepsTheOldSizeUnti
   EXPECT_NE(probeTexture().sdl, nullptr) << "the picture never goes while it is drawn again";
   ASSERT_TRUE(until({2048, 1152}, 200));
   EXPECT_EQ(probeTexture().height, 120);
+}
+
+// A large picture takes the window a while to rasterise: a preview at a
+// quarter of its size, rasterised first, stands in until it is done.
+TEST_F(SvgArtTest, ALargePictureIsDrawnFromAPreviewUntilItsFullRasterIsIn) {
+  std::string slow = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768">)";
+  for (int i = 0; i < 1000; ++i)
+    slow += "<circle cx=\"" + std::to_string(i % 1024) + "\" cy=\"" + std::to_string(i * 7 % 768) +
+            "\" r=\"150\" fill=\"#2060c0\" fill-opacity=\"0.1\"/>";
+  write(assets_ / "art/ui/Slow.svg", slow + "</svg>");
+  director().imageCache().addManifestEntry("Slow.png", {1024, 768});
+  scene_->addChild(eng::Sprite::create("Slow.png"))->setPosition(512, 384);
+  renderer(eng::sdl::ArtWait::WithinFrame);
+  std::vector<int> widths;  // of the picture drawn, frame by frame, as it changes
+  const auto start = std::chrono::steady_clock::now();
+  while ((widths.empty() || widths.back() != 2048) &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+    draw({2048, 1536});
+    const int width = renderer().textures().image("Slow.png").width;
+    if (widths.empty() || widths.back() != width) widths.push_back(width);
+  }
+  // Nothing, or the preview at once; the preview; the picture. Never a hole again.
+  if (!widths.empty() && widths.front() == 0) widths.erase(widths.begin());
+  EXPECT_EQ(widths, (std::vector<int>{512, 2048}));
 }
 
 TEST_F(SvgArtTest, APngOfTheNameWinsAndANameWithNeitherKeepsItsPlaceholder) {

@@ -65,6 +65,7 @@ ArtRasteriser::~ArtRasteriser() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    urgent_.clear();
     queue_.clear();
   }
   queued_.notify_all();
@@ -72,13 +73,14 @@ ArtRasteriser::~ArtRasteriser() {
   for (auto& [ticket, job] : jobs_) SDL_FreeSurface(job.raster.surface);
 }
 
-ArtRasteriser::Ticket ArtRasteriser::start(std::filesystem::path file, int width, int height) {
+ArtRasteriser::Ticket ArtRasteriser::start(std::filesystem::path file, int width, int height,
+                                           bool urgent) {
   Ticket ticket = 0;
   {
     std::lock_guard lock(mutex_);
     ticket = next_++;
     jobs_[ticket] = Job{std::move(file), width, height, false, {}};
-    queue_.push_back(ticket);
+    (urgent ? urgent_ : queue_).push_back(ticket);
     if (workers_.empty())
       for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { work(); });
   }
@@ -110,11 +112,14 @@ void ArtRasteriser::cancel(Ticket ticket) {
   const auto it = jobs_.find(ticket);
   if (it == jobs_.end()) return;
   // A drawing in a worker's hands is freed by the worker when it is done.
-  const auto queued = std::find(queue_.begin(), queue_.end(), ticket);
-  if (it->second.done || queued != queue_.end()) {
-    SDL_FreeSurface(it->second.raster.surface);
-    if (queued != queue_.end()) queue_.erase(queued);
+  bool queued = false;
+  for (std::deque<Ticket>* queue : {&urgent_, &queue_}) {
+    const auto found = std::find(queue->begin(), queue->end(), ticket);
+    if (found == queue->end()) continue;
+    queue->erase(found);
+    queued = true;
   }
+  if (it->second.done || queued) SDL_FreeSurface(it->second.raster.surface);
   jobs_.erase(it);
 }
 
@@ -123,10 +128,11 @@ void ArtRasteriser::work() {
   (void)!setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
   std::unique_lock lock(mutex_);
   while (true) {
-    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    queued_.wait(lock, [this] { return stopping_ || !urgent_.empty() || !queue_.empty(); });
     if (stopping_) return;
-    const Ticket ticket = queue_.front();
-    queue_.pop_front();
+    std::deque<Ticket>& next = urgent_.empty() ? queue_ : urgent_;
+    const Ticket ticket = next.front();
+    next.pop_front();
     const Job& job = jobs_.at(ticket);
     const std::filesystem::path file = job.file;
     const int width = job.width, height = job.height;

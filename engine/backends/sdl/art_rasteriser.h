@@ -44,8 +44,9 @@ class ArtRasteriser {
   ArtRasteriser& operator=(const ArtRasteriser&) = delete;
 
   // Queues `file` to be drawn over `width` x `height` pixels, behind the
-  // drawings queued before it.
-  Ticket start(std::filesystem::path file, int width, int height);
+  // drawings queued before it; an urgent one goes before every drawing that
+  // is not, behind the urgent ones before it.
+  Ticket start(std::filesystem::path file, int width, int height, bool urgent = false);
   // The drawing of `ticket` once done, waiting for it until `deadline` at
   // most (no deadline: until it is done); nothing while it is still drawn.
   // A ticket is taken once.
@@ -64,7 +65,7 @@ class ArtRasteriser {
 
   std::mutex mutex_;
   std::condition_variable queued_, finished_;
-  std::deque<Ticket> queue_;
+  std::deque<Ticket> urgent_, queue_;
   std::map<Ticket, Job> jobs_;
   Ticket next_ = 1;
   bool stopping_ = false;
