@@ -133,7 +133,7 @@ std::string play(const Scenario& scenario, cli::ScenarioProbe& probe) {
   cli::Options options;
   options.headless = true;
   options.script = scenario.file.string();
-  std::ostream discard(nullptr);
+  std::ostringstream discard;  // dumps are written, then dropped with the play
   std::ostringstream err;
   eng::log::setSink([](eng::log::Level, std::string_view, std::string_view) {});
   const int status = cli::runScenario(scenario.text, options, discard, err, &probe);

@@ -7,14 +7,11 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
 
 namespace cli {
 
-// The places looked at, in order, for a program at `executable` (its real path).
-std::vector<std::filesystem::path> assetDirCandidates(const std::filesystem::path& executable);
-
-// The first candidate that holds a manifest folder; the source tree's when none does.
+// The first of those places that holds a manifest folder; the source tree's
+// when none does.
 std::filesystem::path defaultAssetDir();
 
 }  // namespace cli

@@ -212,7 +212,10 @@ std::string usage() {
          " s, with the game in\n"
          "the background behind it: no game time passes and its music is paused. A\n"
          "scenario's ads last 0 s unless its script says `host ad-seconds S`; a\n"
-         "recording says how long the window's lasted.\n";
+         "recording says how long the window's lasted.\n"
+         "\n"
+         "The scenario commands, the design points touches are given in and the\n"
+         "dump's fields: docs/scenarios.md (installed in share/doc/pinecamp).\n";
 }
 
 }  // namespace cli

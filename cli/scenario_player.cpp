@@ -71,6 +71,8 @@ ScenarioPlayer::Next ScenarioPlayer::toNextFrame() {
     }
     if (underWay_) {
       underWay_ = false;
+      // The probe hears of the command that closed the app too.
+      const bool goOn = !probe_ || probe_->afterCommand();
       if (eng::Director::instance().hasEnded()) {
         if (const std::string error = afterClose(); !error.empty()) {
           err_ << withLine(script_.commands[next_ - 1].line, error) << '\n';
@@ -78,9 +80,11 @@ ScenarioPlayer::Next ScenarioPlayer::toNextFrame() {
         }
         return Next::End;
       }
-      if (probe_ && !probe_->afterCommand()) return Next::End;
+      if (!goOn) return Next::End;
     }
-    if (next_ == script_.commands.size()) return Next::End;
+    if (next_ == script_.commands.size() && !takeMoreCommands()) {
+      return script_.errorLine ? Next::Failed : Next::End;
+    }
     const Command& command = script_.commands[next_++];
     if (const std::string error = std::visit(*this, command.action); !error.empty()) {
       err_ << withLine(command.line, error) << '\n';
@@ -88,6 +92,25 @@ ScenarioPlayer::Next ScenarioPlayer::toNextFrame() {
     }
     underWay_ = true;
   }
+}
+
+bool ScenarioPlayer::takeMoreCommands() {
+  if (!probe_) return false;
+  const std::string text = probe_->moreCommands();
+  if (text.empty()) return false;
+  Script more = parseScript(text, game::sceneClassNames());
+  // Their lines follow the script's own.
+  const int after = script_.commands.empty() ? 0 : script_.commands.back().line;
+  if (!more.error.empty()) {
+    script_.errorLine = after + more.errorLine;
+    err_ << withLine(script_.errorLine, more.error) << '\n';
+    return false;
+  }
+  for (Command& command : more.commands) {
+    command.line += after;
+    script_.commands.push_back(std::move(command));
+  }
+  return !more.commands.empty();
 }
 
 void ScenarioPlayer::stoppedEarly(const std::string& why) {

@@ -92,6 +92,9 @@ class ScenarioPlayer {
   void touchStep(eng::TouchEvent event, eng::Vec2 at);
   std::string launch();
   void touch(eng::TouchEvent event, eng::Vec2 design);
+  // Appends the probe's further commands; false after a message on `err`
+  // when they are not a good script (or when there are none).
+  bool takeMoreCommands();
   // After the app closed: the dumps left, and a word about the rest; an error
   // when a dump could not be written.
   std::string afterClose();
@@ -99,7 +102,7 @@ class ScenarioPlayer {
   void sayNotRun(int line, const std::string& why, std::size_t left);
   std::string withLine(int line, const std::string& message) const;
 
-  const Script& script_;
+  Script script_;  // grows when the probe has more commands
   std::string file_;
   ProgramHost& host_;
   desktop::HostSettings settings_;

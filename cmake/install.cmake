@@ -25,7 +25,8 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/${PINECAMP_APP_ID}.metainfo.xml
                ${CMAKE_BINARY_DIR}/packaging/${PINECAMP_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${PINECAMP_APP_ID}.metainfo.xml
         DESTINATION share/metainfo)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/NOTICES
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/scenarios.md
+              ${CMAKE_SOURCE_DIR}/packaging/NOTICES
         DESTINATION share/doc/pinecamp)
 
 # The Debian packages of libraries the program opens late (dlopen), which

@@ -13,6 +13,8 @@ namespace {
 // Text heights at a window 768 pixels tall.
 constexpr float kTitleText = 44, kBodyText = 26, kKeyText = 44;
 constexpr float kKeyRadius = 22, kCardRadius = 28;
+// The gate's dots of right digits pressed: their radius and the gap between their middles.
+constexpr float kDotRadius = 8, kDotGap = 28;
 
 // What each page card says, and the gate's name for it.
 struct PageWords {
@@ -104,6 +106,14 @@ void DesktopHost::drawCard(eng::Painter& painter, const HostLayout& l, const Sho
       painter.drawText(words.page, l.title, kTitleText * k, style::kOutline);
       painter.drawText(words.who, l.line1, kBodyText * k, style::kOutline);
       painter.drawText(words.how, l.line2, kBodyText * k, style::kOutline);
+      for (int i = 0; i < ParentalGate::kDigits; ++i) {
+        const eng::Vec2 at{l.progress.x + (i - 1) * kDotGap * k, l.progress.y};
+        const float r = kDotRadius * k;
+        painter.fillRoundedRect({at.x - r, at.y - r, 2 * r, 2 * r}, r, style::kOutline);
+        const float in = r * 0.35f;
+        painter.fillRoundedRect({at.x - r + in, at.y - r + in, 2 * (r - in), 2 * (r - in)}, r - in,
+                                i < shown.gate.pressedRight() ? style::kGrass : style::kCreamEdge);
+      }
       const std::optional<int> held = shown.gate.heldKey();
       for (int i = 0; i < ParentalGate::kKeys; ++i) {
         const eng::Rect& key = l.keypad[i];

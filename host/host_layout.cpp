@@ -10,9 +10,9 @@ constexpr eng::Size kRectangleBanner{300, 250};
 constexpr float kCloseSize = 64, kCloseInset = 14;
 constexpr eng::Size kPanel{640, 440};
 // The panel's lines of text, down from its top edge.
-constexpr float kTitleDown = 58, kLine1Down = 112, kLine2Down = 154;
+constexpr float kTitleDown = 58, kLine1Down = 112, kLine2Down = 150, kProgressDown = 178;
 // The keypad: its top down from the panel's top, the keys and the gaps between them.
-constexpr float kKeypadDown = 196;
+constexpr float kKeypadDown = 200;
 constexpr float kKeySize = 84, kKeyGap = 14;
 constexpr int kKeysPerRow = 5;
 
@@ -42,6 +42,7 @@ HostLayout HostLayout::forWindow(eng::Size window) {
   l.title = {cx, top + kTitleDown * k};
   l.line1 = {cx, top + kLine1Down * k};
   l.line2 = {cx, top + kLine2Down * k};
+  l.progress = {cx, top + kProgressDown * k};
   const float rowWidth = kKeysPerRow * kKeySize + (kKeysPerRow - 1) * kKeyGap;
   for (int i = 0; i < ParentalGate::kKeys; ++i) {
     const int row = i / kKeysPerRow, column = i % kKeysPerRow;

@@ -17,8 +17,10 @@ struct HostLayout {
   eng::Rect closeButton;      // on the panel's top-right corner
   // Centres of the panel's lines of text: its title and two lines below it.
   eng::Vec2 title, line1, line2;
-  // The gate's keys, five to a row in two rows, in reading order.
+  // The gate's keys, five to a row in two rows, in reading order, and the
+  // middle of the dots above them that fill as the right digits are pressed.
   ParentalGate::Keys keypad;
+  eng::Vec2 progress;
 
   static HostLayout forWindow(eng::Size window);
   // The top banner strip for a banner `height` pixels tall.

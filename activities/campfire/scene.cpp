@@ -8,8 +8,6 @@
 #include "activities/common/hand_on.h"
 #include "activities/common/numbered_image.h"
 #include "activities/common/sound_step.h"
-#include "app/banner_fit.h"
-#include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -41,16 +39,9 @@ std::shared_ptr<eng::Scene> CampFire::createScene() {
 
 bool CampFire::init() {
   if (!ActivityLayer::init()) return false;
-  enableBackKey();
-  readWinSize();
-  viewScale(this);
-  bridge::Quabbitone::removeQuabbitoneRewardListener();
-
+  startUp();
   buildSprites();
   startOpening();
-
-  registerTouchListener();
-  addBackKeyListener();
   return true;
 }
 

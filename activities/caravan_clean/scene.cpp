@@ -1,5 +1,5 @@
-// The caravan cleaning scene: what it holds, how it is built, its scheduled
-// steps and the hand-over from each phase to the next.
+// The caravan cleaning scene: what it holds, how it is built and its
+// scheduled steps.
 #include "activities/caravan_clean/scene.h"
 
 #include <vector>
@@ -10,8 +10,6 @@
 #include "activities/common/numbered_image.h"
 #include "activities/common/praise_sound.h"
 #include "activities/common/sound_step.h"
-#include "app/banner_fit.h"
-#include "bridge/quabbitone.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -47,7 +45,6 @@ constexpr char kArrow[] = "Arrow.png";
 constexpr float kArrowPulseUp = 1.1f;
 constexpr double kArrowPulseStep = 0.5;
 constexpr char kProgressFrame[] = "Progress_Bar_02514.png";
-constexpr Vec2 kFrameWaiting{-200, 384.95f};
 constexpr char kFill[] = "Progress_Bar_0151.png";
 constexpr Vec2 kFillPos{59, 384.95f};
 // What one counted move event adds to a bar: a wiped step of a spot, or a
@@ -85,84 +82,6 @@ constexpr int kBurstZ = 500;
 constexpr char kBurstSound[] = "particles_sound.mp3";
 constexpr double kSqueezeBeat = 0.5;
 
-// --- the hand-overs -------------------------------------------------------
-// Food and toys slide out when their phase ends.
-constexpr Vec2 kItemsGone{-500, 100.47f};
-constexpr double kSlideTime = 1;
-constexpr double kLeaveAfter = 2;
-constexpr double kArriveAfter = 3;
-constexpr double kNextStepAfter = 4;
-constexpr double kArrowsAfter = 4;
-constexpr double kCelebrationShown = 1;
-constexpr double kHintWait = 3;
-constexpr double kHintGlide = 1;
-
-// End of the tidying: the clothes and the table leave.
-constexpr Vec2 kClothesGone{-300, 100.47f};
-constexpr Vec2 kTableGone{512, -400};
-constexpr Vec2 kFrameShown{59, 384.95f};
-// End of a tool phase.
-// A finished bar stays at 99 %, so its full test does not fire again.
-constexpr char kBarStays[] = "";
-constexpr double kFrameAway = 2;
-struct ToolPhaseEnd {
-  std::array<const char*, 3> sounds;  // played after every effect is stopped
-  Vec2 fillGone;
-  bool frameReturns;
-};
-constexpr std::array<ToolPhaseEnd, 4> kToolPhaseEnds{{
-    {{"amezing123.mp3", kFixSuccess, nullptr}, {-200, 414.95f}, true},
-    {{kFixSuccess, "fantastic123.mp3", nullptr}, {-200, 414.95f}, true},
-    {{kFixSuccess, "perfect123.mp3", nullptr}, {-200, 384}, true},
-    {{kFixSuccess, "well_done123.mp3", "cheer.mp3"}, {-200, 384}, false},
-}};
-constexpr std::uint8_t kSprayedRest = 205;
-constexpr Vec2 kSpotParked{2000, 2000};
-constexpr Vec2 kZoneParked{2000, 2000};
-constexpr double kZoneParkTime = 1;
-constexpr double kHandOnAfter = 3;
-
-using eng::act::Interval;
-
-// A part of a finished tidying phase slides off 2 s after its end.
-constexpr ToolExit leaving(Vec2 away) {
-  return {.rest = away, .away = away, .glide = 0, .delay = kLeaveAfter};
-}
-
-Interval after(double seconds, Interval action) {
-  return eng::act::sequence({eng::act::delay(seconds), std::move(action)});
-}
-
-// The hint hand's three passes from `home` to `target` and back: show,
-// press, glide, a short rest, let go, hide, return.
-constexpr std::array<double, 3> kHintGlides{2, 2, 3};
-constexpr float kHintPressed = 0.8f;
-constexpr double kHintPress = 0.2;
-constexpr double kHintRest = 0.1;
-constexpr double kHintRelease = 0.1;
-constexpr double kHintReturn = 0.5;
-std::vector<HintPass> hintPasses(Vec2 home, Vec2 target) {
-  std::vector<HintPass> passes;
-  for (double glide : kHintGlides) {
-    passes.push_back({
-        hint::show(),
-        hint::scaleTo(kHintPress, kHintPressed),
-        hint::glide(glide, target),
-        hint::wait(kHintRest),
-        hint::scaleTo(kHintRelease, 1),
-        hint::hide(),
-        hint::glide(kHintReturn, home),
-    });
-  }
-  return passes;
-}
-// After a tidying phase: a wait, a glide to the next items, then the passes.
-std::vector<HintPass> nextHintPasses(Vec2 start, Vec2 target) {
-  std::vector<HintPass> passes{{hint::glide(kHintGlide, start)}};
-  for (HintPass& pass : hintPasses(start, target)) passes.push_back(std::move(pass));
-  return passes;
-}
-
 }  // namespace
 
 std::shared_ptr<eng::Scene> CaravanCleaning::createScene() {
@@ -171,11 +90,8 @@ std::shared_ptr<eng::Scene> CaravanCleaning::createScene() {
 
 bool CaravanCleaning::init() {
   if (!ActivityLayer::init()) return false;
-  viewScale(this);
-  bridge::Quabbitone::removeQuabbitoneRewardListener();
+  startUp();
   audio().preloadEffect(kFixSuccess);
-  readWinSize();
-  enableBackKey();
   handOver = ToolHandOver(this, designScale);
 
   buildRoom();
@@ -185,9 +101,6 @@ bool CaravanCleaning::init() {
 
   hintHand.run(hintPasses(kHintStart, kTidying[Food].hintTarget), kOpeningHintWait);
   soundStep(*this, "ToolCome_Sound", kToolComeAtBuild, kToolComeSound);
-
-  registerTouchListener();
-  addBackKeyListener();
   return true;
 }
 
@@ -326,121 +239,6 @@ void CaravanCleaning::squeezeSpray() {
 
 void CaravanCleaning::handOnToWash() {
   handOnTo(kHandOnClassName);
-}
-
-// --- hand-overs --------------------------------------------------------------
-
-void CaravanCleaning::celebrate() {
-  celebration->runAction(eng::act::sequence({
-      eng::act::show(),
-      eng::act::delay(kCelebrationShown),
-      eng::act::hide(),
-  }));
-}
-
-// A tidying phase hands over: its items wait in their handed-over state
-// until the next phase's step opens it, its container slides off, and the
-// next phase comes in, or after the clothes the cleaning.
-void CaravanCleaning::tidyPhaseEnd(TidyPhase phase) {
-  const TidyRow& row = kTidying[phase];
-  for (const char* sound : row.endSounds) playEffect(sound);
-  for (std::size_t k = 0; k < items[phase].size(); ++k) slotState[k] = row.handedOver;
-  scheduleOnce(row.nextStep, kNextStepAfter, [this, next = row.next] { slotState.fill(next); });
-
-  handOver.toolLeaves({containerBacks[phase]}, leaving(row.back.waiting));
-  handOver.toolLeaves({containerFronts[phase]}, leaving(row.front.waiting));
-  if (phase == Clothes) {
-    startCleaning();
-    return;
-  }
-  for (eng::Sprite* item : items[phase])
-    item->runAction(after(kLeaveAfter, eng::act::moveTo(kSlideTime, designPosition(kItemsGone))));
-  openTidyPhase(static_cast<TidyPhase>(phase + 1));
-}
-
-void CaravanCleaning::openTidyPhase(TidyPhase phase) {
-  const TidyRow& row = kTidying[phase];
-  handOver.toolArrives({containerBacks[phase]}, {row.back.shown, kArriveAfter});
-  handOver.toolArrives({containerFronts[phase]}, {row.front.shown, kArriveAfter});
-  for (eng::Sprite* item : items[phase])
-    item->runAction(after(kNextStepAfter, eng::act::call([this, item] { pulseItem(item); })));
-  hintHand.run(nextHintPasses(row.hintStart, row.hintTarget), kHintWait);
-}
-
-void CaravanCleaning::startCleaning() {
-  celebrate();
-  const std::vector<eng::Sprite*>& clothes = items[Clothes];
-  handOver.toolLeaves({clothes.begin(), clothes.end()}, leaving(kClothesGone));
-  handOver.toolLeaves({table}, leaving(kTableGone));
-
-  handOver.toolArrives({tools[Scrubber]}, {kTools[Scrubber].home, kArriveAfter});
-  handOver.barArrives(bars[Scrubber], kFrameShown, kArriveAfter);
-  showArrowsLater(Scrubber, kArrowsAfter);
-}
-
-void CaravanCleaning::toolPhaseEnd(int tool) {
-  const ToolPhaseEnd& end = kToolPhaseEnds[tool];
-  CountedBar& bar = bars[tool];
-  hideArrows(tool);
-  progressFrame->stopAllActions();
-  bar.fill()->stopAllActions();
-  handOver.barLeaves(bar, {.away = kFrameWaiting, .fillAway = end.fillGone}, kBarStays);
-  if (end.frameReturns) handOver.barArrives(bar, kFrameShown, kSlideTime + kFrameAway);
-
-  audio().stopAllEffects();
-  for (const char* sound : end.sounds)
-    if (sound) playEffect(sound);
-  celebrate();
-  slotState[tool] = Slot::ToolFinished;
-  toolDrags[tool].drop();
-
-  if (tool == Spray) {
-    tools[Spray]->stopAllActions();
-    sprayFrameB->stopAllActions();
-    unschedule("Tool3_Animation");
-    sprayMist->stopAllActions();
-    sprayMist->setVisible(false);
-  }
-  for (int number : toolSpots(tool)) {
-    if (tool == Spray)
-      spots[number - 1]->setOpacity(kSprayedRest);
-    else
-      parkSpot(spots[number - 1]);
-  }
-
-  const ToolExit exit{.rest = kTools[tool].home, .away = kTools[tool].waiting, .wait = kSlideTime};
-  if (tool == Spray)
-    handOver.toolLeaves({tools[Spray], sprayFrameB}, exit);
-  else
-    handOver.toolLeaves({tools[tool]}, exit);
-  zones[tool]->runAction(eng::act::moveTo(kZoneParkTime, designPosition(kZoneParked)));
-
-  if (tool == Towel) {
-    scheduleOnce("To_WashDressup_View", kHandOnAfter, [this] { handOnToWash(); });
-    return;
-  }
-  const int next = tool + 1;
-  const ToolEntry entry{kTools[next].home, kArriveAfter};
-  if (next == Spray)
-    handOver.toolArrives({tools[Spray], sprayFrameB}, entry);
-  else
-    handOver.toolArrives({tools[next]}, entry);
-  showArrowsLater(next, kArrowsAfter);
-}
-
-void CaravanCleaning::showArrowsLater(int tool, double delay) {
-  for (std::size_t i = 0; i < arrows.size(); ++i)
-    if (kArrows[i].tool == tool) arrows[i]->runAction(after(delay, eng::act::show()));
-}
-
-void CaravanCleaning::hideArrows(int tool) {
-  for (std::size_t i = 0; i < arrows.size(); ++i)
-    if (kArrows[i].tool == tool) arrows[i]->setVisible(false);
-}
-
-void CaravanCleaning::parkSpot(eng::Sprite* spot) {
-  spot->setPosition(designPosition(kSpotParked));
-  spot->setOpacity(255);
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 // into the cloth bag, then twelve dirt spots cleaned with the scrubber, the
 // vacuum cleaner, the spray bottle and the towel, each filling its bar; 3 s
 // after the last bar it hands on to the caravan wash.
-// The rows, the build, the scheduled steps and the hand-overs between phases
-// live in activities/caravan_clean/scene.cpp; the touch rules in
-// activities/caravan_clean/touch.cpp.
+// The tables live in tables.h and at the top of each file; the build and the
+// scheduled steps in scene.cpp; the touch rules in touch.cpp; the hand-overs
+// between phases in handover.cpp.
 #pragma once
 
 #include <array>
@@ -66,7 +66,12 @@ class CaravanCleaning : public ActivityLayer {
   void buildTools();
   void buildOverlays();
 
-  // --- hand-overs (activities/caravan_clean/scene.cpp) ----------------------------------
+  // The hint hand's passes from `home` to `target` and back, three times.
+  static std::vector<HintPass> hintPasses(eng::Vec2 home, eng::Vec2 target);
+  // After a tidying phase: a wait, a glide to the next items, then the passes.
+  static std::vector<HintPass> nextHintPasses(eng::Vec2 start, eng::Vec2 target);
+
+  // --- hand-overs (handover.cpp) ------------------------------------------
   void tidyPhaseEnd(caravan_clean::TidyPhase phase);
   void openTidyPhase(caravan_clean::TidyPhase phase);
   void startCleaning();
@@ -76,7 +81,7 @@ class CaravanCleaning : public ActivityLayer {
   void hideArrows(int tool);
   void parkSpot(eng::Sprite* spot);
 
-  // --- play (activities/caravan_clean/touch.cpp) ----------------------------------------
+  // --- play (touch.cpp) ------------------------------------------------------
   void takeItems(caravan_clean::TidyPhase phase, eng::Vec2 p, const eng::Touch& touch);
   void takeTool(eng::Vec2 p, const eng::Touch& touch);
   void moveItems(caravan_clean::TidyPhase phase, eng::Vec2 p, const eng::Touch& touch);

@@ -288,6 +288,9 @@ constexpr std::array<ToolRow, 4> kTools{{
     {{-200, 298.14f}, 1, {140.64f, 298.14f}},
 }};
 
+// --- the progress frame waits off-screen before and between the tools -----
+constexpr Vec2 kFrameWaiting{-200, 384.95f};
+
 // --- guide arrows: each marks one spot (by number) for one tool -----------
 struct ArrowRow {
   int tool;

@@ -164,8 +164,7 @@ void CaravanCleaning::dropItem(TidyPhase phase, std::size_t k) {
         later(after.step, kDropStepsAfter, [this, phase] { burstOver(phase); });
         break;
       case AfterDrop::Sound:
-        later(after.step, kDropStepsAfter,
-              [phase] { playEffect(kTidying[phase].containerSound); });
+        later(after.step, kDropStepsAfter, [phase] { playEffect(kTidying[phase].containerSound); });
         break;
       case AfterDrop::Praise:
         later(after.step, kDropStepsAfter, [] { playPraiseSound(); });

@@ -1,15 +1,11 @@
-// The caravan wash scene: what it holds, how it is built, its steps, the
-// opening and the hand-overs between the washing phases. Rows are added in
+// The caravan wash scene: what it holds, how it is built, its steps and the
+// opening. Rows are added in
 // table order at z-order 0, so later rows draw on top; objects of later
 // phases wait off-screen and slide in when their phase comes.
 #include "activities/caravan_wash/scene.h"
 
 #include "activities/caravan_wash/tables.h"
-#include "activities/common/glide_home.h"
 #include "activities/common/numbered_image.h"
-#include "activities/common/praise_sound.h"
-#include "activities/common/sound_step.h"
-#include "app/banner_fit.h"
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 
@@ -78,26 +74,11 @@ constexpr char kHintHand[] = "Pointer_01.png";
 // --- the opening ---------------------------------------------------------------
 constexpr double kSlide = 1;
 constexpr double kOpeningHintDelay = 1;
-constexpr unsigned kHintPasses = 3;
-constexpr Vec2 kBarFrameShown{59, 384};
 
 // --- the steps -----------------------------------------------------------------
 constexpr char kGeneralParticle[] = "Gen_Par.plist";
 constexpr Vec2 kGeneralParticlePos{512, 384};
 constexpr int kGeneralParticleZ = 5000;
-
-// --- the hand-over between phases ----------------------------------------------
-constexpr char kPhaseDone[] = "fix_success.mp3";
-constexpr double kGeneralParticleDelay = 0.01;
-constexpr double kPraiseDelay = 1;
-constexpr float kBarDone = 100;
-constexpr double kBarResetDelay = 1;
-constexpr Vec2 kBarFrameAway{-200, 384};
-constexpr double kToolRestWait = 1;
-constexpr double kNextToolDelay = 3;
-constexpr double kNextHintDelay = 4;
-// The hint hand that shows the next tool (1 or 2), none after the last.
-constexpr std::array<int, 4> kNextHint{2, 1, 2, 0};
 
 }  // namespace
 
@@ -107,10 +88,7 @@ std::shared_ptr<eng::Scene> CaravanWash::createScene() {
 
 bool CaravanWash::init() {
   if (!ActivityLayer::init()) return false;
-  viewScale(this);
-  readWinSize();
-  enableBackKey();
-
+  startUp({.keepsRewardListener = true, .backKeyListener = false});
   buildCaravan();
   buildWashing();
   buildBars();
@@ -119,7 +97,6 @@ bool CaravanWash::init() {
   buildVideoOffer();
 
   startOpening();
-  registerTouchListener();
   return true;
 }
 
@@ -202,48 +179,9 @@ void CaravanWash::buildBars() {
 void CaravanWash::startOpening() {
   handOver.toolArrives({tools[Soap]}, {wash::kTools[Soap].home, 0, kSlide});
   const wash::HintRow& hint = wash::kHints[0];
-  hintHands[0].run(hint::repeat(hint::glidePass(hint.target, hint.home), kHintPasses),
+  hintHands[0].run(hint::repeat(hint::glidePass(hint.target, hint.home), wash::kHintPasses),
                    kOpeningHintDelay);
-  handOver.barArrives(bars[Soap], kBarFrameShown, 0, kSlide);
-}
-
-// --- the hand-overs ------------------------------------------------------------
-
-void CaravanWash::endPhase(int tool) {
-  const wash::ToolRow& row = wash::kTools[static_cast<std::size_t>(tool)];
-  if (tool == Soap) audio().stopAllEffects();
-  playEffect(kPhaseDone);
-  scheduleOnce("General_Particle", kGeneralParticleDelay, [this] { addGeneralParticle(); });
-  praiseStep(*this, "rendomsound", kPraiseDelay);
-  audio().stopEffect(toolSound[static_cast<std::size_t>(tool)]);
-  toolState[static_cast<std::size_t>(tool)] = ToolState::Finished;
-  drags[static_cast<std::size_t>(tool)].drop();
-  zones[static_cast<std::size_t>(tool)]->setPosition(designPosition(wash::kParked));
-  if (tool == Soap) {
-    foam->stopAllActions();
-    foam->setVisible(false);
-    foam->setPosition(designPosition(wash::kParked));
-  }
-  if (tool == Shower) waterBack();
-
-  handOver.barLeaves(bars[static_cast<std::size_t>(tool)],
-                     {.away = kBarFrameAway, .finishedAt = kBarDone, .resetDelay = kBarResetDelay},
-                     "Tool1_Progressbar_End");
-  handOver.toolLeaves({tools[static_cast<std::size_t>(tool)]},
-                      {.rest = row.home, .away = row.away, .wait = kToolRestWait});
-
-  const int next = tool + 1;
-  if (next == kToolCount) {
-    panelArrives();
-    return;
-  }
-  handOver.toolArrives({tools[static_cast<std::size_t>(next)]},
-                       {wash::kTools[static_cast<std::size_t>(next)].home, kNextToolDelay});
-  handOver.barArrives(bars[static_cast<std::size_t>(next)], kBarFrameShown, kNextToolDelay);
-  const int hand = kNextHint[static_cast<std::size_t>(tool)];
-  const wash::HintRow& hint = wash::kHints[static_cast<std::size_t>(hand - 1)];
-  hintHands[static_cast<std::size_t>(hand - 1)].run(
-      hint::repeat(hint::glidePass(hint.target, hint.home), kHintPasses), kNextHintDelay);
+  handOver.barArrives(bars[Soap], wash::kBarFrameShown, 0, kSlide);
 }
 
 // --- the steps -----------------------------------------------------------------

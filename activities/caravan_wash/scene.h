@@ -3,10 +3,10 @@
 // tool with its own bar; then the decorating panel slides in with body, tyre
 // and roof styles. The scene has no end: the child leaves through the Home
 // button or the back key and the exit popup.
-// What the scene holds, its build, its steps and the hand-overs between the
-// washing phases live in activities/caravan_wash/scene.cpp; the washing touches in
-// activities/caravan_wash/touch.cpp; the decorating panel and the video offer, with their
-// tables, in activities/caravan_wash/decorating.cpp.
+// What the scene holds, its build and its steps live in scene.cpp; the
+// washing touches in touch.cpp; the hand-overs between the washing phases in
+// handover.cpp; the decorating panel and the video offer, with their tables,
+// in decorating.cpp.
 #pragma once
 
 #include <array>

@@ -79,5 +79,10 @@ inline constexpr std::array<HintRow, 2> kHints{{
     {{189.53f, 128.42f}, {518.99f, 403.97f}, -35},
     {{881.39f, 110.45f}, {509.01f, 370.02f}, 35},
 }};
+// Passes of a hint hand, at the opening and as each tool comes.
+inline constexpr unsigned kHintPasses = 3;
+
+// Where each tool's bar frame shows while its phase lasts.
+inline constexpr eng::Vec2 kBarFrameShown{59, 384};
 
 }  // namespace game::wash

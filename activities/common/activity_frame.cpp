@@ -2,7 +2,9 @@
 #include "activities/common/hit_test.h"
 
 #include "activities/common/video_offer.h"
+#include "app/banner_fit.h"
 #include "app/game_state.h"
+#include "bridge/quabbitone.h"
 #include "engine/runtime/director.h"
 #include "screens/exit_popup.h"
 #include "screens/interlude.h"
@@ -43,8 +45,13 @@ eng::Sprite* ActivityLayer::addHomeButton(eng::Vec2 p) {
   return homeButton;
 }
 
-void ActivityLayer::addBackKeyListener() {
-  addKeyListener([this](eng::Key) { backKeyStep(); });
+void ActivityLayer::startUp(const StartUp& options) {
+  readWinSize();
+  viewScale(this);
+  if (!options.keepsRewardListener) bridge::Quabbitone::removeQuabbitoneRewardListener();
+  setKeypadEnabled(true);
+  registerTouchListener();
+  if (options.backKeyListener) addKeyListener([this](eng::Key) { backKeyStep(); });
 }
 
 void ActivityLayer::backKeyStep() {

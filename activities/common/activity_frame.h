@@ -19,6 +19,17 @@ inline constexpr int kPopupZFromBackKey = 100;
 inline constexpr int kPopupZFromHomeButton = 1000;
 inline constexpr float kPopupGlobalZFromHomeButton = 1000;
 
+// What sets one activity's start-up apart from another's.
+struct StartUp {
+  // A scene that offers a rewarded video keeps the bridge's reward-listener
+  // slot for it; the others empty it, so no notification reaches a scene
+  // that has gone.
+  bool keepsRewardListener = false;
+  // A second key listener bound to the back-key step, besides the layer's
+  // own key handling.
+  bool backKeyListener = true;
+};
+
 class ActivityLayer : public SceneLayer {
  public:
   // Any key release runs the back-key step while key handling is enabled.
@@ -28,10 +39,11 @@ class ActivityLayer : public SceneLayer {
   // Creates the Home button at design point p, scaled by designScale, added
   // with z-order 0 and pulsing for ever (1.1 and back to 1.0, 0.7 s each).
   eng::Sprite* addHomeButton(eng::Vec2 p = kHomeButtonPosition);
-  // Enables the layer's key handling (onKeyReleased runs the back-key step).
-  void enableBackKey() { setKeypadEnabled(true); }
-  // Registers an extra key listener bound to the back-key step.
-  void addBackKeyListener();
+  // The start of every activity's build: reads the window's size, fits the
+  // layer under the banner, empties the reward-listener slot (unless kept),
+  // enables the back key and registers the touch listener (and the extra
+  // back-key listener).
+  void startUp(const StartUp& options = {});
   // Has the back-key step close `offer` while it is on the screen, before it
   // would open the exit popup: a popup under the offer could never be
   // answered, since the offer takes every touch.

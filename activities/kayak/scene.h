@@ -1,7 +1,7 @@
 // The kayak race: the girl paddles down a river and the child drags her up
 // and down to pick up fuel cans and dodge logs until the fuel bar is full.
-// The course, the opening and the river live in activities/kayak/scene.cpp; the
-// steering, the pick-up test, the win and the ways out in activities/kayak/touch.cpp.
+// The course, the opening and the river live in scene.cpp; the steering, the
+// pick-up test and the ways out in touch.cpp; the win in handover.cpp.
 #pragma once
 
 #include <array>

@@ -1,11 +1,10 @@
 // The kayak race play: steering the girl by drag, the pick-up and hit test,
-// the fuel bar, the win with its result popup, and the ways out (the next
-// button to the interlude, the Home button and the back key to the exit popup).
+// the fuel bar, and the ways out (the next button to the interlude, the Home
+// button and the back key to the exit popup).
 #include <array>
 
 #include "activities/common/hit_test.h"
 #include "activities/common/praise_sound.h"
-#include "activities/common/sound_step.h"
 #include "activities/kayak/scene.h"
 #include "activities/kayak/tables.h"
 #include "app/game_state.h"
@@ -44,34 +43,6 @@ constexpr int kBurstZ = 13;
 constexpr std::uint8_t kCounts = 255;
 constexpr std::uint8_t kTouched = 254;
 constexpr double kTouchedFade = 0.5;
-
-// --- the win sequence -----------------------------------------------------
-constexpr Vec2 kTileAHome{0, 0};
-constexpr Vec2 kTileBHome{1024, 0};
-constexpr Vec2 kGirlWon{512, 384};
-constexpr Vec2 kResultPopupShown{0, 0};
-constexpr double kResultPopupSlide = 0.5;
-constexpr double kPopupOpenAfterWin = 0.01;
-constexpr std::array<const char*, 3> kWinSounds{"cheer.mp3", "win_contest_music_korvinelu.mp3",
-                                                "fix_success.mp3"};
-constexpr double kWelcdoneDelay = 2;
-constexpr char kWellDone[] = "well_done_02_korvinelu.mp3";
-constexpr double kCelebrationWait = 1;
-constexpr double kCelebrationShown = 1;
-constexpr Vec2 kNextIntoView{-1000, 0};
-constexpr double kNextMoveTime = 0.01;
-constexpr double kWinTextDelay = 0.5;
-
-// --- winTextSound ------------------------------------------------
-constexpr char kWinSound[] = "Win_sound.mp3";
-constexpr double kResultPopupStay = 2;
-constexpr Vec2 kResultPopupGone{0, 2000};
-constexpr double kResultPopupExit = 0.5;
-constexpr double kBarStay = 2.5;
-constexpr float kBarGoneX = -100;
-constexpr double kBarExit = 0.1;
-constexpr double kCloseSoundAfterWinText = 2;
-constexpr double kOpenSoundAfterWinText = 3;
 
 // --- the next button ------------------------------------------------------
 constexpr int kNextLevel = 2;
@@ -153,53 +124,6 @@ void KayakRace::hitLog(eng::Sprite* log) {
 void KayakRace::markTouched(eng::Sprite* object) {
   object->setOpacity(kTouched);
   object->runAction(eng::act::fadeTo(kTouchedFade, kCounts));
-}
-
-void KayakRace::winSequence() {
-  raceWon = true;
-  for (eng::Sprite* can : cans) {
-    can->stopAllActions();
-    can->setVisible(false);
-  }
-  for (eng::Sprite* log : logs) {
-    log->stopAllActions();
-    log->setVisible(false);
-  }
-  tileA->setPosition(designPosition(kTileAHome));
-  tileB->setPosition(designPosition(kTileBHome));
-  paddleFrame1->setPosition(designPosition(kGirlWon));
-  paddleFrame2->setPosition(designPosition(kGirlWon));
-  resultPopup->runAction(eng::act::moveTo(kResultPopupSlide, designPosition(kResultPopupShown)));
-  soundStep(*this, "Popup_Open_Sound", kPopupOpenAfterWin, kPopupOpen);
-  for (const char* sound : kWinSounds) playEffect(sound);
-  soundStep(*this, "Welcdone", kWelcdoneDelay, kWellDone);
-  celebration->runAction(eng::act::sequence({
-      eng::act::delay(kCelebrationWait),
-      eng::act::show(),
-      eng::act::delay(kCelebrationShown),
-      eng::act::hide(),
-  }));
-  nextButton->runAction(eng::act::moveBy(kNextMoveTime, designPosition(kNextIntoView)));
-  unschedule("Store_Method");
-  unschedule("Move_Method");
-  scheduleOnce("Win_Text_Sound_Method", kWinTextDelay, [this] { winTextSound(); });
-}
-
-void KayakRace::winTextSound() {
-  dragLocked = true;
-  playEffect(kWinSound);
-  resultPopup->runAction(eng::act::sequence({
-      eng::act::delay(kResultPopupStay),
-      eng::act::moveTo(kResultPopupExit, designPosition(kResultPopupGone)),
-  }));
-  for (eng::Node* bar : {static_cast<eng::Node*>(fuelBarFrame), static_cast<eng::Node*>(fuelBar)}) {
-    bar->runAction(eng::act::sequence({
-        eng::act::delay(kBarStay),
-        eng::act::moveTo(kBarExit, {kBarGoneX * designScale.x, bar->getPositionY()}),
-    }));
-  }
-  soundStep(*this, "Popup_Close_Sound", kCloseSoundAfterWinText, kPopupClose);
-  soundStep(*this, "Popup_Open_Sound", kOpenSoundAfterWinText, kPopupOpen);
 }
 
 }  // namespace game

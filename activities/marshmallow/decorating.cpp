@@ -1,7 +1,6 @@
 // The decorating of the finished treat: four categories of ten items on two
 // pages each, the busy window after every panel action, the trail and the
-// burst that put a style on the treat; and the ways out: the next button to
-// the interlude, the Home button and the back key to the exit popup.
+// burst that put a style on the treat.
 #include "activities/common/panel_slots.h"
 #include "activities/marshmallow/scene.h"
 
@@ -89,10 +88,6 @@ constexpr std::array<std::array<const char*, 5>, 4> kPraise{{
     {"great.mp3", "cool_01.mp3", "nice_01.mp3", "cheer.mp3", "shiny_02.mp3"},
 }};
 
-// --- the next button ------------------------------------------------------------------
-constexpr int kNextLevel = 5;
-constexpr char kNextSound[] = "button_touch123.mp3";
-
 }  // namespace
 
 // --- building the rows ------------------------------------------------------------------
@@ -154,24 +149,6 @@ void Marshmallow::addStylesOf(Category c) {
 
 void Marshmallow::addBurstOf(Category c) {
   decor[c]->sparkle = addEffect(kCategories[c].burst, kCategories[c].burstPos);
-}
-
-// --- touch begin ---------------------------------------------------------------------------
-
-bool Marshmallow::onTouchBegan(Vec2 p, const eng::Touch& touch) {
-  homeButtonStep(p);
-  nextButtonStep(*nextButton, p, kNextLevel, kNextSound);
-  if (makingStep(p, touch)) return true;
-  panel.touchBegan(p);
-  return true;
-}
-
-void Marshmallow::onTouchMoved(Vec2 p, const eng::Touch& touch) {
-  drag(p, touch);
-}
-
-void Marshmallow::onTouchEnded(Vec2, const eng::Touch& touch) {
-  releaseDrag(touch);
 }
 
 }  // namespace game

@@ -3,9 +3,8 @@
 // and stacks chocolate, the marshmallow and a second cookie on a cookie; the
 // stack becomes the finished treat, which the child may decorate from four
 // item panels before the next button leads on. The rows, the build and the
-// scene steps live in activities/marshmallow/scene.cpp, the making steps in
-// activities/marshmallow/touch.cpp, the decorating and the ways out in
-// activities/marshmallow/decorating.cpp.
+// scene steps live in scene.cpp; the touch rules (the ways out, the making
+// steps) in touch.cpp; the decorating panel in decorating.cpp.
 #pragma once
 
 #include <array>

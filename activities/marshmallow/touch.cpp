@@ -1,4 +1,5 @@
-// The making of the treat: which touch picks which object, the drags to the
+// The marshmallow treat's touch rules: the Home and next buttons, then the
+// making of the treat: which touch picks which object, the drags to the
 // table spot and the drop zone with what each success sets off, the returns
 // of a drag let go too soon, the roasting, the finishing into the treat and
 // the hint hand's loops that show each next move.
@@ -21,6 +22,10 @@ constexpr double kHintAside = 1;
 // The hint hand is put here, out of the way, by the pick of cookie 2 and
 // by the finishing touch; the stack's pieces leave for it too.
 constexpr Vec2 kAside{2000, 280.17f};
+
+// --- the next button -----------------------------------------------------------
+constexpr int kNextLevel = 5;
+constexpr char kNextSound[] = "button_touch123.mp3";
 
 // --- touch begin: where the hint hand waits for its next loop ---------------
 constexpr Vec2 kHintAtTable{349.27f, 280.17f};
@@ -175,6 +180,16 @@ void playAll(const std::array<const char*, N>& files) {
 
 // --- touch begin --------------------------------------------------------------
 
+// The Home button and the next button first, then the making, then the
+// decorating panel.
+bool Marshmallow::onTouchBegan(Vec2 p, const eng::Touch& touch) {
+  homeButtonStep(p);
+  nextButtonStep(*nextButton, p, kNextLevel, kNextSound);
+  if (makingStep(p, touch)) return true;
+  panel.touchBegan(p);
+  return true;
+}
+
 bool Marshmallow::makingStep(Vec2 p, const eng::Touch& touch) {
   struct Pick {
     int step;
@@ -226,6 +241,10 @@ void Marshmallow::grab(eng::Sprite* object, const eng::Touch& touch) {
 }
 
 // --- touch move ---------------------------------------------------------------
+
+void Marshmallow::onTouchMoved(Vec2 p, const eng::Touch& touch) {
+  drag(p, touch);
+}
 
 void Marshmallow::drag(Vec2 p, const eng::Touch& touch) {
   if (treatStep % 2 == 0 || !heldDrag.follow(touch, p)) return;
@@ -339,6 +358,10 @@ void Marshmallow::onCookieTop() {
 }
 
 // --- touch end ------------------------------------------------------------------
+
+void Marshmallow::onTouchEnded(Vec2, const eng::Touch& touch) {
+  releaseDrag(touch);
+}
 
 void Marshmallow::releaseDrag(const eng::Touch& touch) {
   if (treatStep % 2 == 0 || treatStep > 12 || !heldDrag.release(touch)) return;

@@ -32,16 +32,16 @@ Size Label::estimateSize(float size, const std::string& text) {
 
 std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
                                             float size) {
-  return std::make_shared<Label>(text, fontFile, size, false);
+  return std::make_shared<Label>(text, fontFile, size);
 }
 
 std::shared_ptr<Label> Label::createWithSystemFont(const std::string& text,
                                                    const std::string& fontName, float size) {
-  return std::make_shared<Label>(text, fontName, size, true);
+  return std::make_shared<Label>(text, fontName, size);
 }
 
-Label::Label(std::string text, std::string font, float size, bool systemFont)
-    : text_(std::move(text)), font_(std::move(font)), size_(size), systemFont_(systemFont) {
+Label::Label(std::string text, std::string font, float size)
+    : text_(std::move(text)), font_(std::move(font)), size_(size) {
   measure();
 }
 

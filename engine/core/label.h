@@ -21,11 +21,13 @@ class Label : public Node {
   // character of the widest line, 1.25 of it per line.
   static Size estimateSize(float size, const std::string& text);
 
+  // A label in a TrueType file or a system font, both found by name when
+  // drawn and measured.
   static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
                                               float size);
   static std::shared_ptr<Label> createWithSystemFont(const std::string& text,
                                                      const std::string& fontName, float size);
-  Label(std::string text, std::string font, float size, bool systemFont);
+  Label(std::string text, std::string font, float size);
 
   const char* kind() const override { return "label"; }
   std::string assetName() const override { return font_; }
@@ -36,14 +38,12 @@ class Label : public Node {
   Color4 getTextColor() const { return textColor_; }
   const std::string& fontName() const { return font_; }
   float fontSize() const { return size_; }
-  bool isSystemFont() const { return systemFont_; }
 
  private:
   void measure();
   std::string text_;
   std::string font_;
   float size_;
-  bool systemFont_;
   Color4 textColor_;
 };
 

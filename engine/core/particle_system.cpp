@@ -1,6 +1,7 @@
 #include "engine/core/particle_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <type_traits>
@@ -60,10 +61,16 @@ float spread(Random& random) {
   return random.uniform(-1.0f, 1.0f);
 }
 
-// A colour channel (0..255) moved by up to `variance` either way, as 0..1.
-float varied(std::uint8_t channel, std::uint8_t variance, Random& random) {
-  if (variance == 0) return channel / 255.0f;
-  return std::clamp((channel + variance * spread(random)) / 255.0f, 0.0f, 1.0f);
+// A colour moved by up to `variance` either way, channel by channel, as 0..1.
+std::array<float, 4> varied(Color4 colour, Color4 variance, Random& random) {
+  const std::uint8_t channels[4] = {colour.r, colour.g, colour.b, colour.a};
+  const std::uint8_t spreads[4] = {variance.r, variance.g, variance.b, variance.a};
+  std::array<float, 4> out{};
+  for (int i = 0; i < 4; ++i) {
+    const float moved = spreads[i] == 0 ? channels[i] : channels[i] + spreads[i] * spread(random);
+    out[i] = std::clamp(moved / 255.0f, 0.0f, 1.0f);
+  }
+  return out;
 }
 
 }  // namespace
@@ -94,6 +101,9 @@ bool loadParticleSettings(const std::string& path, ParticleSettings& out) {
   in.readColour("startColorVariance", s.startColorVariance);
   in.readColour("finishColorVariance", s.finishColorVariance);
   in.readText("textureFileName", s.texture);
+  int positionType = -1;  // 0 free; the other types move with the emitter
+  in.read("positionType", positionType);
+  s.free = positionType == 0;
   s.maxParticles = std::clamp(s.maxParticles, 0, kMaxParticles);
   out = s;
   return true;
@@ -134,6 +144,7 @@ void ParticleSystem::frameUpdate(double dt) {
   // Finished, it rests until reset.
   setResting(!active_ && particles_.empty());
   if (isResting()) return;
+  if (settings_.free) leaveBehind();
   // Age the living particles first, so new ones start at the emitter.
   const float step = static_cast<float>(dt);
   const Vec2 fall = settings_.gravity * step;
@@ -162,6 +173,23 @@ void ParticleSystem::frameUpdate(double dt) {
   if (settings_.duration >= 0 && elapsed_ >= settings_.duration) active_ = false;
 }
 
+// Free particles keep their place in the parent's space: what the emitter
+// moved, turned or scaled since the last frame is taken back from them.
+void ParticleSystem::leaveBehind() {
+  const Affine now = nodeToParentTransform();
+  if (placedAt_ && !particles_.empty()) {
+    if (const auto back = now.inverse()) {
+      const Affine shift = *back * *placedAt_;
+      for (auto& p : particles_) {
+        p.position = shift.apply(p.position);
+        p.velocity = {shift.a * p.velocity.x + shift.c * p.velocity.y,
+                      shift.b * p.velocity.x + shift.d * p.velocity.y};
+      }
+    }
+  }
+  placedAt_ = now;
+}
+
 void ParticleSystem::emitOne() {
   auto& random = Director::instance().effectsRandom();
   const auto& s = settings_;
@@ -178,14 +206,8 @@ void ParticleSystem::emitOne() {
   const float finish = s.finishSize < 0 ? p.size : s.finishSize;
   const auto life = static_cast<float>(p.life);
   p.sizeDelta = (finish - p.size) / life;
-  const float start[4] = {varied(s.startColor.r, s.startColorVariance.r, random),
-                          varied(s.startColor.g, s.startColorVariance.g, random),
-                          varied(s.startColor.b, s.startColorVariance.b, random),
-                          varied(s.startColor.a, s.startColorVariance.a, random)};
-  const float end[4] = {varied(s.finishColor.r, s.finishColorVariance.r, random),
-                        varied(s.finishColor.g, s.finishColorVariance.g, random),
-                        varied(s.finishColor.b, s.finishColorVariance.b, random),
-                        varied(s.finishColor.a, s.finishColorVariance.a, random)};
+  const auto start = varied(s.startColor, s.startColorVariance, random);
+  const auto end = varied(s.finishColor, s.finishColorVariance, random);
   for (int i = 0; i < 4; ++i) {
     p.colour[i] = start[i];
     p.colourDelta[i] = (end[i] - start[i]) / life;

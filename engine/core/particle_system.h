@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct ParticleSettings {
   // Each particle's colours differ from these by up to the variance, channel by channel.
   Color4 startColorVariance{0, 0, 0, 0}, finishColorVariance{0, 0, 0, 0};
   std::string texture;  // image drawn per particle; a soft dot when empty
+  // Free particles stay where they were emitted when the emitter moves (a
+  // trail); otherwise they move along with it.
+  bool free = false;
   // Particles a second; 0 keeps a full set alive (maxParticles / lifespan),
   // more lets a short burst give out its whole set at once.
   double rate = 0;
@@ -64,12 +68,15 @@ class ParticleSystem : public Node {
 
  private:
   void emitOne();
+  void leaveBehind();
   std::string file_;
   ParticleSettings settings_;
   std::vector<Particle> particles_;
   bool active_ = true;
   double elapsed_ = 0;
   double emitCarry_ = 0;
+  // Where the emitter stood in its parent at the last frame (free particles).
+  std::optional<Affine> placedAt_;
 };
 
 // Reads emitter settings from a plist; false when the file is missing or broken.

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 // The manifests whose every image is drawn: a manifest joins when its art is
 // finished, and from then on an image of it without a drawing fails here.
-const std::set<std::string> kFinished = {"screens.json", "shared.json", "item_panel.json"};
+const std::set<std::string> kFinished = {"screens.json", "shared.json", "item_panel.json",
+                                         "kayak.json"};
 
 // How far a drawing's view box may stray from its image's aspect.
 constexpr double kAspectTolerance = 0.02;

@@ -1,5 +1,8 @@
 #include "tests/common/game_fixture.h"
 
+#include <algorithm>
+
+#include "activities/common/praise_sound.h"
 #include "app/game_state.h"
 #include "bridge/reward_listener.h"
 #include "game/game_entry.h"
@@ -52,6 +55,14 @@ void GameFixture::routeActivity(int number, const char* className, game::SceneFa
 std::string GameFixture::runningClassName() {
   auto* scene = director().getRunningScene();
   return scene ? game::sceneClassName(*scene) : std::string{};
+}
+
+std::vector<double> GameFixture::praiseTimes() {
+  std::vector<double> times;
+  for (const char* clip : game::kPraiseSounds)
+    for (double t : soundTimes(clip)) times.push_back(t);
+  std::sort(times.begin(), times.end());
+  return times;
 }
 
 }  // namespace test

@@ -37,6 +37,9 @@ class GameFixture : public SceneFixture {
     return dynamic_cast<T*>(scene->getChildren().front().get());
   }
   std::string runningClassName();
+  // When the praise clips played (any of the eight), in order: a test checks
+  // the time of a delayed praise, not only that it came.
+  std::vector<double> praiseTimes();
 
  private:
   bridge::RecordingHost host_;

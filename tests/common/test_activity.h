@@ -21,18 +21,18 @@ class Test_Activity : public game::ActivityLayer {
 
   bool init() override {
     if (!ActivityLayer::init()) return false;
-    game::viewScale(this);
-    readWinSize();
-    enableBackKey();
+    startUp(startUpOptions);
     target = addSprite("Gen_efault.png", kTargetAt);
     mover = addSprite("Gen_efault.png", {100, 100});
     mover->runAction(eng::act::moveBy(10.0, {1000, 0}));
     schedule(
         "step", [this] { ++steps; }, kStepSeconds);
     addHomeButton();
-    registerTouchListener();
     return true;
   }
+
+  // A plain activity keeps the reward-listener slot and hears each key once.
+  game::StartUp startUpOptions{.keepsRewardListener = true, .backKeyListener = false};
 
   eng::Sprite* target = nullptr;
   eng::Sprite* mover = nullptr;

@@ -129,6 +129,32 @@ TEST_F(ParticlesTest, AnEmissionRateGivesAShortBurstItsWholeSet) {
   EXPECT_FALSE(burst.isActive());
 }
 
+// A moving emitter: free particles stay where they were let go in the
+// parent's space, the others travel along with it.
+TEST_F(ParticlesTest, FreeParticlesStayBehindAMovingEmitter) {
+  eng::ParticleSettings s;
+  s.maxParticles = 60;
+  s.duration = 0.01;  // one particle, in the first frame
+  s.lifespan = 1, s.lifespanVariance = 0;
+  s.speed = 0, s.speedVariance = 0, s.gravity = {0, 0}, s.sourceVariance = {0, 0};
+  for (const bool free : {true, false}) {
+    SCOPED_TRACE(free ? "free" : "moving along");
+    s.free = free;
+    ParticleSystem system("trail", s);
+    system.setPosition({100, 100});
+    step(system, 1);
+    ASSERT_EQ(system.particles().size(), 1u);
+    system.setPosition({160, 100});
+    system.setScale(2);
+    step(system, 1);
+    const eng::Vec2 seen = system.nodeToParentTransform().apply(system.particles()[0].position);
+    EXPECT_NEAR(seen.x, free ? 100 : 160, 1e-3);
+    EXPECT_NEAR(seen.y, 100, 1e-3);
+  }
+  EXPECT_TRUE(eng::loadParticleSettings(PINECAMP_TEST_DATA "/sparks.plist", s));
+  EXPECT_TRUE(s.free);
+}
+
 TEST_F(ParticlesTest, ColourVarianceGivesEachParticleItsOwnColourWithinBounds) {
   eng::ParticleSettings s;
   s.maxParticles = 60;  // one a frame

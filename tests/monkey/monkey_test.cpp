@@ -35,6 +35,9 @@ TEST(MonkeyScenario, EverySceneClassGetsAValidScriptThatTheSeedFixes) {
     ASSERT_TRUE(monkey::parseHeader(monkey::header(a) + a.text, back));
     EXPECT_EQ(back.gameSeed, a.gameSeed);
     EXPECT_EQ(back.window, a.window);
+    EXPECT_EQ(back.sceneClass, name);
+    EXPECT_EQ(back.randomCommands, monkey::commandCount(a.text));
+    EXPECT_EQ(back.onScreen, a.onScreen);
   }
 }
 
@@ -75,6 +78,33 @@ TEST(MonkeyRun, AFailingScenarioIsKeptAndReplaysWithOneCommand) {
   EXPECT_EQ(monkey::replay(kept, again), 1);
   EXPECT_NE(again.str().find("no scene class named No_Such_View"), std::string::npos);
   EXPECT_EQ(monkey::replay(dir / "missing.txt", again), 2);
+}
+
+// The liveness check: a stretch that leaves the back key pressed over an
+// open video offer must still let a parent out (the offer's close, Home and
+// Yes, the back key and Yes) to the activity select within 3 s of game time.
+// Before the back key closed the offer, the exit popup opened under it and
+// this replay was stuck.
+TEST(MonkeyLiveness, TheBackKeyOverAVideoOfferLeavesAWayOut) {
+  std::ostringstream log;
+  const fs::path file = fs::path(PINECAMP_TEST_DATA) / "monkey_offer_back_key.txt";
+  EXPECT_EQ(monkey::replay(file, log), 0) << log.str();
+  EXPECT_NE(log.str().find("no fault"), std::string::npos) << log.str();
+}
+
+// Each scene class's scenarios that touch the screen as a device does get
+// out by the ways a parent would try.
+TEST(MonkeyLiveness, EverySceneClassGetsOutAfterItsRandomStretch) {
+  for (const std::string& name : game::sceneClassNames()) {
+    SCOPED_TRACE(name);
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      monkey::Scenario scenario = monkey::makeScenario(seed, name, 60);
+      std::ostringstream log;
+      long long ran = 0;
+      std::string waysOut;
+      EXPECT_TRUE(monkey::runOne(scenario, name, log, ran, &waysOut)) << log.str();
+    }
+  }
 }
 
 }  // namespace

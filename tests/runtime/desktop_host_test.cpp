@@ -124,6 +124,7 @@ TEST_P(GatedPages, TheRightAnswerOpensThePageAndItsCloseButtonTheGame) {
   tap(key(answer[0]));
   tap(key(answer[1]));
   EXPECT_EQ(host.card(), Card::ParentalGate) << "not yet";
+  EXPECT_EQ(host.gate()->pressedRight(), 2) << "two of its dots filled";
   tap(key(answer[2]));
   EXPECT_EQ(host.card(), GetParam().page);
   EXPECT_EQ(host.openedPages(), std::vector<std::string>{GetParam().opened});

@@ -16,7 +16,8 @@ prefix=$(cd "$work/prefix" && pwd -P)
 for f in bin/pinecamp lib/pinecamp/libpinecamp_sdl_runtime.so share/pinecamp/manifest \
          share/applications/org.pinecamp.Pinecamp.desktop \
          share/icons/hicolor/scalable/apps/org.pinecamp.Pinecamp.svg \
-         share/metainfo/org.pinecamp.Pinecamp.metainfo.xml share/doc/pinecamp/NOTICES; do
+         share/metainfo/org.pinecamp.Pinecamp.metainfo.xml share/doc/pinecamp/NOTICES \
+         share/doc/pinecamp/scenarios.md; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 

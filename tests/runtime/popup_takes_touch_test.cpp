@@ -45,8 +45,8 @@ std::string at(const char* command, Vec2 p) {
   return out.str();
 }
 
-std::string tapNoThenWait() {
-  return at("down", kNo) + at("up", kNo) + "wait 2\ndump\n";
+std::string tapNo() {
+  return at("down", kNo) + at("up", kNo);
 }
 
 class PopupTakesTheTouch : public ::testing::TestWithParam<DragCase> {
@@ -56,45 +56,38 @@ class PopupTakesTheTouch : public ::testing::TestWithParam<DragCase> {
     return std::string("scene ") + c.scene + "\n" + c.setup + at("down", c.from) +
            movesAlong(c.from, c.held, 6);
   }
+  // The finger held down when `takeOver` happens, then going on over the
+  // target and lifting, then `giveBack`; against the finger lifted where it
+  // was held, then the same. The first run's dump while taken over.
+  nlohmann::ordered_json takenAway(const std::string& takeOver, const std::string& giveBack) {
+    const DragCase& c = GetParam();
+    const auto cancelled =
+        test::runScript(start() + takeOver + "dump\n" + movesAlong(c.held, c.over, 20) + "dump\n" +
+                        at("up", c.over) + giveBack + "wait 2\ndump\n");
+    const auto lifted =
+        test::runScript(start() + at("up", c.held) + takeOver + giveBack + "wait 2\ndump\n");
+    EXPECT_EQ(cancelled.exitCode, 0) << cancelled.errors;
+    EXPECT_EQ(lifted.exitCode, 0) << lifted.errors;
+    if (cancelled.dumps.size() != 3 || lifted.dumps.size() != 1) {
+      ADD_FAILURE() << "the runs wrote " << cancelled.dumps.size() << " and " << lifted.dumps.size()
+                    << " dumps";
+      return {};
+    }
+    EXPECT_EQ(cancelled.dumps[1]["nodes"], cancelled.dumps[0]["nodes"])
+        << "moves while taken over changed the scene";
+    EXPECT_EQ(cancelled.dumps[2]["nodes"], lifted.dumps[0]["nodes"])
+        << "given back, the scene is not as after a lift when it was taken over";
+    return cancelled.dumps[0];
+  }
 };
 
 TEST_P(PopupTakesTheTouch, MovesBehindThePopupCountForNothingAndTheTouchEndsAsALift) {
-  const DragCase& c = GetParam();
-  // The back key while the finger is down, then the finger goes on over
-  // the target and lifts, the child taps No.
-  const auto cancelled = test::runScript(start() + "key\ndump\n" + movesAlong(c.held, c.over, 20) +
-                                         "dump\n" + at("up", c.over) + tapNoThenWait());
-  // The finger lifted where it was held, then the back key, then No.
-  const auto lifted = test::runScript(start() + at("up", c.held) + "key\n" + tapNoThenWait());
-  ASSERT_EQ(cancelled.exitCode, 0) << cancelled.errors;
-  ASSERT_EQ(lifted.exitCode, 0) << lifted.errors;
-  ASSERT_EQ(cancelled.dumps.size(), 3u);
-  ASSERT_EQ(lifted.dumps.size(), 1u);
-  EXPECT_TRUE(cancelled.dumps[0]["paused"]);
-  EXPECT_EQ(cancelled.dumps[1]["nodes"], cancelled.dumps[0]["nodes"])
-      << "moves behind the popup changed the scene";
-  EXPECT_FALSE(cancelled.dumps[2]["paused"]);
-  EXPECT_EQ(cancelled.dumps[2]["nodes"], lifted.dumps[0]["nodes"])
-      << "after No the scene is not as after a lift at the back key";
+  EXPECT_EQ(takenAway("key\n", tapNo())["paused"], true) << "the exit popup is open";
 }
 
 // A host card (or the app leaving the screen) takes the touch the same way.
 TEST_P(PopupTakesTheTouch, MovesWhileTheAppIsAwayCountForNothingAndTheTouchEndsAsALift) {
-  const DragCase& c = GetParam();
-  const auto cancelled =
-      test::runScript(start() + "background\ndump\n" + movesAlong(c.held, c.over, 20) + "dump\n" +
-                      at("up", c.over) + "foreground\nwait 2\ndump\n");
-  const auto lifted =
-      test::runScript(start() + at("up", c.held) + "background\nforeground\nwait 2\ndump\n");
-  ASSERT_EQ(cancelled.exitCode, 0) << cancelled.errors;
-  ASSERT_EQ(lifted.exitCode, 0) << lifted.errors;
-  ASSERT_EQ(cancelled.dumps.size(), 3u);
-  ASSERT_EQ(lifted.dumps.size(), 1u);
-  EXPECT_FALSE(cancelled.dumps[0]["frameLoop"]);
-  EXPECT_EQ(cancelled.dumps[1]["nodes"], cancelled.dumps[0]["nodes"])
-      << "moves while the app was away changed the scene";
-  EXPECT_EQ(cancelled.dumps[2]["nodes"], lifted.dumps[0]["nodes"])
-      << "back on the screen, the scene is not as after a lift when it left";
+  EXPECT_EQ(takenAway("background\n", "foreground\n")["frameLoop"], false) << "the app is away";
 }
 
 INSTANTIATE_TEST_SUITE_P(

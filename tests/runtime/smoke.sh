@@ -94,7 +94,7 @@ timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$until_true"'
       for d in "${!names[@]}"; do [ "${names[$d]}" = "$word" ] && digit=$d; done
       for i in "${!keys[@]}"; do
         [ "${keys[$i]}" = "$digit" ] &&
-          xdotool mousemove --window "$wid" $((316 + 98 * (i % 5))) $((402 + 98 * (i / 5))) click 1
+          xdotool mousemove --window "$wid" $((316 + 98 * (i % 5))) $((406 + 98 * (i / 5))) click 1
       done
     done
   }

@@ -113,11 +113,7 @@ TEST_F(ExitPopup, ASecondBackKeyOpensNoSecondPopup) {
 // handling and through an extra key listener.
 class Twice_Keyed_Activity : public test::Test_Activity {
  public:
-  bool init() override {
-    if (!Test_Activity::init()) return false;
-    addBackKeyListener();
-    return true;
-  }
+  Twice_Keyed_Activity() { startUpOptions.backKeyListener = true; }
 };
 
 TEST_F(ExitPopup, AKeyReleaseHeardTwiceOpensOnePopup) {

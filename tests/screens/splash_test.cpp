@@ -77,10 +77,11 @@ TEST_F(Splash, TheLogoFlipsAndTheFillStartsTwoAndAHalfSecondsIn) {
 
 TEST_F(Splash, AnInterstitialReadyAtThirtyPercentFinishesInThreeAndAHalfSeconds) {
   // Reported while the bar stands at 29 %; the check at 20.5 s finds the bar at 30 %.
-  while (splash()->getSplashCount() < 29) frames(1);
+  playUntil([&] { return splash()->getSplashCount() >= 29; }, [&] { frames(1); }, "bar at 29 %");
   host().setAnswer("isLoadinterstitialAd", "YES");
   const double reported = now();
-  while (lastQueryTime("isLoadinterstitialAd") <= reported) frames(1);
+  playUntil([&] { return lastQueryTime("isLoadinterstitialAd") > reported; }, [&] { frames(1); },
+            "the next interstitial check");
   const double check = lastQueryTime("isLoadinterstitialAd");
   const int countAtCheck = splash()->getSplashCount();
   const double opened = runUntilTitle();

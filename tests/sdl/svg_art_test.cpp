@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/backends/sdl/placeholder.h"
 #include "engine/backends/sdl/renderer.h"
+#include "engine/core/layer.h"
 #include "engine/core/log.h"
 #include "engine/core/sprite.h"
 #include "tests/support/scene_fixture.h"
@@ -128,6 +130,64 @@ TEST_F(SvgArtTest, AnImageIsRasterisedAtTheSizeItTakesOnScreenAndAgainAfterAResi
   EXPECT_TRUE(warnings().empty());
 }
 
+// Opaque art is copied rather than blended at full opacity; it still fades,
+// and a drawing with a hole still shows what is under it.
+TEST_F(SvgArtTest, OpaqueArtFadesAndArtWithAHoleShowsWhatIsBelow) {
+  const std::string holed = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 40">
+    <rect x="0" y="0" width="25" height="40" fill="#2060c0"/></svg>)";
+  struct Case {
+    const char* what;
+    std::string svg;
+    float opacity;
+    Color4 left, right;  // seen in the left and right halves of the probe
+  };
+  const Color4 red{255, 0, 0, 255};
+  const Color4 half{(0x20 + 255) / 2, 0x60 / 2, 0xc0 / 2, 255};
+  const std::string dimmer = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 40">
+    <rect x="0" y="0" width="50" height="40" fill="#000000" fill-opacity="0.6"/></svg>)";
+  const Color4 dimmed{102, 0, 0, 255};
+  const Case cases[] = {
+      {"opaque", kProbeSvg, 1, kBlue, kBlue},
+      {"a dimmer, translucent all over", dimmer, 1, dimmed, dimmed},
+      {"opaque, half faded", kProbeSvg, 0.5f, half, half},
+      {"with a hole", holed, 1, kBlue, red},
+      {"with a hole, half faded", holed, 0.5f, half, red},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScratchDir assets("art-opaque");
+    write(assets / "art/ui/Probe.svg", c.svg);
+    director().imageCache().setAssetDir(assets.path());
+    scene_->removeAllChildren();
+    scene_->addChild(eng::ColorLayer::create({255, 0, 0, 255}));
+    showProbe();
+    scene_->getChildren().back()->setOpacity(static_cast<std::uint8_t>(c.opacity * 255));
+    draw({1024, 768});
+    expectColour(at({1024, 768}, 512 - 40, 384 - 30), c.left);
+    expectColour(at({1024, 768}, 512 + 40, 384 - 30), c.right);
+  }
+}
+
+// A background drawn in bands edge to edge leaves its seams partly covered;
+// they are sealed, so no line of what is behind shows between the bands.
+TEST_F(SvgArtTest, TheSeamsOfADrawingInBandsShowNothingBehindIt) {
+  test::ScratchDir assets("art-seams");
+  write(assets / "art/ui/Bands.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30">
+    <rect x="0" y="0" width="40" height="15.05" fill="#2060c0"/>
+    <rect x="0" y="15.05" width="40" height="14.95" fill="#20c040"/></svg>)");
+  director().imageCache().setAssetDir(assets.path());
+  director().imageCache().addManifestEntry("Bands.png", {400, 300});
+  scene_->addChild(eng::ColorLayer::create({255, 0, 0, 255}));
+  scene_->addChild(eng::Sprite::create("Bands.png"))->setPosition(512, 384);
+  draw({1024, 768});
+  // The seam runs along the texture's row 150, the window's row 384.
+  for (float x : {400.0f, 512.0f, 640.0f}) {
+    const Color4 seam = at({1024, 768}, x, 383.5f);
+    EXPECT_LE(seam.r, 0x20 + 8) << "red shows through the seam at x " << x;
+    EXPECT_GE(seam.g + seam.b, 0x60 + 0x40) << "the bands' colours at x " << x;
+  }
+}
+
 TEST_F(SvgArtTest, TheWindowDrawsWithoutArtStillRasterisedAndKeepsTheOldSizeUntilTheNewIsDone) {
   write(assets_ / "art/ui/Probe.svg", kProbeSvg);
   showProbe();
@@ -148,6 +208,30 @@ TEST_F(SvgArtTest, TheWindowDrawsWithoutArtStillRasterisedAndKeepsTheOldSizeUnti
   EXPECT_NE(probeTexture().sdl, nullptr) << "the picture never goes while it is drawn again";
   ASSERT_TRUE(until({2048, 1152}, 200));
   EXPECT_EQ(probeTexture().height, 120);
+}
+
+// A large picture takes the window a while to rasterise: a preview at a
+// quarter of its size, rasterised first, stands in until it is done.
+TEST_F(SvgArtTest, ALargePictureIsDrawnFromAPreviewUntilItsFullRasterIsIn) {
+  std::string slow = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768">)";
+  for (int i = 0; i < 1000; ++i)
+    slow += "<circle cx=\"" + std::to_string(i % 1024) + "\" cy=\"" + std::to_string(i * 7 % 768) +
+            "\" r=\"150\" fill=\"#2060c0\" fill-opacity=\"0.1\"/>";
+  write(assets_ / "art/ui/Slow.svg", slow + "</svg>");
+  director().imageCache().addManifestEntry("Slow.png", {1024, 768});
+  scene_->addChild(eng::Sprite::create("Slow.png"))->setPosition(512, 384);
+  renderer(eng::sdl::ArtWait::WithinFrame);
+  std::vector<int> widths;  // of the picture drawn, frame by frame, as it changes
+  const auto start = std::chrono::steady_clock::now();
+  while ((widths.empty() || widths.back() != 2048) &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+    draw({2048, 1536});
+    const int width = renderer().textures().image("Slow.png").width;
+    if (widths.empty() || widths.back() != width) widths.push_back(width);
+  }
+  // Nothing, or the preview at once; the preview; the picture. Never a hole again.
+  if (!widths.empty() && widths.front() == 0) widths.erase(widths.begin());
+  EXPECT_EQ(widths, (std::vector<int>{512, 2048}));
 }
 
 TEST_F(SvgArtTest, APngOfTheNameWinsAndANameWithNeitherKeepsItsPlaceholder) {

@@ -122,4 +122,15 @@ void SceneFixture::expectAt(const eng::Node* node, eng::Vec2 p) {
   EXPECT_NEAR(node->getPositionY(), p.y, 0.01f);
 }
 
+bool SceneFixture::playUntil(const std::function<bool()>& done, const std::function<void()>& step,
+                             const std::string& what, int most) {
+  for (int i = 0; i < most; ++i) {
+    if (done()) return true;
+    step();
+  }
+  if (done()) return true;
+  ADD_FAILURE() << what << ": not after " << most << " steps";
+  return false;
+}
+
 }  // namespace test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ class SceneFixture : public ::testing::Test {
   void advanceTo(double t) {
     while (now() < t - 1e-9) frames(1);
   }
+  // Runs `step` until `done` holds, `most` times at most: a fault that keeps
+  // a phase from ending fails the test (saying `what`) instead of hanging it
+  // until the time-out. Returns whether `done` came.
+  bool playUntil(const std::function<bool()>& done, const std::function<void()>& step,
+                 const std::string& what, int most = 20'000);
 
   // Touches at design points, sent as window pixels through the view.
   void down(float x, float y, int id = 0);

@@ -215,6 +215,9 @@ def congratulations():
         return f"{300 + r * math.cos(a):.1f} {150 + r * 0.78 * math.sin(a):.1f}"
 
     d = f"M{rim(0, 140)}" + "".join(f" Q{rim(k + 0.5, 168)} {rim(k + 1, 140)}" for k in range(n)) + " Z"
+    # A cream band down to the ribbon, so nothing shows between the two;
+    # the sunburst covers its top.
+    b.append(f'  <ellipse cx="300" cy="236" rx="178" ry="40" fill="{CREAM}" stroke="{O}" stroke-width="4"/>')
     b.append(f'  <path d="{d}" fill="{CREAM}" stroke="{O}" stroke-width="4" stroke-linejoin="round"/>')
     b.append(f'  <ellipse cx="300" cy="150" rx="112" ry="86" fill="#FFF0C2"/>')
     # The trophy: cup, handles, stem and base.

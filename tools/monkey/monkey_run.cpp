@@ -3,27 +3,19 @@
 #include <algorithm>
 #include <exception>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
 #include "cli/options.h"
 #include "cli/scenario_runner.h"
 #include "engine/core/log.h"
+#include "tools/monkey/liveness.h"
 
 namespace monkey {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Counts the commands a scenario ran.
-class Counter : public cli::ScenarioProbe {
- public:
-  bool afterCommand() override {
-    ++count;
-    return true;
-  }
-  long long count = 0;
-};
 
 // A different, well-mixed seed for each scenario of a run (splitmix64).
 std::uint64_t scenarioSeed(std::uint64_t seed, std::uint64_t index) {
@@ -61,24 +53,32 @@ fs::path runningFile(const RunConfig& config) {
 }
 
 bool runOne(const Scenario& scenario, const std::string& name, std::ostream& log,
-            long long& commandsRun) {
+            long long& commandsRun, std::string* waysOut) {
   cli::Options options;
   options.headless = true;
   options.script = name;
   options.seed = scenario.gameSeed;
   options.window = scenario.window;
   std::ostringstream dumps, errors;
-  Counter counter;
+  LivenessProbe liveness(LivenessProbe::appliesTo(scenario)
+                             ? scenario.randomCommands
+                             : std::numeric_limits<long long>::max());
   int code = 1;
   try {
-    code = cli::runScenario(scenario.text, options, dumps, errors, &counter);
+    code = cli::runScenario(scenario.text, options, dumps, errors, &liveness);
   } catch (const std::exception& e) {
     errors << name << ": exception: " << e.what() << '\n';
   } catch (...) {
     errors << name << ": an exception that is not a std::exception\n";
   }
-  commandsRun += counter.count;
-  if (code == 0) return true;
+  commandsRun += liveness.commands();
+  if (waysOut) *waysOut = liveness.waysOut();
+  if (code == 0 && liveness.gotOut()) return true;
+  if (code == 0)
+    errors << name << ": stuck: the ways out a parent would try (a video offer's close, the Home "
+           << "button then Yes, the back key then Yes) did not reach the activity select or the "
+              "title within "
+           << LivenessProbe::kAnswerSeconds << " s of game time\n";
   log << errors.str();
   return false;
 }
@@ -102,7 +102,8 @@ RunReport runMonkey(const RunConfig& config, std::ostream& log) {
       const Scenario scenario = makeScenario(seed, sceneClass, config.commandsPerScenario);
       writeText(running, header(scenario) + scenario.text);
       long long ran = 0;
-      const bool ok = runOne(scenario, running.string(), log, ran);
+      std::string waysOut;
+      const bool ok = runOne(scenario, running.string(), log, ran, &waysOut);
       mine.commands += std::max(ran, 1LL);
       ++mine.scenarios;
       if (ok) continue;
@@ -110,7 +111,10 @@ RunReport runMonkey(const RunConfig& config, std::ostream& log) {
       const fs::path kept =
           config.reproDir / ("monkey-fault-" + sceneClass + "-" + std::to_string(config.seed) +
                              "-" + std::to_string(n) + ".txt");
-      fs::rename(running, kept, ec);
+      // Kept with the ways out it tried, so that it replays as it ran.
+      writeText(kept, header(scenario) + scenario.text +
+                          (waysOut.empty() ? "" : "# the ways out a parent would try\n" + waysOut));
+      fs::remove(running, ec);
       report.faultFiles.push_back(kept);
       log << "fault in " << sceneClass << ": replay with pinecamp_monkey --replay " << kept.string()
           << '\n';
@@ -132,7 +136,7 @@ int replay(const fs::path& file, std::ostream& log) {
   }
   scenario.text = text.str();
   long long ran = 0;
-  const bool ok = runOne(scenario, file.string(), log, ran);
+  const bool ok = runOne(scenario, file.string(), log, ran, nullptr);
   log << file.string() << ": " << ran << " commands ran, " << (ok ? "no fault" : "fault") << '\n';
   return ok ? 0 : 1;
 }

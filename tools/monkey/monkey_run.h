@@ -44,10 +44,12 @@ std::filesystem::path runningFile(const RunConfig& config);
 
 RunReport runMonkey(const RunConfig& config, std::ostream& log);
 
-// Runs one scenario; false (with what went wrong on `log`) when it failed.
-// `commandsRun` counts the commands that ran.
+// Runs one scenario and then its liveness check (liveness.h), the commands
+// of the ways out it played going to *waysOut (may be null). False (with
+// what went wrong on `log`) when it failed or got stuck. `commandsRun`
+// counts the commands that ran.
 bool runOne(const Scenario& scenario, const std::string& name, std::ostream& log,
-            long long& commandsRun);
+            long long& commandsRun, std::string* waysOut);
 
 // Replays a reproducer file; the exit code of the program.
 int replay(const std::filesystem::path& file, std::ostream& log);

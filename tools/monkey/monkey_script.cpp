@@ -22,11 +22,14 @@ constexpr std::array<const char*, 3> kNotices{{"loaded", "failed", "earned"}};
 class Writer {
  public:
   explicit Writer(std::uint64_t seed) : rng_(seed) {}
+  // Touches as a device delivers them, on the screen only, or beyond it too.
+  void keepOnScreen(bool on) { onScreen_ = on; }
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
   // A coordinate on the screen, off its edges, or far away now and then.
   float coordinate(float side) {
+    if (onScreen_) return std::uniform_real_distribution<float>(0, side)(rng_);
     if (chance(0.02)) return chance(0.5) ? -1e6f : 1e6f;
     return std::uniform_real_distribution<float>(-0.25f * side, 1.25f * side)(rng_);
   }
@@ -79,9 +82,20 @@ class Writer {
 
  private:
   std::mt19937_64 rng_;
+  bool onScreen_ = false;
 };
 
 }  // namespace
+
+long long commandCount(const std::string& text) {
+  long long n = 0;
+  std::istringstream in(text);
+  for (std::string line, word; std::getline(in, line);) {
+    std::istringstream words(line);
+    if (words >> word && word[0] != '#') ++n;
+  }
+  return n;
+}
 
 Scenario makeScenario(std::uint64_t seed, const std::string& sceneClass, int events) {
   Writer w(seed);
@@ -89,6 +103,8 @@ Scenario makeScenario(std::uint64_t seed, const std::string& sceneClass, int eve
   s.sceneClass = sceneClass;
   s.gameSeed = w.word();
   s.window = kWindows[w.below(kWindows.size())];
+  s.onScreen = w.chance(0.5);
+  w.keepOnScreen(s.onScreen);
   s.events = events;
   std::ostringstream text;
   for (const char* ad : {"interstitial", "icon", "rewarded"})
@@ -96,9 +112,13 @@ Scenario makeScenario(std::uint64_t seed, const std::string& sceneClass, int eve
   text << "host banner " << (w.chance(0.5) ? 0 : w.below(200)) << '\n';
   // Half the runs put the game behind its ads for a while.
   text << "host ad-seconds " << (w.chance(0.5) ? "0" : w.seconds()) << '\n';
+  // The interlude opens the activity that level_count names, as it is only
+  // ever reached with one.
+  if (sceneClass == "LoadingScreen_Velmor") text << "global level_count " << 2 + w.below(4) << '\n';
   text << "scene " << sceneClass << '\n';
   for (int i = 0; i < events; ++i) text << w.event() << '\n';
   s.text = text.str();
+  s.randomCommands = commandCount(s.text);
   return s;
 }
 
@@ -108,7 +128,8 @@ std::string header(const Scenario& s) {
     << "#   pinecamp_monkey --replay THIS_FILE\n"
     << "#   pinecamp --headless --seed " << s.gameSeed << " --window " << s.window.width << 'x'
     << s.window.height << " --script THIS_FILE\n"
-    << "# monkey-options " << s.gameSeed << ' ' << s.window.width << ' ' << s.window.height << '\n';
+    << "# monkey-options " << s.gameSeed << ' ' << s.window.width << ' ' << s.window.height << ' '
+    << s.randomCommands << ' ' << s.onScreen << '\n';
   return h.str();
 }
 
@@ -116,9 +137,13 @@ bool parseHeader(const std::string& text, Scenario& out) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
-    std::string hash, tag;
-    if (!(words >> hash >> tag) || hash != "#" || tag != "monkey-options") continue;
-    return static_cast<bool>(words >> out.gameSeed >> out.window.width >> out.window.height);
+    std::string hash, tag, scenario, forWord, sceneClass;
+    if (!(words >> hash >> tag) || hash != "#") continue;
+    if (tag == "monkey" && words >> scenario >> forWord >> sceneClass && sceneClass.ends_with(';'))
+      out.sceneClass = sceneClass.substr(0, sceneClass.size() - 1);
+    if (tag != "monkey-options") continue;
+    return static_cast<bool>(words >> out.gameSeed >> out.window.width >> out.window.height >>
+                             out.randomCommands >> out.onScreen);
   }
   return false;
 }

@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/art_rasteriser.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/backends/sdl/image_files.h"
@@ -14,12 +17,55 @@ unsigned workerCount() {
   return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
 }
 
+// The nice value of the workers: below the frame loop, above idle work.
+constexpr int kWorkerNice = 10;
+
+// Seams: a drawing whose pieces meet edge to edge (the bands of a
+// background) leaves a few pixels along the edges partly covered. At most
+// this share of the pixels, none less than half covered, are sealed: made
+// opaque in the colour drawn there, rather than letting the black behind the
+// picture show through as lines.
+constexpr double kMostSeamPixels = 0.01;
+constexpr Uint32 kLeastSeamAlpha = 128;
+
+// Whether every pixel of `surface` is opaque once its seams are sealed; seals them if so.
+bool sealOpaque(SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  if (format.Amask == 0) return true;
+  if (format.BytesPerPixel != 4) return false;
+  const auto row = [&](int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+  };
+  const auto most = static_cast<long>(kMostSeamPixels * surface.w * surface.h);
+  long seams = 0;
+  for (int y = 0; y < surface.h; ++y)
+    for (int x = 0; x < surface.w; ++x) {
+      const Uint32 alpha = (row(y)[x] & format.Amask) >> format.Ashift;
+      if (alpha == 255) continue;
+      if (alpha < kLeastSeamAlpha || ++seams > most) return false;
+    }
+  for (int y = 0; seams > 0 && y < surface.h; ++y)
+    for (int x = 0; x < surface.w; ++x) row(y)[x] |= format.Amask;
+  return true;
+}
+
+// An opaque picture in the window's usual pixel format, with no alpha
+// channel: the software renderer then fades it with one alpha for the whole
+// picture, ten times faster than blending pixel by pixel.
+SDL_Surface* withoutAlpha(SDL_Surface* surface) {
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+  if (!converted) return surface;
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
 }  // namespace
 
 ArtRasteriser::~ArtRasteriser() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    urgent_.clear();
     queue_.clear();
   }
   queued_.notify_all();
@@ -27,13 +73,14 @@ ArtRasteriser::~ArtRasteriser() {
   for (auto& [ticket, job] : jobs_) SDL_FreeSurface(job.raster.surface);
 }
 
-ArtRasteriser::Ticket ArtRasteriser::start(std::filesystem::path file, int width, int height) {
+ArtRasteriser::Ticket ArtRasteriser::start(std::filesystem::path file, int width, int height,
+                                           bool urgent) {
   Ticket ticket = 0;
   {
     std::lock_guard lock(mutex_);
     ticket = next_++;
     jobs_[ticket] = Job{std::move(file), width, height, false, {}};
-    queue_.push_back(ticket);
+    (urgent ? urgent_ : queue_).push_back(ticket);
     if (workers_.empty())
       for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { work(); });
   }
@@ -65,27 +112,35 @@ void ArtRasteriser::cancel(Ticket ticket) {
   const auto it = jobs_.find(ticket);
   if (it == jobs_.end()) return;
   // A drawing in a worker's hands is freed by the worker when it is done.
-  const auto queued = std::find(queue_.begin(), queue_.end(), ticket);
-  if (it->second.done || queued != queue_.end()) {
-    SDL_FreeSurface(it->second.raster.surface);
-    if (queued != queue_.end()) queue_.erase(queued);
+  bool queued = false;
+  for (std::deque<Ticket>* queue : {&urgent_, &queue_}) {
+    const auto found = std::find(queue->begin(), queue->end(), ticket);
+    if (found == queue->end()) continue;
+    queue->erase(found);
+    queued = true;
   }
+  if (it->second.done || queued) SDL_FreeSurface(it->second.raster.surface);
   jobs_.erase(it);
 }
 
 void ArtRasteriser::work() {
+  // On Linux a thread's nice value is its own (a failure leaves it as it is).
+  (void)!setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
   std::unique_lock lock(mutex_);
   while (true) {
-    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    queued_.wait(lock, [this] { return stopping_ || !urgent_.empty() || !queue_.empty(); });
     if (stopping_) return;
-    const Ticket ticket = queue_.front();
-    queue_.pop_front();
+    std::deque<Ticket>& next = urgent_.empty() ? queue_ : urgent_;
+    const Ticket ticket = next.front();
+    next.pop_front();
     const Job& job = jobs_.at(ticket);
     const std::filesystem::path file = job.file;
     const int width = job.width, height = job.height;
     lock.unlock();
     Raster raster;
     raster.surface = rasteriseSvgFile(file.string(), width, height, &raster.error);
+    raster.opaque = raster.surface && sealOpaque(*raster.surface);
+    if (raster.opaque) raster.surface = withoutAlpha(raster.surface);
     lock.lock();
     const auto it = jobs_.find(ticket);
     if (it == jobs_.end()) {

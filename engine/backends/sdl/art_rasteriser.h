@@ -26,21 +26,27 @@ class ArtRasteriser {
   using Ticket = std::uint64_t;
   using Clock = std::chrono::steady_clock;
 
-  // The pixels of one drawing: `surface` (the taker owns it), or null and why.
+  // The pixels of one drawing: `surface` (the taker owns it), or null and
+  // why; `opaque` when every pixel is, so it can be copied rather than
+  // blended (its surface then has no alpha channel).
   struct Raster {
     SDL_Surface* surface = nullptr;
     std::string error;
+    bool opaque = false;
   };
 
   ArtRasteriser() = default;
+  // Workers run at a lower priority than the frame loop, so that drawing
+  // art ahead never takes the processor from the frames shown meanwhile.
   // Stops the workers once their drawing in hand is done; pixels not taken are freed.
   ~ArtRasteriser();
   ArtRasteriser(const ArtRasteriser&) = delete;
   ArtRasteriser& operator=(const ArtRasteriser&) = delete;
 
   // Queues `file` to be drawn over `width` x `height` pixels, behind the
-  // drawings queued before it.
-  Ticket start(std::filesystem::path file, int width, int height);
+  // drawings queued before it; an urgent one goes before every drawing that
+  // is not, behind the urgent ones before it.
+  Ticket start(std::filesystem::path file, int width, int height, bool urgent = false);
   // The drawing of `ticket` once done, waiting for it until `deadline` at
   // most (no deadline: until it is done); nothing while it is still drawn.
   // A ticket is taken once.
@@ -59,7 +65,7 @@ class ArtRasteriser {
 
   std::mutex mutex_;
   std::condition_variable queued_, finished_;
-  std::deque<Ticket> queue_;
+  std::deque<Ticket> urgent_, queue_;
   std::map<Ticket, Job> jobs_;
   Ticket next_ = 1;
   bool stopping_ = false;

@@ -216,6 +216,8 @@ void Renderer::drawQuad(const Texture& texture, const SDL_FRect& source, const R
                         float opacity) {
   if (!texture.sdl || content.size.width <= 0 || content.size.height <= 0) return;
   const std::uint8_t alpha = toByte(opacity);
+  if (texture.opaque)
+    SDL_SetTextureBlendMode(texture.sdl, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (axisAligned(toPixels)) {
     // The common case: a blit, with the mirrorings the transform and the sprite ask for.
     SDL_FRect dst = blitRect(content, toPixels);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/fonts.h"
@@ -67,8 +68,10 @@ void TextureCache::dropIdle(Map& held) {
 
 void TextureCache::forget(Held& held) {
   destroy(held.texture);
-  if (held.pending && rasteriser_) rasteriser_->cancel(held.pending);
-  held.pending = 0;
+  for (ArtRasteriser::Ticket* ticket : {&held.pending, &held.preview}) {
+    if (*ticket && rasteriser_) rasteriser_->cancel(*ticket);
+    *ticket = 0;
+  }
 }
 
 void TextureCache::beginFrame() {
@@ -159,15 +162,27 @@ void TextureCache::refreshArt(const std::string& name, Held& held, bool wait) {
     held.pending = 0;
   }
   if (!held.pending && !same(held.drawnAt, wanted)) {
+    const bool previewed = wait_ == ArtWait::WithinFrame && !held.texture.sdl && !held.preview &&
+                           wanted.x * wanted.y >= kPreviewFromPixels;
+    if (previewed)
+      held.preview = rasteriser_->start(*held.art, std::max(1, wanted.x / kPreviewDivisor),
+                                        std::max(1, wanted.y / kPreviewDivisor), true);
     held.pending = rasteriser_->start(*held.art, wanted.x, wanted.y);
     held.pendingAt = wanted;
   }
-  if (!held.pending || !wait) return;
-  std::optional<ArtRasteriser::Clock::time_point> deadline;
-  if (wait_ == ArtWait::WithinFrame) deadline = frameStart_ + kFrameArtWait;
-  auto raster = rasteriser_->take(held.pending, deadline);
+  if (!wait) return;
+  // Nothing to draw yet: the preview first, then as much of the wait as is left.
+  if (held.preview && !held.texture.sdl) {
+    if (auto preview = takeRaster(held.preview)) {
+      held.preview = 0;
+      if (preview->surface) install(held, *preview);
+    }
+  }
+  if (!held.pending) return;
+  auto raster = takeRaster(held.pending);
   if (!raster) return;
   held.pending = 0;
+  if (held.preview) rasteriser_->cancel(std::exchange(held.preview, 0));
   if (!raster->surface) {
     log::warnOnce("art:" + name, "cannot draw image " + name + " from " + held.art->string() +
                                      ": " + raster->error + "; drawn as its placeholder");
@@ -175,9 +190,21 @@ void TextureCache::refreshArt(const std::string& name, Held& held, bool wait) {
     held = placeholder(name);
     return;
   }
-  destroy(held.texture);
-  held.texture = fromSurface(raster->surface);
+  install(held, *raster);
   held.drawnAt = wanted;
+}
+
+std::optional<ArtRasteriser::Raster> TextureCache::takeRaster(ArtRasteriser::Ticket ticket) {
+  std::optional<ArtRasteriser::Clock::time_point> deadline;
+  if (wait_ == ArtWait::WithinFrame)
+    deadline = frameStart_ + (frame_ <= 1 ? kFirstFrameArtWait : kFrameArtWait);
+  return rasteriser_->take(ticket, deadline);
+}
+
+void TextureCache::install(Held& held, const ArtRasteriser::Raster& raster) {
+  destroy(held.texture);
+  held.texture = fromSurface(raster.surface);
+  held.texture.opaque = held.texture.sdl && raster.opaque;
 }
 
 const std::vector<PlaceholderLine>* TextureCache::placeholderLines(const std::string& name) const {

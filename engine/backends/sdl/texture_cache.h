@@ -32,6 +32,9 @@ namespace eng::sdl {
 struct Texture {
   SDL_Texture* sdl = nullptr;  // null when nothing can be drawn
   int width = 0, height = 0;
+  // Every pixel opaque: drawn at full opacity it is copied, not blended
+  // (several times faster for a full-screen picture on the software renderer).
+  bool opaque = false;
 };
 
 // How long a frame waits for art being rasterised.
@@ -44,10 +47,18 @@ class TextureCache {
  public:
   // About two seconds of frames.
   static constexpr std::uint64_t kIdleFrames = 120;
-  // What one frame waits, in all, for art being rasterised.
-  static constexpr std::chrono::milliseconds kFrameArtWait{8};
+  // What one frame waits, in all, for art being rasterised; the first
+  // frame waits longer, so that a window opens on its whole first picture.
+  static constexpr std::chrono::milliseconds kFrameArtWait{4};
+  static constexpr std::chrono::milliseconds kFirstFrameArtWait{50};
   // Longest side of a rasterised picture, in pixels.
   static constexpr int kMaxArtSide = 4096;
+  // A large picture first rasterised is drawn meanwhile from a preview at
+  // this fraction of its size (sixteen times fewer pixels, drawn first), so
+  // that a scene opens on all of its pictures, a few frames soft, rather
+  // than with holes; from this many pixels up.
+  static constexpr int kPreviewDivisor = 4;
+  static constexpr int kPreviewFromPixels = 256 * 256;
 
   explicit TextureCache(SDL_Renderer* renderer, ArtWait wait = ArtWait::WithinFrame);
   ~TextureCache();
@@ -92,6 +103,7 @@ class TextureCache {
     SDL_Point drawnAt{0, 0};
     ArtRasteriser::Ticket pending = 0;
     SDL_Point pendingAt{0, 0};
+    ArtRasteriser::Ticket preview = 0;  // its preview under way
   };
   Texture fromSurface(SDL_Surface* surface);
   Held load(const std::string& name);
@@ -100,6 +112,9 @@ class TextureCache {
   // Brings the art of `held` to the current scale: starts the raster it
   // needs, and takes a finished one when `wait` (within the frame's wait).
   void refreshArt(const std::string& name, Held& held, bool wait);
+  // Takes the raster of `ticket` when done by the frame's deadline.
+  std::optional<ArtRasteriser::Raster> takeRaster(ArtRasteriser::Ticket ticket);
+  void install(Held& held, const ArtRasteriser::Raster& raster);
   void forget(Held& held);
   template <class Map>
   void dropIdle(Map& held);

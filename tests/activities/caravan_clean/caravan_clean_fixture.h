@@ -115,7 +115,8 @@ class CaravanClean : public GameFixture {
         rub(n, kOffsets[t], 1);
         continue;
       }
-      while (slots()[t] == Slot::ToolInUse && spot(n)->getPositionX() < 1500) rub(n, kOffsets[t], 1);
+      playUntil([&] { return slots()[t] != Slot::ToolInUse || spot(n)->getPositionX() >= 1500; },
+                [&] { rub(n, kOffsets[t], 1); }, "spot cleaned");
     }
   }
   // Takes tool `t`, fills its bar, lifts, and waits until the next tool is in place.

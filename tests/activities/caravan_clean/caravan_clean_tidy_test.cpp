@@ -2,6 +2,8 @@
 // containers, sending them home, and the hand-over from one phase to the next.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "activities/common/praise_sound.h"
 #include "tests/activities/caravan_clean/caravan_clean_fixture.h"
 
@@ -92,9 +94,8 @@ TEST_F(CaravanClean, AFoodDropJumpsIntoTheBinWithItsSoundsAndBurstASecondLater) 
     ASSERT_EQ(soundTimes(sound).size(), 1u) << sound;
     EXPECT_NEAR(soundTimes(sound)[0], dropped + 1, kOneFrame) << sound;
   }
-  int praise = 0;
-  for (const char* sound : game::kPraiseSounds) praise += plays(sound);
-  EXPECT_EQ(praise, 1);
+  EXPECT_EQ(praiseTimes(), std::vector<double>{soundTimes("metaldrop.mp3").at(0)})
+      << "the praise comes with the bin's sound, a second after the drop";
   eng::Node* burst = view().tidyBursts[Food];
   ASSERT_NE(burst, nullptr);
   expectAt(burst, {97.35f, 205.20f});
@@ -182,11 +183,13 @@ TEST_P(CaravanRelease, AnItemReleasedOffItsContainerFliesHomeAndPulsesAgain) {
   EXPECT_EQ(slots()[r.k - 1], r.held);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, CaravanRelease,
-                         ::testing::Values(Release{"food", 0, 2, {745.62f, 223.26f}, Slot::FoodWaiting, Slot::FoodHeld, false},
-                                           Release{"toy", 1, 3, {664.75f, 392.99f}, Slot::ToyWaiting, Slot::ToyHeld, false},
-                                           Release{"cloth", 2, 1, {542.95f, 375.02f}, Slot::ClothWaiting, Slot::ClothHeld, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Items, CaravanRelease,
+    ::testing::Values(
+        Release{"food", 0, 2, {745.62f, 223.26f}, Slot::FoodWaiting, Slot::FoodHeld, false},
+        Release{"toy", 1, 3, {664.75f, 392.99f}, Slot::ToyWaiting, Slot::ToyHeld, false},
+        Release{"cloth", 2, 1, {542.95f, 375.02f}, Slot::ClothWaiting, Slot::ClothHeld, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaravanClean, TheFoodPhaseEndsOnceAndHandsOverToTheToyBox) {
   tidyFood();
@@ -366,6 +369,81 @@ TEST_F(CaravanClean, TheNewestBurstOfAKindIsKeptAndEarlierOnesStay) {
   EXPECT_EQ(view().tidyBursts[Food], newestParticle(view(), "Gen_Par.plist"));
   EXPECT_EQ(allByImage("Gen_Par.plist").size(), 2u);
 }
+
+// An item counts as dropped only where it meets its phase's target part:
+// at a point that the target covers and the other part does not, it goes
+// in; at a point that only the other part covers, it flies home. The bag
+// takes the clothes by its back part (its opening), the bin and the toy box
+// take theirs by the front.
+struct PartCase {
+  const char* phase;
+  int tidied;        // phases played before
+  const char* item;  // the first item's picture
+  const char* target;
+  const char* other;
+};
+
+void PrintTo(const PartCase& c, std::ostream* os) {
+  *os << c.phase;
+}
+
+class DropOnTheTargetPart : public CaravanClean, public ::testing::WithParamInterface<PartCase> {
+ protected:
+  void SetUp() override {
+    CaravanClean::SetUp();
+    advanceTo(1.05);
+    const int before = GetParam().tidied;
+    if (before >= 1) {
+      tidyFood();
+      advance(kHandOverWait);
+    }
+    if (before >= 2) {
+      tidyToys();
+      advance(kHandOverWait);
+    }
+  }
+  // A point where the item, centred on it, meets `part` and not `avoid`:
+  // just over the edge of `part` away from `avoid`.
+  eng::Vec2 onlyOver(const eng::Node& item, const eng::Node& part, const eng::Node& avoid) {
+    const eng::Rect box = part.getBoundingBox(), other = avoid.getBoundingBox();
+    const float half = item.getBoundingBox().size.height / 2;
+    const bool above = box.midY() > other.midY();
+    return {box.midX(), above ? box.maxY() + half - 2 : box.minY() - half + 2};
+  }
+};
+
+TEST_P(DropOnTheTargetPart, CountsWhereOnlyTheTargetCoversAndNotWhereOnlyTheOtherPartDoes) {
+  const PartCase& c = GetParam();
+  eng::Node* item = findByImage(c.item);
+  eng::Node* target = findByImage(c.target);
+  eng::Node* other = findByImage(c.other);
+  const eng::Vec2 home = item->getPosition();
+
+  const eng::Vec2 onOther = onlyOver(*item, *other, *target);
+  const eng::Size size = item->getBoundingBox().size;
+  const eng::Rect there(onOther.x - size.width / 2, onOther.y - size.height / 2, size.width,
+                        size.height);
+  ASSERT_FALSE(there.intersectsRect(target->getBoundingBox())) << "the point meets the target too";
+  ASSERT_TRUE(there.intersectsRect(other->getBoundingBox()));
+  carry(item, onOther);
+  advance(1.2);
+  EXPECT_NEAR(item->getPositionX(), home.x, 0.5f) << "over the other part only: home again";
+  EXPECT_NEAR(item->getPositionY(), home.y, 0.5f);
+
+  const eng::Vec2 onTarget = onlyOver(*item, *target, *other);
+  carry(item, onTarget);
+  advance(1.2);
+  EXPECT_GT(std::abs(item->getPositionX() - home.x) + std::abs(item->getPositionY() - home.y), 5)
+      << "over the target only: it goes in";
+  EXPECT_EQ(plays("woosh.mp3"), 1) << "only the first drop flew home";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachContainer, DropOnTheTargetPart,
+    ::testing::Values(PartCase{"food", 0, "Item_01.png", "Dust_Bin.png", "Dust_Up_Part.png"},
+                      PartCase{"toys", 1, "Item_001.png", "Toy_Box_Front.png", "Toy_Box_Back.png"},
+                      PartCase{"clothes", 2, "Item_11.png", "Bag_Up_Part.png",
+                               "Bag_Down_Part.png"}));
 
 }  // namespace
 }  // namespace test

@@ -120,10 +120,12 @@ TEST_P(CaravanFill, TheBarIsFullOnThe241stCountedEventAndThePhaseEndParksTheRest
   takeTool(f.tool);
   int counted = 0;
   for (int n : f.spots) {
-    while (spot(n)->getPositionX() < 1500) {
-      rub(n, f.offset, 1);
-      ++counted;
-    }
+    playUntil([&] { return spot(n)->getPositionX() >= 1500; },
+              [&] {
+                rub(n, f.offset, 1);
+                ++counted;
+              },
+              "spot cleaned");
   }
   rub(f.last, f.offset, 240 - counted);
   EXPECT_EQ(spot(f.last)->getOpacity(), f.lastOpacityAt240);

@@ -3,13 +3,16 @@
 // of them, a chosen style's timeline, and the rewarded unlock of a category.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "activities/common/praise_sound.h"
 #include "app/game_state.h"
 #include "bridge/notifications.h"
 #include "bridge/reward_listener.h"
+#include "engine/store/store.h"
 #include "tests/activities/caravan_wash/caravan_wash_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace test {
 namespace {
@@ -106,9 +109,9 @@ TEST_F(CaravanWash, ChoosingAStyleClicksAtOnceAndChangesTheCaravanASecondLater) 
   EXPECT_TRUE(roofStyle(4)->isVisible());
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(roofStyle(n)->isVisible(), n == 4) << n;
   EXPECT_NEAR(soundTimes("fix_success.mp3").at(0) - press, 1, 0.02);
-  int praises = 0;
-  for (const char* praise : game::kPraiseSounds) praises += plays(praise);
-  EXPECT_EQ(praises, 1);
+  const std::vector<double> praises = praiseTimes();
+  ASSERT_EQ(praises.size(), 1u);
+  EXPECT_NEAR(praises[0] - press, 1, 0.02) << "the praise comes with the change, not at the press";
   const eng::Node* sparkle = findByImage("Shade.plist");
   EXPECT_TRUE(sparkle->isVisible());
   advanceTo(press + 2.05);
@@ -190,6 +193,53 @@ TEST_F(CaravanWashUnlock, ALateRewardWithNoListenerChangesNothing) {
   EXPECT_FALSE(shadeKey());
   EXPECT_TRUE(badge(kRoof, 3)->isVisible());
 }
+
+// Watching the offer stores the category's key under its exact name, in the
+// store file; the next run reads it back and keeps that category, and only
+// it, free.
+struct UnlockCase {
+  int category;
+  const char* key;
+};
+
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+  *os << c.key;
+}
+
+class CaravanWashKeys : public CaravanWash, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(CaravanWashKeys, WatchStoresTheKeyByNameAndTheNextRunKeepsTheCategoryFree) {
+  const UnlockCase& c = GetParam();
+  const test::ScratchDir dir("caravan_keys");
+  const auto file = dir / eng::Store::kFileName;
+  constexpr const char* kKeys[] = {"CarvanKey", "TyreKey", "ShadeKey"};
+  game::LockManage = 1;
+  director().setStore(std::make_unique<eng::Store>(file));
+  run(View::createScene());
+  washAll();
+  openCategory(c.category);
+  tapItemSlot(3);
+  advance(0.8);
+  tap(kWatchButton.x, kWatchButton.y);
+  advance(1.1);
+  const eng::Store written(file);
+  for (const char* key : kKeys) EXPECT_EQ(written.getBool(key), key == std::string(c.key)) << key;
+
+  director().setStore(std::make_unique<eng::Store>(file));
+  run(View::createScene());
+  frames(1);  // the new scene takes over at the end of the frame
+  washAll();
+  for (int other = kBody; other <= kRoof; ++other) {
+    openCategory(other);
+    advance(1);
+    EXPECT_EQ(badge(other, 3)->isVisible(), other != c.category) << kKeys[other];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThree, CaravanWashKeys,
+                         ::testing::Values(UnlockCase{kBody, "CarvanKey"},
+                                           UnlockCase{kTyre, "TyreKey"},
+                                           UnlockCase{kRoof, "ShadeKey"}));
 
 TEST_F(CaravanWash, AStoredKeyFreesItsCategoryOnTheNextVisit) {
   director().store().setBool("TyreKey", true);

@@ -103,6 +103,18 @@ class CaravanWash : public GameFixture {
   // Scrubs dirt spot k from the soap's home with `events` moves, still held.
   void scrub(int k, int events) { holdAndMove(game::CaravanWash::Soap, soapAt(k), events); }
 
+  // The soap taken for each dirt spot in turn and rubbed over it until the
+  // spot is gone, lifted after each, until the soap's phase ends.
+  void soapUntilDone() {
+    for (int k = 0; k < 7 && view().soapCount < 7; ++k) {
+      down(kToolHome[game::CaravanWash::Soap].x, kToolHome[game::CaravanWash::Soap].y);
+      playUntil([&] { return dirt(k)->getPositionX() >= 1000 || view().soapCount >= 7; },
+                [&] { move(soapAt(k).x, soapAt(k).y); }, "dirt spot cleared");
+      up(soapAt(k).x, soapAt(k).y);
+      if (view().soapCount < 7) advance(1.1);
+    }
+  }
+
   // Plays the washing up to the end of phase `last` (0 soap .. 3 second
   // towel), lifting the finger after each and waiting for the next tool.
   void washUpTo(int last) {

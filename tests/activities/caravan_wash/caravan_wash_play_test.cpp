@@ -4,6 +4,10 @@
 // tool to the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <string>
 
 #include "activities/common/praise_sound.h"
@@ -74,8 +78,10 @@ TEST_F(CaravanWash, TheSeventhSpotEndsTheSoapAt85Point4ThenTheBarShowsFull) {
   frames(20);  // the soap is half way through its squash
   // D1 stands alone above the roof, so it is cleared last.
   for (int k = 1; k < 7; ++k)
-    while (dirt(k)->getPositionX() < 1000) move(soapAt(k).x, soapAt(k).y);
-  while (dirt(0)->getOpacity() >= 14) move(soapAt(0).x, soapAt(0).y);
+    playUntil([&] { return dirt(k)->getPositionX() >= 1000; },
+              [&] { move(soapAt(k).x, soapAt(k).y); }, "dirt spot cleared");
+  playUntil([&] { return dirt(0)->getOpacity() < 14; }, [&] { move(soapAt(0).x, soapAt(0).y); },
+            "D1 faded");
   EXPECT_EQ(view().soapCount, 6);
   EXPECT_NEAR(fill(kSoap)->getPercentage(), 85.4f, 1e-3f);
   audio().clearLog();
@@ -109,12 +115,7 @@ TEST_F(CaravanWash, TheSeventhSpotEndsTheSoapAt85Point4ThenTheBarShowsFull) {
 
 TEST_F(CaravanWash, HandOverFromTheSoapBringsTheShowerAndItsHintHand) {
   advance(1.1);
-  for (int k = 0; k < 7 && view().soapCount < 7; ++k) {
-    down(kToolHome[kSoap].x, kToolHome[kSoap].y);
-    while (dirt(k)->getPositionX() < 1000 && view().soapCount < 7) move(soapAt(k).x, soapAt(k).y);
-    up(soapAt(k).x, soapAt(k).y);
-    if (view().soapCount < 7) advance(1.1);
-  }
+  soapUntilDone();
   const double end = now();
   audio().clearLog();
   advanceTo(end + 2.1);
@@ -242,6 +243,76 @@ TEST_F(CaravanWash, TheBackKeyOpensOnePopupOverThePausedWash) {
   EXPECT_TRUE(director().isPaused());
   EXPECT_EQ(allByImage("exit_popup_bg.png").size(), 1u);
 }
+
+// After every hand-over the hint hand on the next tool's side shows it going
+// to the caravan: from that tool to its point on the caravan, three passes
+// if the child waits, and then it rests hidden at the tool; the other hand
+// stays hidden.
+using eng::Vec2;
+
+struct HintCase {
+  const char* next;
+  int phase;  // the phase that ends (0 soap, 1 shower, 2 first towel)
+  int hand;   // 1 on the left, 2 on the right
+  Vec2 home, target;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+  *os << c.next;
+}
+
+class HintAfterHandOver : public CaravanWash, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(HintAfterHandOver, ThePointerOnTheNextToolsSideShowsItThreeTimes) {
+  const HintCase& c = GetParam();
+  // The phase played to its end, the finger lifted, and the time until just
+  // before the hint hand is due (4 s after the end).
+  if (c.phase == 0) {
+    advance(1.1);
+    soapUntilDone();
+  } else {
+    washUpTo(c.phase - 1);
+    holdAndMove(c.phase, kOverBody[c.phase], kEventsPerWipe);
+    up(kOverBody[c.phase].x, kOverBody[c.phase].y);
+  }
+  advance(3.9);
+  eng::Node* hand = hintHand(c.hand);
+  eng::Node* other = hintHand(3 - c.hand);
+  ASSERT_FALSE(hand->isVisible()) << "not before its time";
+  bool was = false, otherShown = false;
+  int shows = 0;
+  float nearestTarget = 1e9f;
+  std::vector<bool> passReached;
+  for (int f = 0; f < 20 * 60; ++f) {
+    frames(1);
+    const bool now = hand->isVisible();
+    otherShown = otherShown || other->isVisible();
+    const Vec2 at = hand->getPosition();
+    if (now && !was) {
+      ++shows;
+      EXPECT_LT(std::hypot(at.x - c.home.x, at.y - c.home.y), 40) << "a pass starts at the tool";
+    }
+    if (now)
+      nearestTarget = std::min(nearestTarget, std::hypot(at.x - c.target.x, at.y - c.target.y));
+    if (!now && was) {
+      // The last frame it shows ends a step short of the point.
+      passReached.push_back(nearestTarget < 15);
+      nearestTarget = 1e9f;
+    }
+    was = now;
+  }
+  EXPECT_EQ(shows, 3) << "three passes if the child waits";
+  EXPECT_EQ(passReached, std::vector<bool>(3, true)) << "each pass reaches the caravan";
+  EXPECT_FALSE(hand->isVisible());
+  expectAt(hand, c.home);
+  EXPECT_FALSE(otherShown) << "the other hand stays hidden";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryHandOver, HintAfterHandOver,
+    ::testing::Values(HintCase{"shower", 0, 2, {881.39f, 110.45f}, {509.01f, 370.02f}},
+                      HintCase{"first towel", 1, 1, {189.53f, 128.42f}, {518.99f, 403.97f}},
+                      HintCase{"second towel", 2, 2, {881.39f, 110.45f}, {509.01f, 370.02f}}));
 
 }  // namespace
 }  // namespace test

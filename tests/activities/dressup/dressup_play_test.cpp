@@ -4,13 +4,18 @@
 // finish, and the routes in.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "activities/common/praise_sound.h"
 #include "bridge/notifications.h"
 #include "bridge/quabbitone.h"
 #include "engine/runtime/view.h"
+#include "engine/store/store.h"
 #include "screens/activity_select.h"
 #include "screens/exit_popup.h"
 #include "tests/activities/dressup/dressup_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace test {
 namespace {
@@ -57,6 +62,38 @@ TEST_P(DressupCategories, OpenTheirPageOneWithTheirNumberSoundsAndBadges) {
     expectAt(item(c.category, k),
              k > 5 ? kInPanelAt[c.category][k - 1] : Vec2{1500, kInPanelAt[c.category][k - 1].y});
   }
+}
+
+// Watching the offer stores the category's key under its exact name, in the
+// store file; the next run reads it back and keeps that category, and only
+// it, free.
+TEST_P(DressupCategories, WatchStoresTheKeyByNameAndTheNextRunKeepsTheCategoryFree) {
+  const CategoryCase& c = GetParam();
+  const test::ScratchDir dir("dressup_keys");
+  const auto file = dir / eng::Store::kFileName;
+  constexpr const char* kKeys[] = {"HairVKey", "DressVKey", "GogglesVKey", "ShoesVKey"};
+  game::LockManage = 1;
+  director().setStore(std::make_unique<eng::Store>(file));
+  start();
+  open(c.category);
+  tapItem(c.category, 3);
+  advance(1);
+  tapAt(kWatch);
+  advance(1.1);
+  const eng::Store written(file);
+  for (const char* key : kKeys) EXPECT_EQ(written.getBool(key), key == std::string(c.key)) << key;
+
+  director().setStore(std::make_unique<eng::Store>(file));
+  start();
+  frames(1);  // the new scene takes over at the end of the frame
+  for (DressCategory other : {kHair, kDress, kGoggles, kShoes}) {
+    open(other);
+    EXPECT_EQ(badge(other, 3)->isVisible(), other != c.category) << kKeys[other];
+  }
+  open(c.category);
+  tapItem(c.category, 3);
+  advance(1.1);
+  EXPECT_EQ(worn(c.category), 3) << "the freed style goes on at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFour, DressupCategories,
@@ -158,9 +195,9 @@ TEST_F(DressupPlay, ChoosingAStyleShowsItAfterTheSparklesWithFixSuccessAndPraise
   EXPECT_FALSE(fly->isVisible());
   EXPECT_TRUE(view().sparkles[2]->isVisible()) << "the dress sparkle";
   EXPECT_NEAR(firstSoundTime("playEffect", "fix_success.mp3") - pressed, 1, 0.02);
-  int praises = 0;
-  for (const char* clip : game::kPraiseSounds) praises += plays(clip);
-  EXPECT_EQ(praises, 1);
+  const std::vector<double> praises = praiseTimes();
+  ASSERT_EQ(praises.size(), 1u);
+  EXPECT_NEAR(praises[0] - pressed, 1, 0.02) << "the praise comes with the change, not at the press";
   EXPECT_FALSE(panel().busy());
   advance(1.1);
   EXPECT_FALSE(view().sparkles[2]->isVisible());

@@ -232,6 +232,65 @@ TEST_P(HairHandOver, Shows99AtOnceZeroTwoSecondsLaterAndTheNextToolOnlyOnceArriv
   EXPECT_EQ(view().toolStep, row.nextWaiting + 1) << "arrived";
 }
 
+// The tool's loop sound stops when its bar fills, with the finger still
+// down: it must not play on to the next tool.
+TEST_P(HairHandOver, TheToolsLoopStopsWhenItsBarFillsNotOnlyOnRelease) {
+  const HandOverRow& row = GetParam();
+  constexpr const char* kLoops[] = {"towel.mp3", "cleaningSpray 2.mp3", "Shampoo.mp3", "Water.mp3",
+                                    "washing-machine-3.mp3"};
+  playThrough(row.tool);
+  const unsigned loop = view().toolSounds[row.tool - 1];
+  ASSERT_NE(loop, 0u);
+  EXPECT_EQ(audio().effectFile(loop), kLoops[row.tool - 1]);
+  EXPECT_EQ(audio().effectState(loop), eng::RecordingAudio::EffectState::Stopped)
+      << "the loop plays on with the bar full";
+  advance(row.nextArrives + 1);
+  EXPECT_EQ(audio().effectState(loop), eng::RecordingAudio::EffectState::Stopped);
+}
+
+// After each hand-over, if the child waits, the hint hand shows the next
+// tool going to the hair: each pass reaches the hair and comes back to the
+// next tool, as many passes as that hand-over gives, then it rests hidden.
+TEST_P(HairHandOver, TheHintHandShowsTheNextToolItsPassesOver) {
+  const HandOverRow& row = GetParam();
+  struct Hint {
+    int passes;
+    Vec2 target, tool;
+  };
+  constexpr Vec2 kHair{647.78f, 329.09f};
+  constexpr Hint kHints[] = {{7, kHair, kToolRest},
+                             {7, kHair, kToolRest},
+                             {3, kHair, kToolRest},
+                             {3, kHair, kToolRest},
+                             {7, {514.00f, 339.07f}, {841.01f, 328.80f}}};
+  const Hint& expected = kHints[row.tool - 1];
+  playThrough(row.tool);
+  up(kAwayFromEverything.x, kAwayFromEverything.y);
+  const auto apart = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  int shows = 0;
+  bool was = hintHand()->isVisible();
+  std::vector<bool> reached;
+  float nearest = 1e9f;
+  for (int f = 0; f < 40 * 60; ++f) {
+    frames(1);
+    const bool shown = hintHand()->isVisible();
+    const Vec2 at = hintHand()->getPosition();
+    // Every pass after the first starts where the one before brought it back.
+    if (shown && !was && ++shows > 1) {
+      EXPECT_LT(apart(at, expected.tool), 40) << "pass " << shows << " starts at the next tool";
+    }
+    if (shown) nearest = std::min(nearest, apart(at, expected.target));
+    if (!shown && was) {
+      reached.push_back(nearest < 15);  // its last shown frame is a step short
+      nearest = 1e9f;
+    }
+    was = shown;
+  }
+  EXPECT_EQ(shows, expected.passes);
+  EXPECT_EQ(reached, std::vector<bool>(static_cast<std::size_t>(expected.passes), true));
+  EXPECT_FALSE(hintHand()->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Phases, HairHandOver,
                          ::testing::Values(HandOverRow{"towel", 1, kToolRest, 3, 5},
                                            HandOverRow{"spray", 2, kToolRest, 3, 10},

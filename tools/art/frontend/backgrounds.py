@@ -55,7 +55,6 @@ def demobg():
 
 def camp_fire_bg():
     defs = lin('sky', [('0%', '#4F5592'), ('60%', '#8E7BAE'), ('100%', '#E6A98A')])
-    defs += rad('glow', [('0%', '#FFC46B', 0.75), ('45%', '#FF9F1C', 0.25), ('100%', '#FF9F1C', 0)])
     defs += lin('ground', [('0%', '#5B7F58'), ('100%', '#3C5C43')])
     s = rrect(0, 0, 1024, 430, 0, 'url(#sky)')
     for k, (x, y, r) in enumerate([(80, 60, 2.5), (190, 120, 2), (300, 40, 3), (420, 95, 2), (560, 50, 2.5),
@@ -68,19 +67,9 @@ def camp_fire_bg():
     s += pine_row(-10, 1040, 440, 110, '#3F5D5E', '#355152', 5, 44)
     s += rrect(0, 430, 1024, 338, 0, 'url(#ground)')
     s += hill([(0, 445), (500, 430), (1024, 450)], 768, '#62875E')
-    # the tent on the left, the camp fire in the middle
+    # the tent on the left; the middle is left open, since the camp fire
+    # scene builds its fire there (soil, stones, sticks and flame)
     s += tent(210, 520, 230, 170, '#C98B6E', '#A87058', '#3C2C26')
-    s += circ(560, 470, 240, 'url(#glow)')
-    s += ell(560, 512, 110, 22, '#3C4A36', 'fill-opacity="0.6"')
-    for x in (470, 650):
-        s += ell(x, 505, 16, 13, '#8C8C84')
-    s += ell(505, 508, 17, 12, '#9A9A90') + ell(615, 510, 16, 12, '#9A9A90')
-    s += path('M520,448 C500,420 526,396 536,370 C544,400 560,392 560,360 C586,396 604,420 596,450 Z', '#FFB347')
-    s += path('M534,450 C526,430 540,418 546,404 C552,424 566,420 572,408 C582,428 584,440 578,452 Z', '#FFE08A')
-    s += rrect(470, 448, 180, 18, 9, '#8A5A3A', 'transform="rotate(-8 560 457)"')
-    s += rrect(470, 448, 180, 18, 9, '#7A4E2A', 'transform="rotate(8 560 457)"')
-    # log benches
-    s += rrect(330, 540, 130, 26, 13, '#7A5236') + rrect(690, 548, 130, 26, 13, '#7A5236')
     s += pine(60, 520, 120, 260, '#3F5D5E', '#355152') + pine(980, 540, 120, 280, '#3F5D5E', '#355152')
     s += grass_tufts([(120, 650), (380, 720), (820, 660), (960, 730)], '#4D7050', 1.4)
     return svg(1024, 768, s, defs)
