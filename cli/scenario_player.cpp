@@ -71,6 +71,8 @@ ScenarioPlayer::Next ScenarioPlayer::toNextFrame() {
     }
     if (underWay_) {
       underWay_ = false;
+      // The probe hears of the command that closed the app too.
+      const bool goOn = !probe_ || probe_->afterCommand();
       if (eng::Director::instance().hasEnded()) {
         if (const std::string error = afterClose(); !error.empty()) {
           err_ << withLine(script_.commands[next_ - 1].line, error) << '\n';
@@ -78,7 +80,7 @@ ScenarioPlayer::Next ScenarioPlayer::toNextFrame() {
         }
         return Next::End;
       }
-      if (probe_ && !probe_->afterCommand()) return Next::End;
+      if (!goOn) return Next::End;
     }
     if (next_ == script_.commands.size() && !takeMoreCommands()) {
       return script_.errorLine ? Next::Failed : Next::End;

@@ -29,7 +29,8 @@ class ScenarioProbe {
   // Around each frame of game time the script runs.
   virtual void beforeFrame() {}
   virtual void afterFrame() {}
-  // After each command that ran well; false ends the run there (exit code 0).
+  // After each command that ran well (the one that closed the app too);
+  // false ends the run there (exit code 0).
   virtual bool afterCommand() { return true; }
   // When every command has run: further commands to play, written as a
   // script's lines, chosen by what the game shows now; empty ends the run.

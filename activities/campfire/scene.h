@@ -45,22 +45,22 @@ class CampFire : public ActivityLayer {
   // The rake and the rubbing stick: waiting, held, their phase done.
   enum class Tool { Waiting, Held, Done };
 
-  // Sticks S1-S5 gathered onto the pile.
-  std::array<Piece, kPieces> stickToPile{};
-  Tool rakeStep = Tool::Waiting;
-  // Set once sticks may be laid on the fire place.
-  bool layingOpen = false;
-  // The sticks laid from the pile onto the fire place.
-  std::array<Piece, kPieces> stickToFire{};
-  // Set once stones may be placed.
-  bool stonesOpen = false;
-  // Stones R1-R5 set in a ring.
-  std::array<Piece, kPieces> stoneStep{};
-  Tool rubStep = Tool::Waiting;
-  // Flips as the fire bar passes each quarter mark.
-  bool smokeToggle = false;
-  eng::Audio::Handle rakeSound = 0;
-  eng::Audio::Handle rubSound = 0;
+  // Where each phase stands, as the tests read it: a copy, so nothing
+  // outside the scene moves a phase on.
+  struct Progress {
+    std::array<Piece, kPieces> stickToPile;
+    Tool rakeStep;
+    bool layingOpen;
+    std::array<Piece, kPieces> stickToFire;
+    bool stonesOpen;
+    std::array<Piece, kPieces> stoneStep;
+    Tool rubStep;
+    bool smokeToggle;
+  };
+  Progress progress() const {
+    return {stickToPile, rakeStep,  layingOpen, stickToFire,
+            stonesOpen,  stoneStep, rubStep,    smokeToggle};
+  }
 
  protected:
   bool onTouchBegan(eng::Vec2 p, const eng::Touch& touch) override;
@@ -116,6 +116,22 @@ class CampFire : public ActivityLayer {
   // Helpers shared by the steps and the rules.
   eng::ParticleSystem* addParticles(const std::string& file, eng::Vec2 p, float globalZ);
 
+  // Sticks S1-S5 gathered onto the pile.
+  std::array<Piece, kPieces> stickToPile{};
+  Tool rakeStep = Tool::Waiting;
+  // Set once sticks may be laid on the fire place.
+  bool layingOpen = false;
+  // The sticks laid from the pile onto the fire place.
+  std::array<Piece, kPieces> stickToFire{};
+  // Set once stones may be placed.
+  bool stonesOpen = false;
+  // Stones R1-R5 set in a ring.
+  std::array<Piece, kPieces> stoneStep{};
+  Tool rubStep = Tool::Waiting;
+  // Flips as the fire bar passes each quarter mark.
+  bool smokeToggle = false;
+  eng::Audio::Handle rakeSound = 0;
+  eng::Audio::Handle rubSound = 0;
   eng::Sprite* pilePatch = nullptr;
   std::array<eng::Sprite*, 4> characters{};
   std::array<eng::Sprite*, kPieces> sticks{};

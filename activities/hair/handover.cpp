@@ -37,8 +37,7 @@ struct ToolPhaseEnd {
   bool starBurst;
   double barLeaves;  // after the end, in seconds
   Vec2 rest;         // where the finished tool glides before it leaves
-  int nextToolStep;
-  Vec2 nextRest;  // where the next tool slides in
+  Vec2 nextRest;     // where the next tool slides in
   int hintPasses;
   Vec2 hintTarget, hintTool;
 };
@@ -48,7 +47,6 @@ constexpr std::array<ToolPhaseEnd, HairStyling::kBars> kToolPhaseEnds{{
      true,
      0,
      kToolRest,
-     5,
      kToolRest,
      7,
      {647.78f, 329.09f},
@@ -58,7 +56,6 @@ constexpr std::array<ToolPhaseEnd, HairStyling::kBars> kToolPhaseEnds{{
      true,
      1,
      kToolRest,
-     10,
      kToolRest,
      7,
      {647.78f, 329.09f},
@@ -68,7 +65,6 @@ constexpr std::array<ToolPhaseEnd, HairStyling::kBars> kToolPhaseEnds{{
      false,
      1,
      kToolRest,
-     15,
      kToolRest,
      3,
      {647.78f, 329.09f},
@@ -78,7 +74,6 @@ constexpr std::array<ToolPhaseEnd, HairStyling::kBars> kToolPhaseEnds{{
      true,
      1,
      kToolRest,
-     20,
      {910.37f, 197.31f},
      3,
      {647.78f, 329.09f},
@@ -88,7 +83,6 @@ constexpr std::array<ToolPhaseEnd, HairStyling::kBars> kToolPhaseEnds{{
      true,
      1,
      {910.37f, 197.31f},
-     25,
      {963.26f, 358.04f},
      7,
      kHintHead,
@@ -187,7 +181,8 @@ void HairStyling::endLeafPhase() {
 void HairStyling::endToolPhase(Tool tool) {
   const ToolPhaseEnd& end = kToolPhaseEnds[tool];
   drag.drop();
-  toolStep = end.nextToolStep;
+  toolPhase = static_cast<ToolPhase>(tool + 1);
+  toolHeld = false;
   handOver.barLeaves(bars[tool], {kBarAway, end.barLeaves}, end.resetStep);
   parkZone(*toolZone(tool));
   stopEffect(toolSounds[tool]);
@@ -269,7 +264,8 @@ void HairStyling::finale() {
       eng::act::delay(kFinaleFade),
       eng::act::fadeOut(kFinaleFade),
   }));
-  toolStep = kFinaleStep;
+  toolPhase = ToolPhase::Finale;
+  toolHeld = false;
 
   combTool->runAction(eng::act::sequence({
       eng::act::easeBackOut(eng::act::moveTo(kCombGlide, designPosition(kCombRest))),

@@ -45,9 +45,23 @@ class Marshmallow : public ActivityLayer {
   // The decorating panel runs `Touch_Method`, `Change_Sound` and `out_object`.
   void stopFireSound();
 
-  // The phase: even values wait for a touch on an object, odd values are
-  // drags in progress, 13 is the decorating.
-  int treatStep = 0;
+  // The making's steps in order, each waiting for a touch on its object
+  // (the plate's marshmallow, the table's, the fork, the chocolate, the
+  // roasted marshmallow, the cookie top), then the finishing tap on the
+  // stack, then the decorating.
+  enum class Making {
+    PlateMarshmallow,
+    TableMarshmallow,
+    Fork,
+    Chocolate,
+    RoastedMarshmallow,
+    CookieTop,
+    Finish,
+    Decorating
+  };
+  Making making = Making::PlateMarshmallow;
+  // Set while the finger carries the step's object.
+  bool carrying = false;
   unsigned fireSoundHandle = 0;
   // The four item panels of the decorating: their busy window, their
   // opened flags, their pages and items.

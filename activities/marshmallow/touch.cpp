@@ -192,7 +192,7 @@ bool Marshmallow::onTouchBegan(Vec2 p, const eng::Touch& touch) {
 
 bool Marshmallow::makingStep(Vec2 p, const eng::Touch& touch) {
   struct Pick {
-    int step;
+    Making step;
     eng::Sprite* Marshmallow::*object;
     bool shows;
     bool hintAside;  // false: the hint hand hides where it is
@@ -200,20 +200,20 @@ bool Marshmallow::makingStep(Vec2 p, const eng::Touch& touch) {
   };
   // In the order the touch tests them; the finishing touch comes first.
   static constexpr Pick kPicks[] = {
-      {10, &Marshmallow::cookieTop, true, true, kAside},
-      {8, &Marshmallow::roastedMarshmallow, false, true, kHintAtTable},
-      {0, &Marshmallow::looseMarshmallow, true, true, kHintAtTable},
-      {2, &Marshmallow::looseMarshmallow, false, true, kHintAtFork},
-      {4, &Marshmallow::fork, false, true, kHintAtFork},
-      {6, &Marshmallow::chocolatePiece, true, false, {}},
+      {Making::CookieTop, &Marshmallow::cookieTop, true, true, kAside},
+      {Making::RoastedMarshmallow, &Marshmallow::roastedMarshmallow, false, true, kHintAtTable},
+      {Making::PlateMarshmallow, &Marshmallow::looseMarshmallow, true, true, kHintAtTable},
+      {Making::TableMarshmallow, &Marshmallow::looseMarshmallow, false, true, kHintAtFork},
+      {Making::Fork, &Marshmallow::fork, false, true, kHintAtFork},
+      {Making::Chocolate, &Marshmallow::chocolatePiece, true, false, {}},
   };
-  if (treatStep == 12 && contains(cookieTop, p)) {
+  if (making == Making::Finish && contains(cookieTop, p)) {
     finishingSequence();
     return true;
   }
   for (const Pick& pick : kPicks) {
     eng::Sprite* object = this->*pick.object;
-    if (treatStep != pick.step || !contains(object, p)) continue;
+    if (carrying || making != pick.step || !contains(object, p)) continue;
     playEffect(kPickUp);
     if (pick.hintAside) {
       hintHand.park(pick.hintTo, kHintAside);
@@ -222,7 +222,7 @@ bool Marshmallow::makingStep(Vec2 p, const eng::Touch& touch) {
     }
     if (pick.shows) object->setVisible(true);
     grab(object, touch);
-    treatStep = pick.step + 1;
+    carrying = true;
     return true;
   }
   return false;
@@ -247,24 +247,24 @@ void Marshmallow::onTouchMoved(Vec2 p, const eng::Touch& touch) {
 }
 
 void Marshmallow::drag(Vec2 p, const eng::Touch& touch) {
-  if (treatStep % 2 == 0 || !heldDrag.follow(touch, p)) return;
-  switch (treatStep) {
-    case 1:
+  if (!carrying || !heldDrag.follow(touch, p)) return;
+  switch (making) {
+    case Making::PlateMarshmallow:
       if (meets(looseMarshmallow, tableSpot)) onTableSpot();
       break;
-    case 3:
+    case Making::TableMarshmallow:
       if (meets(looseMarshmallow, dropZone)) onFork();
       break;
-    case 5:
+    case Making::Fork:
       if (meets(roastStages[0], dropZone)) overFire();
       break;
-    case 7:
+    case Making::Chocolate:
       if (meets(chocolatePiece, dropZone)) onCookieChocolate();
       break;
-    case 9:
+    case Making::RoastedMarshmallow:
       if (meets(roastedMarshmallow, dropZone)) onCookieMarshmallow();
       break;
-    case 11:
+    case Making::CookieTop:
       if (meets(cookieTop, dropZone)) onCookieTop();
       break;
     default:
@@ -274,7 +274,8 @@ void Marshmallow::drag(Vec2 p, const eng::Touch& touch) {
 
 void Marshmallow::onTableSpot() {
   playAll(kTableSounds);
-  treatStep = 2;
+  making = Making::TableMarshmallow;
+  carrying = false;
   heldDrag.drop();
   looseMarshmallow->runAction(act::jumpTo(kHop, designPosition(kTableSpot), kTableHopHeight, 1));
   marshmallowPlate->stopAllActions();
@@ -295,7 +296,8 @@ void Marshmallow::onFork() {
   playEffect(kForkClick);
   fireSoundHandle = playEffect(kFireSound, true);
   playEffect(kForkPraise);
-  treatStep = 4;
+  making = Making::Fork;
+  carrying = false;
   heldDrag.drop();
   looseMarshmallow->runAction(act::sequence({
       act::moveTo(kToTip, designPosition(kOnForkTip)),
@@ -317,14 +319,16 @@ void Marshmallow::onFork() {
 }
 
 void Marshmallow::overFire() {
-  treatStep = 6;
+  making = Making::Chocolate;
+  carrying = false;
   heldDrag.drop();
   roastingSequence();
 }
 
 void Marshmallow::onCookieChocolate() {
   playAll(kChocolateSounds);
-  treatStep = 8;
+  making = Making::RoastedMarshmallow;
+  carrying = false;
   heldDrag.drop();
   chocolatePiece->runAction(
       act::jumpTo(kHop, designPosition(kChocolateOnCookie), kStackHopHeight, 1));
@@ -336,7 +340,8 @@ void Marshmallow::onCookieChocolate() {
 
 void Marshmallow::onCookieMarshmallow() {
   playAll(kMarshmallowSounds);
-  treatStep = 10;
+  making = Making::CookieTop;
+  carrying = false;
   heldDrag.drop();
   roastedMarshmallow->runAction(
       act::jumpTo(kHop, designPosition(kMarshmallowOnStack), kStackHopHeight, 1));
@@ -348,7 +353,8 @@ void Marshmallow::onCookieMarshmallow() {
 
 void Marshmallow::onCookieTop() {
   playAll(kTopCookieSounds);
-  treatStep = 12;
+  making = Making::Finish;
+  carrying = false;
   heldDrag.drop();
   cookieTop->runAction(act::jumpTo(kHop, designPosition(kTopCookieOnStack), kStackHopHeight, 1));
   cookiePlate2->stopAllActions();
@@ -364,34 +370,33 @@ void Marshmallow::onTouchEnded(Vec2, const eng::Touch& touch) {
 }
 
 void Marshmallow::releaseDrag(const eng::Touch& touch) {
-  if (treatStep % 2 == 0 || treatStep > 12 || !heldDrag.release(touch)) return;
-  const int step = treatStep;
-  treatStep = step - 1;
+  if (!carrying || !heldDrag.release(touch)) return;
+  carrying = false;
   constexpr HomeGlide kStraight{kWooshSound, kReturn, false};
   constexpr HomeGlide kBackOut{kWooshSound, kReturn, true};
   const auto hide = [](eng::Node* object) { return [object] { object->setVisible(false); }; };
-  switch (step) {
-    case 1:
+  switch (making) {
+    case Making::PlateMarshmallow:
       glideHome(*looseMarshmallow, designPosition(kOnPlate), kStraight, hide(looseMarshmallow));
       break;
-    case 3:
+    case Making::TableMarshmallow:
       glideHome(*looseMarshmallow, designPosition(kTableSpot), kStraight);
       break;
-    case 5:
+    case Making::Fork:
       glideHome(*fork, designPosition(kForkHome), kStraight);
       roastStageReturn = act::moveTo(kReturn, designPosition(kRoastStageHome));
       roastStages[0]->runAction(roastStageReturn);
       break;
-    case 7:
+    case Making::Chocolate:
       // One pulse at a time: a second would fight the first over the scale.
       wrappedBar->stopAllActions();
       pulseWrappedBar();
       glideHome(*chocolatePiece, designPosition(kChocolateBack), kStraight, hide(chocolatePiece));
       break;
-    case 9:
+    case Making::RoastedMarshmallow:
       glideHome(*roastedMarshmallow, designPosition(kRoastedHome), kBackOut);
       break;
-    case 11:
+    case Making::CookieTop:
       glideHome(*cookieTop, designPosition(kTopCookieWaits), kBackOut, hide(cookieTop));
       break;
     default:
@@ -454,7 +459,7 @@ void Marshmallow::finishingSequence() {
   }
   finishedTreat->runAction(act::fadeIn(kTreatFade));
   playEffect(kPickUp);
-  treatStep = 13;
+  making = Making::Decorating;
   hintHand.park(kAside, kHintAside);
 
   flashAfter(kFinishFlashAt);

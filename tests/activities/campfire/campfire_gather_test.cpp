@@ -20,8 +20,9 @@ TEST_F(Gathering, ATouchTakesEveryStickUnderTheFingerAndParksTheHand) {
   // S2 put on top of S1, as the child may have left it.
   stick(1)->setPosition(kStickHomes[0]);
   down(kStickHomes[0].x, kStickHomes[0].y);
-  EXPECT_EQ(view().stickToPile, (std::array<Piece, 5>{Piece::Held, Piece::Held, Piece::Waiting,
-                                                      Piece::Waiting, Piece::Waiting}));
+  EXPECT_EQ(view().progress().stickToPile,
+            (std::array<Piece, 5>{Piece::Held, Piece::Held, Piece::Waiting, Piece::Waiting,
+                                  Piece::Waiting}));
   EXPECT_EQ(plays("stick_pick_up.mp3"), 2);
   for (int i : {0, 1}) {
     EXPECT_EQ(stick(i)->getNumberOfRunningActions(), 0) << "the pulse stops";
@@ -42,21 +43,22 @@ TEST_F(Gathering, AStickFollowsOnlyTheTouchThatTookIt) {
   move(600, 600, 1);
   EXPECT_EQ(stick(0)->getPosition(), kStickHomes[0]);
   up(600, 600, 1);
-  EXPECT_EQ(view().stickToPile[0], Piece::Held) << "another finger's lift lets nothing go";
+  EXPECT_EQ(view().progress().stickToPile[0], Piece::Held)
+      << "another finger's lift lets nothing go";
   move(400, 450, 0);
   EXPECT_EQ(stick(0)->getPosition(), eng::Vec2(400, 450));
   up(400, 450, 0);
-  EXPECT_EQ(view().stickToPile[0], Piece::Waiting);
+  EXPECT_EQ(view().progress().stickToPile[0], Piece::Waiting);
 }
 
 TEST_F(Gathering, AStickOverThePatchJumpsToItsOwnSpotWithItsDropSoundASecondLater) {
   down(kStickHomes[3].x, kStickHomes[3].y);
   move(400, 200);
-  EXPECT_EQ(view().stickToPile[3], Piece::Held);
+  EXPECT_EQ(view().progress().stickToPile[3], Piece::Held);
   // Any overlap with the patch will do, far from the stick's own spot.
   move(300, 150);
   const double landed = now();
-  EXPECT_EQ(view().stickToPile[3], Piece::Placed);
+  EXPECT_EQ(view().progress().stickToPile[3], Piece::Placed);
   EXPECT_EQ(plays("open_the_popup.mp3"), 1);
   EXPECT_EQ(stick(3)->getLocalZOrder(), 0);
   advance(0.5);
@@ -75,7 +77,7 @@ TEST_F(Gathering, AStickOverThePatchJumpsToItsOwnSpotWithItsDropSoundASecondLate
 TEST_F(Gathering, AStickLetGoElsewhereGlidesHomeAndPulsesAgainASecondLater) {
   drag(kStickHomes[0].x, kStickHomes[0].y, 700, 600, 5);
   const double released = now();
-  EXPECT_EQ(view().stickToPile[0], Piece::Waiting);
+  EXPECT_EQ(view().progress().stickToPile[0], Piece::Waiting);
   EXPECT_EQ(plays("throw.mp3"), 1);
   EXPECT_EQ(stick(0)->getLocalZOrder(), 2) << "until the glide ends";
   advance(0.9);
@@ -96,7 +98,7 @@ TEST_F(Gathering, AStickPickedUpAgainBeforeItsPulseIsDueDoesNotPulseOnThePile) {
   const eng::Vec2 midway = stick(0)->getPosition();
   down(midway.x, midway.y);
   move(kPilePatch.x, kPilePatch.y);
-  ASSERT_EQ(view().stickToPile[0], Piece::Placed);
+  ASSERT_EQ(view().progress().stickToPile[0], Piece::Placed);
   advance(2);
   EXPECT_EQ(stick(0)->getNumberOfRunningActions(), 0);
   EXPECT_TRUE(at(stick(0), kPileSpots[0]));
@@ -106,15 +108,17 @@ TEST_F(Gathering, ThePhaseEndsWhenTheFingerLiftsNotWhenTheLastStickLands) {
   for (int i = 0; i < 4; ++i) gatherStick(i);
   down(kStickHomes[4].x, kStickHomes[4].y);
   move(kPilePatch.x, kPilePatch.y);
-  ASSERT_EQ(view().stickToPile[4], Piece::Placed);
+  ASSERT_EQ(view().progress().stickToPile[4], Piece::Placed);
   advance(3);
-  EXPECT_EQ(view().stickToPile, (std::array<Piece, 5>{Piece::Placed, Piece::Placed, Piece::Placed,
-                                                      Piece::Placed, Piece::Placed}));
+  EXPECT_EQ(view().progress().stickToPile,
+            (std::array<Piece, 5>{Piece::Placed, Piece::Placed, Piece::Placed, Piece::Placed,
+                                  Piece::Placed}));
   EXPECT_LT(rake()->getPositionX(), 0) << "the rake waits for the lift";
   up(kPilePatch.x, kPilePatch.y);
   const double ended = now();
-  EXPECT_EQ(view().stickToPile, (std::array<Piece, 5>{Piece::Done, Piece::Done, Piece::Done,
-                                                      Piece::Done, Piece::Done}));
+  EXPECT_EQ(
+      view().progress().stickToPile,
+      (std::array<Piece, 5>{Piece::Done, Piece::Done, Piece::Done, Piece::Done, Piece::Done}));
 
   // The rake slides in with its sound after 1 s, over 1 s.
   advanceTo(ended + 1 - kOneFrame);

@@ -23,8 +23,9 @@ TEST_F(Laying, ATouchTakesOnlyTheFirstStickUnderTheFinger) {
   // S1 and S5 both lie under S1's pile spot.
   ASSERT_TRUE(stick(4)->getBoundingBox().containsPoint(kPileSpots[0]));
   down(kPileSpots[0].x, kPileSpots[0].y);
-  EXPECT_EQ(view().stickToFire, (std::array<Piece, 5>{Piece::Held, Piece::Waiting, Piece::Waiting,
-                                                      Piece::Waiting, Piece::Waiting}));
+  EXPECT_EQ(view().progress().stickToFire,
+            (std::array<Piece, 5>{Piece::Held, Piece::Waiting, Piece::Waiting, Piece::Waiting,
+                                  Piece::Waiting}));
   EXPECT_EQ(plays("stick_pick_up.mp3"), 1);
   EXPECT_FALSE(hintHand(2)->isVisible());
   move(400, 400);
@@ -32,7 +33,7 @@ TEST_F(Laying, ATouchTakesOnlyTheFirstStickUnderTheFinger) {
   EXPECT_TRUE(at(stick(4), kPileSpots[4]));
   // Let go off the fire place, it glides back to its pile spot.
   up(400, 400);
-  EXPECT_EQ(view().stickToFire[0], Piece::Waiting);
+  EXPECT_EQ(view().progress().stickToFire[0], Piece::Waiting);
   EXPECT_EQ(plays("throw.mp3"), 1);
   advance(1.1);
   EXPECT_TRUE(at(stick(0), kPileSpots[0]));
@@ -54,10 +55,10 @@ TEST_P(LayEach, AStickOnTheSoilJumpsToItsSpotHidesAndItsLaidStickShows) {
   advance(1.1);  // their own sounds are out of the way
   audio().clearLog();
   down(kPileSpots[i].x, kPileSpots[i].y);
-  ASSERT_EQ(view().stickToFire[i], Piece::Held);
+  ASSERT_EQ(view().progress().stickToFire[i], Piece::Held);
   move(kSoilCentre.x, kSoilCentre.y);
   const double landed = now();
-  EXPECT_EQ(view().stickToFire[i], Piece::Placed);
+  EXPECT_EQ(view().progress().stickToFire[i], Piece::Placed);
   EXPECT_EQ(plays("open_the_popup.mp3"), 1);
   for (const char* praise : {"nice_01.mp3", "great_job_02.mp3"})
     EXPECT_EQ(plays(praise), GetParam().praise && std::string(praise) == GetParam().praise ? 1 : 0);
@@ -85,21 +86,23 @@ TEST_F(Laying, ThePhaseEndsWhenTheFingerLiftsAndOpensTheStonesASecondLater) {
   down(kPileSpots[4].x, kPileSpots[4].y);
   move(kSoilCentre.x, kSoilCentre.y);
   advance(2);
-  EXPECT_EQ(view().stickToFire, (std::array<Piece, 5>{Piece::Placed, Piece::Placed, Piece::Placed,
-                                                      Piece::Placed, Piece::Placed}));
+  EXPECT_EQ(view().progress().stickToFire,
+            (std::array<Piece, 5>{Piece::Placed, Piece::Placed, Piece::Placed, Piece::Placed,
+                                  Piece::Placed}));
   EXPECT_EQ(plays("success_level_pop_up.mp3"), 0);
   up(kSoilCentre.x, kSoilCentre.y);
   const double ended = now();
-  EXPECT_EQ(view().stickToFire, (std::array<Piece, 5>{Piece::Done, Piece::Done, Piece::Done,
-                                                      Piece::Done, Piece::Done}));
+  EXPECT_EQ(
+      view().progress().stickToFire,
+      (std::array<Piece, 5>{Piece::Done, Piece::Done, Piece::Done, Piece::Done, Piece::Done}));
   EXPECT_EQ(plays("success_level_pop_up.mp3"), 1);
   EXPECT_EQ(allByImage("clean1.plist").size(), 2u);
 
   advanceTo(ended + 1 - kOneFrame);
-  EXPECT_FALSE(view().stonesOpen);
+  EXPECT_FALSE(view().progress().stonesOpen);
   EXPECT_FALSE(hintHand(3)->isVisible());
   advanceTo(ended + 1 + 2 * kOneFrame);
-  EXPECT_TRUE(view().stonesOpen);
+  EXPECT_TRUE(view().progress().stonesOpen);
   EXPECT_TRUE(hintHand(3)->isVisible());
   ASSERT_EQ(plays("Arrange_Stones.mp3"), 1);
   EXPECT_NEAR(soundTimes("Arrange_Stones.mp3")[0] - ended, 1, kOneFrame);
@@ -126,15 +129,16 @@ class Stones : public Laying {
 TEST_F(Stones, ATouchTakesEveryStoneUnderItAndAStoneLetGoGlidesHomeAndPulsesAgain) {
   stone(1)->setPosition(kStoneHomes[0]);
   down(kStoneHomes[0].x, kStoneHomes[0].y);
-  EXPECT_EQ(view().stoneStep, (std::array<Piece, 5>{Piece::Held, Piece::Held, Piece::Waiting,
-                                                    Piece::Waiting, Piece::Waiting}));
+  EXPECT_EQ(view().progress().stoneStep,
+            (std::array<Piece, 5>{Piece::Held, Piece::Held, Piece::Waiting, Piece::Waiting,
+                                  Piece::Waiting}));
   EXPECT_EQ(plays("button_press.mp3"), 2);
   EXPECT_EQ(stone(0)->getLocalZOrder(), 6);
   EXPECT_EQ(stone(0)->getNumberOfRunningActions(), 0);
   EXPECT_FALSE(hintHand(3)->isVisible());
   move(800, 600);
   up(800, 600);
-  EXPECT_EQ(view().stoneStep, (std::array<Piece, 5>{}));
+  EXPECT_EQ(view().progress().stoneStep, (std::array<Piece, 5>{}));
   EXPECT_EQ(plays("throw.mp3"), 2);
   advance(1.1);
   EXPECT_TRUE(at(stone(0), kStoneHomes[0]));
@@ -153,7 +157,7 @@ TEST_F(Stones, AStoneOnTheSoilJumpsToItsRingSpotWithItsSounds) {
     down(kStoneHomes[p.stone].x, kStoneHomes[p.stone].y);
     move(kSoilCentre.x, kSoilCentre.y);
     const double landed = now();
-    EXPECT_EQ(view().stoneStep[p.stone], Piece::Placed);
+    EXPECT_EQ(view().progress().stoneStep[p.stone], Piece::Placed);
     EXPECT_EQ(plays("open_the_popup.mp3"), 1);
     EXPECT_EQ(plays(p.file), 1);
     up(kSoilCentre.x, kSoilCentre.y);
@@ -174,8 +178,9 @@ TEST_F(Stones, TheRingEndsOnTheLiftHidesThePilePatchAndBringsTheFireSticks) {
   EXPECT_TRUE(pilePatch()->isVisible());
   up(kSoilCentre.x, kSoilCentre.y);
   const double ended = now();
-  EXPECT_EQ(view().stoneStep, (std::array<Piece, 5>{Piece::Done, Piece::Done, Piece::Done,
-                                                    Piece::Done, Piece::Done}));
+  EXPECT_EQ(
+      view().progress().stoneStep,
+      (std::array<Piece, 5>{Piece::Done, Piece::Done, Piece::Done, Piece::Done, Piece::Done}));
   EXPECT_FALSE(pilePatch()->isVisible());
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(laidStick(i)->isVisible());
   EXPECT_EQ(plays("success_level_pop_up.mp3"), 1);

@@ -23,10 +23,9 @@ class Raking : public CampFire {
 
 TEST_F(Raking, TakingTheRakeStartsItsLoopPausedAndParksTheHand) {
   takeRake();
-  EXPECT_EQ(view().rakeStep, Tool::Held);
+  EXPECT_EQ(view().progress().rakeStep, Tool::Held);
   const unsigned loop = loopHandle("rake1.mp3");
   ASSERT_NE(loop, 0u);
-  EXPECT_EQ(view().rakeSound, loop);
   EXPECT_EQ(audio().effectState(loop), EffectState::Paused);
   EXPECT_EQ(plays("appClicked2.mp3"), 1);
   EXPECT_FALSE(hintHand(1)->isVisible());
@@ -41,11 +40,11 @@ TEST_F(Raking, EachEventOverTheSoilAddsTwoAndTheHundredTwentyFifthEndsIt) {
   takeRake();
   rakeMoves(124);
   EXPECT_EQ(soil()->getOpacity(), 248);
-  EXPECT_EQ(view().rakeStep, Tool::Held);
+  EXPECT_EQ(view().progress().rakeStep, Tool::Held);
   rakeMoves(3, kRakingPointOffSoil);
   EXPECT_EQ(soil()->getOpacity(), 248) << "moves off the soil count for nothing";
   rakeMoves(1);
-  EXPECT_EQ(view().rakeStep, Tool::Done);
+  EXPECT_EQ(view().progress().rakeStep, Tool::Done);
   EXPECT_EQ(soil()->getOpacity(), 255);
   EXPECT_EQ(plays("success_level_pop_up.mp3"), 1);
   rakeMoves(3);
@@ -66,7 +65,7 @@ TEST_F(Raking, TheDustShowsForItsOwnThirdOfASecondOnEveryEvent) {
 
 TEST_F(Raking, TheSoundPlaysOverTheSoilKeepsPlayingOffItAndStopsOnLettingGo) {
   takeRake();
-  const unsigned loop = view().rakeSound;
+  const unsigned loop = loopHandle("rake1.mp3");
   rakeMoves(3);
   EXPECT_EQ(audio().effectState(loop), EffectState::Playing);
   rakeMoves(3, kRakingPointOffSoil);
@@ -74,7 +73,7 @@ TEST_F(Raking, TheSoundPlaysOverTheSoilKeepsPlayingOffItAndStopsOnLettingGo) {
   up(kRakingPointOffSoil.x, kRakingPointOffSoil.y);
   EXPECT_NE(audio().effectState(loop), EffectState::Playing);
   EXPECT_EQ(plays("throw.mp3"), 1);
-  EXPECT_EQ(view().rakeStep, Tool::Waiting);
+  EXPECT_EQ(view().progress().rakeStep, Tool::Waiting);
   advance(1.1);
   EXPECT_TRUE(at(rake(), kRakeRest));
   EXPECT_EQ(soil()->getOpacity(), 6) << "the soil keeps what was raked";
@@ -86,7 +85,8 @@ TEST_F(Raking, TheSoundPlaysOverTheSoilKeepsPlayingOffItAndStopsOnLettingGo) {
 
   // Taken again, a fresh loop starts.
   takeRake();
-  EXPECT_NE(view().rakeSound, loop);
+  EXPECT_NE(loopHandle("rake1.mp3"), loop) << "a fresh loop";
+  EXPECT_EQ(audio().effectState(loopHandle("rake1.mp3")), EffectState::Paused);
   rakeMoves(1);
   EXPECT_EQ(soil()->getOpacity(), 8);
 }
@@ -108,7 +108,7 @@ TEST_F(Raking, CleanSoilHandsOverToTheLaying) {
   takeRake();
   rakeMoves(125);
   const double done = now();
-  EXPECT_EQ(audio().effectState(view().rakeSound), EffectState::Stopped);
+  EXPECT_EQ(audio().effectState(loopHandle("rake1.mp3")), EffectState::Stopped);
   EXPECT_FALSE(soilDust()->isVisible());
   EXPECT_EQ(rakeZone()->getPosition(), eng::Vec2(2000, 2000));
   EXPECT_EQ(allByImage("clean1.plist").size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(Raking, CleanSoilHandsOverToTheLaying) {
   EXPECT_EQ(plays("throw.mp3"), 0) << "the finished rake is not let go";
   advanceTo(done + 1.6);
   EXPECT_EQ(rake()->getPosition(), eng::Vec2(-500, 434.92f));
-  EXPECT_TRUE(view().layingOpen);
+  EXPECT_TRUE(view().progress().layingOpen);
 }
 
 TEST_F(Raking, TheLayingHandWaitsThenMakesThreePasses) {

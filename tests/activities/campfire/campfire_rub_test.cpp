@@ -25,11 +25,12 @@ class Rubbing : public CampFire {
 
 TEST_F(Rubbing, TakingTheStickStartsItsLoopPausedAndBringsTheBarFrame) {
   takeStick();
-  EXPECT_EQ(view().rubStep, Tool::Held);
+  EXPECT_EQ(view().progress().rubStep, Tool::Held);
   EXPECT_EQ(rubbingStick()->getLocalZOrder(), 2);
   EXPECT_EQ(plays("button_press.mp3"), 1);
-  EXPECT_EQ(audio().effectState(view().rubSound), EffectState::Paused);
-  EXPECT_EQ(loopHandle("fire_rubbing1.mp3"), view().rubSound);
+  const unsigned loop = loopHandle("fire_rubbing1.mp3");
+  ASSERT_NE(loop, 0u) << "the rubbing loop starts as the stick is taken";
+  EXPECT_EQ(audio().effectState(loop), EffectState::Paused);
   EXPECT_FALSE(hintHand(4)->isVisible());
   advance(1.1);
   EXPECT_TRUE(at(fireBarFrame(), {50.76f, 368}));
@@ -84,18 +85,18 @@ TEST_F(Rubbing, RubbingOffTheTargetNeitherAdvancesTheBarNorResumesTheSound) {
   takeStick();
   rubMoves(5, kRubbingPointOff);
   EXPECT_EQ(fireBar()->getPercentage(), 0);
-  EXPECT_EQ(audio().effectState(view().rubSound), EffectState::Paused);
+  EXPECT_EQ(audio().effectState(loopHandle("fire_rubbing1.mp3")), EffectState::Paused);
   rubMoves(1);
-  EXPECT_EQ(audio().effectState(view().rubSound), EffectState::Playing);
+  EXPECT_EQ(audio().effectState(loopHandle("fire_rubbing1.mp3")), EffectState::Playing);
   EXPECT_FLOAT_EQ(fireBar()->getPercentage(), 1.5f);
 }
 
 TEST_F(Rubbing, LettingGoKeepsTheBarAndTheMarksAreNotRepeated) {
   takeStick();
   rubMoves(20);
-  const unsigned loop = view().rubSound;
+  const unsigned loop = loopHandle("fire_rubbing1.mp3");
   up(kRubbingPoint.x, kRubbingPoint.y);
-  EXPECT_EQ(view().rubStep, Tool::Waiting);
+  EXPECT_EQ(view().progress().rubStep, Tool::Waiting);
   EXPECT_EQ(plays("throw.mp3"), 1);
   EXPECT_NE(audio().effectState(loop), EffectState::Playing);
   advance(1.1);
@@ -115,12 +116,12 @@ TEST_F(Rubbing, LettingGoKeepsTheBarAndTheMarksAreNotRepeated) {
 TEST_F(Rubbing, TheFireLightsOnTheSixtySeventhEventAndTheStickLeavesTheFinger) {
   takeStick();
   rubMoves(66);
-  EXPECT_EQ(view().rubStep, Tool::Held);
+  EXPECT_EQ(view().progress().rubStep, Tool::Held);
   rubMoves(1);
   const double lit = now();
-  EXPECT_EQ(view().rubStep, Tool::Done);
-  EXPECT_TRUE(view().smokeToggle);
-  EXPECT_NE(audio().effectState(view().rubSound), EffectState::Playing);
+  EXPECT_EQ(view().progress().rubStep, Tool::Done);
+  EXPECT_TRUE(view().progress().smokeToggle);
+  EXPECT_NE(audio().effectState(loopHandle("fire_rubbing1.mp3")), EffectState::Playing);
   EXPECT_TRUE(view().isScheduled("To_MarshmellowView"));
 
   // Moves of the same touch do nothing more; its lift lets nothing go.
@@ -134,7 +135,7 @@ TEST_F(Rubbing, TheFireLightsOnTheSixtySeventhEventAndTheStickLeavesTheFinger) {
   // Closing a popup resumes every paused sound; the rubbing stays quiet.
   keyRelease();
   tap(kNo.x, kNo.y);
-  EXPECT_NE(audio().effectState(view().rubSound), EffectState::Playing);
+  EXPECT_NE(audio().effectState(loopHandle("fire_rubbing1.mp3")), EffectState::Playing);
 }
 
 }  // namespace

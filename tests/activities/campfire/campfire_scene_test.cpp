@@ -149,8 +149,8 @@ TEST_F(CampFire, NothingOfTheLaterPhasesCanBeTouchedEarly) {
   const eng::Vec2 stoneAt = stone(0)->getPosition();
   drag(kStoneHomes[0].x, kStoneHomes[0].y, kSoilCentre.x, kSoilCentre.y, 10);
   EXPECT_EQ(stone(0)->getPosition(), stoneAt);
-  EXPECT_EQ(view().stoneStep[0], Piece::Waiting);
-  EXPECT_EQ(view().stickToFire, (std::array<Piece, 5>{}));
+  EXPECT_EQ(view().progress().stoneStep[0], Piece::Waiting);
+  EXPECT_EQ(view().progress().stickToFire, (std::array<Piece, 5>{}));
   EXPECT_EQ(plays("button_press.mp3"), 0);
 
   // Even with every stick on the pile and the soil clean, the laying waits
@@ -158,15 +158,15 @@ TEST_F(CampFire, NothingOfTheLaterPhasesCanBeTouchedEarly) {
   gatherAll();
   rakeAll();
   advance(1.4);
-  ASSERT_FALSE(view().layingOpen);
+  ASSERT_FALSE(view().progress().layingOpen);
   drag(kPileSpots[0].x, kPileSpots[0].y, kSoilCentre.x, kSoilCentre.y, 10);
-  EXPECT_EQ(view().stickToFire[0], Piece::Waiting);
+  EXPECT_EQ(view().progress().stickToFire[0], Piece::Waiting);
   EXPECT_FALSE(laidStick(0)->isVisible());
   advance(0.2);
-  EXPECT_TRUE(view().layingOpen);
-  EXPECT_FALSE(view().stonesOpen);
+  EXPECT_TRUE(view().progress().layingOpen);
+  EXPECT_FALSE(view().progress().stonesOpen);
   placeStone(1);
-  EXPECT_EQ(view().stoneStep[1], Piece::Waiting);
+  EXPECT_EQ(view().progress().stoneStep[1], Piece::Waiting);
 }
 
 }  // namespace
