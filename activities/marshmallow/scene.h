@@ -4,7 +4,9 @@
 // stack becomes the finished treat, which the child may decorate from four
 // item panels before the next button leads on. The rows, the build and the
 // scene steps live in scene.cpp; the touch rules (the ways out, the making
-// steps) in touch.cpp; the decorating panel in decorating.cpp.
+// steps' drags) in touch.cpp; what each step's success sets off, the roasting
+// and the finishing in handover.cpp; the decorating panel in decorating.cpp;
+// the tables in tables.h.
 #pragma once
 
 #include <array>
