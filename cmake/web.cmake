@@ -40,7 +40,8 @@ endif()
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 target_link_options(pinecamp PRIVATE
-  # The frame loop stays a loop: SDL_Delay sleeps through Asyncify.
+  # The frame loop stays a loop: SDL_Delay sleeps through Asyncify. It costs
+  # the wasm about 300 KB gzipped (1.29 MB against 0.99 MB without it).
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sFORCE_FILESYSTEM -lidbfs.js
