@@ -33,7 +33,6 @@ drag 900 300 669.46 19.06 12
 wait 8.6
 )";
 constexpr char kEntered[] = "scene Marshmallow_View\nframes 1\n";
-constexpr int kRoastingStep = 6;
 
 game::Marshmallow* runningTreat() {
   eng::Scene* scene = eng::Director::instance().getRunningScene();
@@ -43,7 +42,8 @@ game::Marshmallow* runningTreat() {
 
 bool roasting() {
   const game::Marshmallow* treat = runningTreat();
-  return treat && treat->treatStep == kRoastingStep;
+  // The marshmallow roasts while the chocolate waits to be taken.
+  return treat && treat->making == game::Marshmallow::Making::Chocolate && !treat->carrying;
 }
 
 // The costliest frame while the treat is roasting.

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/number_chars.h"
+
 namespace cli {
 namespace {
 
@@ -120,7 +122,7 @@ bool parseInt(const std::string& text, long long lo, long long hi, long long& ou
 bool parseSeconds(const std::string& text, double& out) {
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  const auto [ptr, ec] = eng::numberFromChars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value) || value < 0)
     return false;
   out = value;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/options.h"
+#include "engine/core/number_chars.h"
 #include "engine/core/utf8.h"
 
 namespace cli {
@@ -69,7 +70,7 @@ Words wordsOf(const std::string& line) {
 
 bool parseFloat(const std::string& text, float& out) {
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  const auto [ptr, ec] = eng::numberFromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/scenario_script.h"
 #include "engine/core/log.h"
+#include "engine/core/number_chars.h"
 
 namespace cli {
 namespace {
@@ -18,7 +19,7 @@ std::string onOff(bool on) {
 template <class Number>
 std::string number(Number value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  const auto end = eng::numberToChars(text, text + sizeof text, value).ptr;
   return std::string(text, end);
 }
 

@@ -1,9 +1,11 @@
-// The camp fire's sprites in the order they are made, and the fixed places
-// the phases move them to. Points are design points.
+// The camp fire's sprites in the order they are made, the fixed places the
+// phases move them to, then the touch rules' own tables (the fire bar's rows,
+// the smoke and fire the rubbing sets off, the glide home). Design points.
 #pragma once
 
 #include <array>
 
+#include "activities/common/glide_home.h"
 #include "engine/core/math.h"
 
 namespace game::campfire {
@@ -149,5 +151,72 @@ inline constexpr char kStoneDropSound[] = "stone_place.mp3";
 inline constexpr char kFireInstructionSound[] = "Lightup_Fire.mp3";
 inline constexpr char kGreatJobSound[] = "great_job_02.mp3";
 inline constexpr char kCheerSound[] = "cheer.mp3";
+
+// === the touch rules (touch.cpp) ===
+// --- touch begin --------------------------------------------------------------
+constexpr int kHeldZ = 2;
+constexpr int kHeldStoneZ = 6;
+constexpr char kStickPickUp[] = "stick_pick_up.mp3";
+constexpr char kRakePickUp[] = "appClicked2.mp3";
+constexpr char kRakeLoop[] = "rake1.mp3";
+constexpr char kButtonPress[] = "button_press.mp3";
+constexpr char kRubLoop[] = "fire_rubbing1.mp3";
+constexpr double kFireBarInTime = 1;
+constexpr double kParkTime = 0.1;
+
+// --- touch move ---------------------------------------------------------------
+constexpr double kDropSoundDelay = 1;
+constexpr char kLanded[] = "open_the_popup.mp3";
+constexpr double kJumpTime = 1;
+constexpr float kJumpHeight = 80;
+constexpr int kJumps = 1;
+constexpr float kSpin = -360;
+// The rake zone hangs below and right of the finger, under the rake's teeth.
+constexpr Vec2 kRakeZoneOffset{15, -150};
+constexpr int kSoilDone = 250;
+constexpr float kSoilPerEvent = 2.5f;
+constexpr double kDustShown = 0.3;
+// Extra praise as a stick is laid (S2, S4) or a stone placed (R2, R5).
+constexpr const char* kLayPraise[] = {nullptr, "nice_01.mp3", nullptr, "great_job_02.mp3", nullptr};
+constexpr const char* kStonePraise[] = {nullptr, "there_you_go_01.mp3", nullptr, nullptr,
+                                        "good_01.mp3"};
+constexpr double kLaidStickShowDelay = 1;
+
+// The smoke and fire table: a row acts when the bar's new value m lies in
+// its range (each bound with or without itself) while smokeToggle is
+// `toggle`; only the first such row acts.
+enum class FireMark { FirstSmoke, WideSmoke, ThickSmoke, Flames, Lights };
+struct FireRow {
+  FireMark mark;
+  float low, high;
+  bool withLow, withHigh;
+  bool toggle;
+};
+constexpr FireRow kFireRows[] = {
+    {FireMark::FirstSmoke, 0, 25, true, true, false},
+    {FireMark::WideSmoke, 25, 50, false, true, true},
+    {FireMark::ThickSmoke, 50, 75, false, true, false},
+    {FireMark::Flames, 75, 100, false, false, true},
+    {FireMark::Lights, 100, 100, true, true, false},
+};
+
+// The smoke and the fire the rubbing sets off.
+constexpr char kSmoke[] = "smoke.plist";
+constexpr char kSmokeSparks[] = "smokeSparks.plist";
+constexpr float kSmokeSparksGlobalZ = 2;
+constexpr char kSmokeWide[] = "smoke3Wide.plist";
+constexpr char kSmokeThick[] = "smoke2.plist";
+constexpr float kSmokeThickGlobalZ = 3;
+constexpr char kFlamesBefore[] = "fireMellow.plist";
+constexpr char kFire[] = "fire_123.plist";
+constexpr const char* kRubSounds[] = {
+    "fire_rubbing_with_sparks1.mp3", "fire_rubbing_with_sparks2.mp3",
+    "fire_rubbing_with_sparks3.mp3", "fire_just_before_lights.mp3"};
+constexpr char kFireBurning[] = "fire_burning.mp3";
+constexpr double kHandOnDelay = 5;
+
+// --- touch end ----------------------------------------------------------------
+// A piece let go short of its target glides home with this sound.
+constexpr HomeGlide kThrowHome{"throw.mp3"};
 
 }  // namespace game::campfire

@@ -17,52 +17,6 @@ namespace {
 
 using namespace campfire;
 
-// --- touch begin --------------------------------------------------------------
-constexpr int kHeldZ = 2;
-constexpr int kHeldStoneZ = 6;
-constexpr char kStickPickUp[] = "stick_pick_up.mp3";
-constexpr char kRakePickUp[] = "appClicked2.mp3";
-constexpr char kRakeLoop[] = "rake1.mp3";
-constexpr char kButtonPress[] = "button_press.mp3";
-constexpr char kRubLoop[] = "fire_rubbing1.mp3";
-constexpr double kFireBarInTime = 1;
-constexpr double kParkTime = 0.1;
-
-// --- touch move ---------------------------------------------------------------
-constexpr double kDropSoundDelay = 1;
-constexpr char kLanded[] = "open_the_popup.mp3";
-constexpr double kJumpTime = 1;
-constexpr float kJumpHeight = 80;
-constexpr int kJumps = 1;
-constexpr float kSpin = -360;
-// The rake zone hangs below and right of the finger, under the rake's teeth.
-constexpr Vec2 kRakeZoneOffset{15, -150};
-constexpr int kSoilDone = 250;
-constexpr float kSoilPerEvent = 2.5f;
-constexpr double kDustShown = 0.3;
-// Extra praise as a stick is laid (S2, S4) or a stone placed (R2, R5).
-constexpr const char* kLayPraise[] = {nullptr, "nice_01.mp3", nullptr, "great_job_02.mp3", nullptr};
-constexpr const char* kStonePraise[] = {nullptr, "there_you_go_01.mp3", nullptr, nullptr,
-                                        "good_01.mp3"};
-constexpr double kLaidStickShowDelay = 1;
-
-// The smoke and fire table: a row acts when the bar's new value m lies in
-// its range (each bound with or without itself) while smokeToggle is
-// `toggle`; only the first such row acts.
-enum class FireMark { FirstSmoke, WideSmoke, ThickSmoke, Flames, Lights };
-struct FireRow {
-  FireMark mark;
-  float low, high;
-  bool withLow, withHigh;
-  bool toggle;
-};
-constexpr FireRow kFireRows[] = {
-    {FireMark::FirstSmoke, 0, 25, true, true, false},
-    {FireMark::WideSmoke, 25, 50, false, true, true},
-    {FireMark::ThickSmoke, 50, 75, false, true, false},
-    {FireMark::Flames, 75, 100, false, false, true},
-    {FireMark::Lights, 100, 100, true, true, false},
-};
 const FireRow* fireRowFor(float m, bool toggle) {
   for (const FireRow& r : kFireRows) {
     const bool aboveLow = r.withLow ? m >= r.low : m > r.low;
@@ -71,23 +25,6 @@ const FireRow* fireRowFor(float m, bool toggle) {
   }
   return nullptr;
 }
-constexpr char kSmoke[] = "smoke.plist";
-constexpr char kSmokeSparks[] = "smokeSparks.plist";
-constexpr float kSmokeSparksGlobalZ = 2;
-constexpr char kSmokeWide[] = "smoke3Wide.plist";
-constexpr char kSmokeThick[] = "smoke2.plist";
-constexpr float kSmokeThickGlobalZ = 3;
-constexpr char kFlamesBefore[] = "fireMellow.plist";
-constexpr char kFire[] = "fire_123.plist";
-constexpr const char* kRubSounds[] = {
-    "fire_rubbing_with_sparks1.mp3", "fire_rubbing_with_sparks2.mp3",
-    "fire_rubbing_with_sparks3.mp3", "fire_just_before_lights.mp3"};
-constexpr char kFireBurning[] = "fire_burning.mp3";
-constexpr double kHandOnDelay = 5;
-
-// --- touch end ----------------------------------------------------------------
-// A piece let go short of its target glides home with this sound.
-constexpr HomeGlide kThrowHome{"throw.mp3"};
 
 std::string stepName(const char* prefix, int i, const char* suffix) {
   return prefix + std::to_string(i + 1) + suffix;

@@ -6,24 +6,9 @@
 #include "activities/common/sound_step.h"
 
 namespace game {
-namespace {
 
+using namespace wash;
 using eng::Vec2;
-
-// --- the hand-over between phases ----------------------------------------------
-constexpr char kPhaseDone[] = "fix_success.mp3";
-constexpr double kGeneralParticleDelay = 0.01;
-constexpr double kPraiseDelay = 1;
-constexpr float kBarDone = 100;
-constexpr double kBarResetDelay = 1;
-constexpr Vec2 kBarFrameAway{-200, 384};
-constexpr double kToolRestWait = 1;
-constexpr double kNextToolDelay = 3;
-constexpr double kNextHintDelay = 4;
-// The hint hand that shows the next tool (1 or 2), none after the last.
-constexpr std::array<int, 4> kNextHint{2, 1, 2, 0};
-
-}  // namespace
 
 void CaravanWash::endPhase(int tool) {
   const wash::ToolRow& row = wash::kTools[static_cast<std::size_t>(tool)];

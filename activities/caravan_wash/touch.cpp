@@ -13,44 +13,9 @@
 #include "engine/runtime/director.h"
 
 namespace game {
-namespace {
 
+using namespace wash;
 using eng::Vec2;
-
-constexpr char kPickUpSound[] = "pick_up_general_item.mp3";
-
-// --- the soap squashes when it is taken, then holds still a second ---------
-constexpr double kSquashRest = 1;
-
-// --- every pick-up parks a hint hand (1 or 2) ----------------------------------
-struct HintPark {
-  int hand;
-  Vec2 at;
-};
-constexpr std::array<HintPark, 4> kPickUpHint{{
-    {1, {189.53f, 128.42f}},
-    {2, {881.39f, 110.45f}},
-    {1, {881.39f, 110.45f}},
-    {2, {881.39f, 110.45f}},
-}};
-constexpr double kHintParkTime = 0.1;
-
-// --- soaping: a spot fades by one step per event while it is still this
-// opaque, and is cleared by the next event -----------------------------------
-constexpr std::uint8_t kDirtStillThere = 14;
-constexpr std::uint8_t kDirtStep = 4;
-constexpr Vec2 kDirtParked{2000, 2000};
-constexpr int kSpotsToClear = 7;
-
-// --- showering and drying: the body style every tool works on, and the bar
-// value past which the next event over it ends the phase ----------------------
-constexpr int kWashedStyle = 9;
-constexpr float kWipeUntil = 95;
-// How each tool changes the water drops per event: the shower brings them,
-// the towel takes them away, the second towel leaves them.
-constexpr std::array<int, 4> kDropChange{0, 1, -1, 0};
-
-}  // namespace
 
 bool CaravanWash::onTouchBegan(Vec2 p, const eng::Touch& touch) {
   homeButtonStep(p);

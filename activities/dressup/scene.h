@@ -4,7 +4,8 @@
 // character after a flight of sparkles. Styles 3 to 10 can be locked behind
 // a rewarded video, and the finish button ends the activity at any time.
 // What the scene holds and how it is built live in activities/dressup/scene.cpp; the
-// touch rules, the finish and the reward in activities/dressup/touch.cpp. The panel's
+// touch rules and the reward in activities/dressup/touch.cpp; the finish, the hand-over
+// to the next activity, in activities/dressup/handover.cpp. The panel's
 // own steps (`out_object`, `Touch_Method`, `Change_Sound`) are on `panel`,
 // the popup's handler `OnButtonClickVideoAd` on `videoOffer`.
 #pragma once
@@ -54,6 +55,8 @@ class DressUp : public ActivityLayer, public SceneRewardListener {
 
  protected:
   bool onTouchBegan(eng::Vec2 p, const eng::Touch& touch) override;
+  // The finish button hands on to the next activity.
+  void finishStep(eng::Vec2 p);
 
  private:
   void buildCharacter();

@@ -158,4 +158,8 @@ constexpr char kWooshStep[] = "Woosh_Sound";
 constexpr char kPraiseStep[] = "rendomsound";
 constexpr double kPraiseDelay = 1;
 
+// --- the finish button ----------------------------------------------------
+constexpr int kNextLevel = 4;
+constexpr char kFinishSound[] = "button_touch123.mp3";
+
 }  // namespace game::dressup

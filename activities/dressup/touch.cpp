@@ -4,16 +4,9 @@
 #include "activities/dressup/scene.h"
 
 namespace game {
-namespace {
-
-// --- the finish button ----------------------------------------------------
-constexpr int kNextLevel = 4;
-constexpr char kFinishSound[] = "button_touch123.mp3";
-
-}  // namespace
 
 bool DressUp::onTouchBegan(eng::Vec2 p, const eng::Touch&) {
-  nextButtonStep(*finishButton, p, kNextLevel, kFinishSound);
+  finishStep(p);
   homeButtonStep(p);
   panel.touchBegan(p);
   return true;

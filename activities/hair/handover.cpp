@@ -4,135 +4,13 @@
 
 #include "activities/common/sound_step.h"
 #include "activities/hair/scene.h"
+#include "activities/hair/tables.h"
 #include "engine/actions/actions.h"
 
 namespace game {
-namespace {
 
 using eng::Vec2;
-
-// --- the end of the leaf phase ----------------------------------------------
-constexpr double kBinLeaves = 2;
-constexpr Vec2 kBinBackAway{1500, 278.17f};
-constexpr Vec2 kBinFrontAway{1500, 135.41f};
-constexpr Vec2 kBinZoneAway{1500, 282.17f};
-constexpr Vec2 kToolRest{898.37f, 197.31f};
-constexpr double kTowelArrives = 3;
-constexpr double kHintAfterHandOver = 3;
-constexpr Vec2 kHintHead{514.00f, 339.07f};
-constexpr Vec2 kHintToolReturn{879.40f, 197.31f};
-constexpr int kLeafPhaseHintPasses = 7;
-constexpr int kLeafPhaseOddReturn = 2;  // the third pass returns to the towel itself
-
-// --- the end of a tool phase ------------------------------------------------
-constexpr Vec2 kToolsAway{1500, 197.31f};
-constexpr Vec2 kBarShown{59, 384};
-constexpr Vec2 kBarAway{-200, 384};
-constexpr Vec2 kParkedZone{2000, 2000};
-constexpr char kPhaseDone[] = "fix_success.mp3";
-constexpr double kNextToolArrives = 2;
-struct ToolPhaseEnd {
-  const char* resetStep;  // sets the bar back to 0 % after 2 s
-  const char* voice;
-  bool starBurst;
-  double barLeaves;  // after the end, in seconds
-  Vec2 rest;         // where the finished tool glides before it leaves
-  int nextToolStep;
-  Vec2 nextRest;  // where the next tool slides in
-  int hintPasses;
-  Vec2 hintTarget, hintTool;
-};
-constexpr std::array<ToolPhaseEnd, HairStyling::kBars> kToolPhaseEnds{{
-    {"Tool1_Progress0",
-     "great_job_02.mp3",
-     true,
-     0,
-     kToolRest,
-     5,
-     kToolRest,
-     7,
-     {647.78f, 329.09f},
-     kToolRest},
-    {"Tool2_Progress0",
-     "well_done_02.mp3",
-     true,
-     1,
-     kToolRest,
-     10,
-     kToolRest,
-     7,
-     {647.78f, 329.09f},
-     kToolRest},
-    {"Tool3_Progress0",
-     "wow.mp3",
-     false,
-     1,
-     kToolRest,
-     15,
-     kToolRest,
-     3,
-     {647.78f, 329.09f},
-     kToolRest},
-    {"Tool4_Progress0",
-     "shiny_02.mp3",
-     true,
-     1,
-     kToolRest,
-     20,
-     {910.37f, 197.31f},
-     3,
-     {647.78f, 329.09f},
-     kToolRest},
-    {"Tool5_Progress0",
-     "amazing_02.mp3",
-     true,
-     1,
-     {910.37f, 197.31f},
-     25,
-     {963.26f, 358.04f},
-     7,
-     kHintHead,
-     {841.01f, 328.80f}},
-}};
-// What else each end does at once.
-constexpr double kDirtGone = 0.1;
-constexpr double kSideHairFade = 1;
-constexpr Vec2 kSprayMistRest{894.37f, 197.31f};
-constexpr double kParticleAway = 1;
-constexpr Vec2 kDryerAirHome{792.54f, 273.18f};
-// The comb's arrival.
-constexpr double kCombArrives = 3;
-constexpr double kCapeGrows = 2;
-constexpr double kCapeGrowTime = 1;
-constexpr float kCapeScaleX = 0.7f;
-constexpr float kCapeScaleY = 1.0f;
-constexpr double kFirstStyleFades = 3;
-constexpr double kStyleFadeTime = 1;
-constexpr double kArrowShows = 4;
-
-// --- the star burst ---------------------------------------------------------
-constexpr double kStarBurstWait = 1;
-constexpr double kStarBurstShown = 1;
-
-// --- the finale -------------------------------------------------------------
-constexpr char kStrokeSound[] = "towel12.mp3";
-constexpr double kFinaleFade = 1;
-constexpr int kLastStyleIndex = 6;    // S7
-constexpr int kFadingStyleIndex = 5;  // S6
-constexpr Vec2 kCombRest{963.26f, 358.04f};
-constexpr Vec2 kCombAway{1500, 358.04f};
-constexpr double kCombGlide = 1;
-constexpr double kCombSlide = 1;
-constexpr Vec2 kFarAway{20000, 20000};
-constexpr double kFinaleToolBack = 1;
-constexpr double kCapeGoes = 3.5;
-constexpr double kCapeShrinkTime = 1;
-constexpr Vec2 kNextIntoView{-1000, 0};
-constexpr double kNextComes = 3.5;
-constexpr double kNextMoveTime = 0.01;
-constexpr double kViewEnd = 4.5;
-
-}  // namespace
+using namespace hair;
 
 std::vector<eng::Node*> HairStyling::toolParts(Tool tool) const {
   switch (tool) {
@@ -187,7 +65,8 @@ void HairStyling::endLeafPhase() {
 void HairStyling::endToolPhase(Tool tool) {
   const ToolPhaseEnd& end = kToolPhaseEnds[tool];
   drag.drop();
-  toolStep = end.nextToolStep;
+  toolPhase = static_cast<ToolPhase>(tool + 1);
+  toolHeld = false;
   handOver.barLeaves(bars[tool], {kBarAway, end.barLeaves}, end.resetStep);
   parkZone(*toolZone(tool));
   stopEffect(toolSounds[tool]);
@@ -269,7 +148,8 @@ void HairStyling::finale() {
       eng::act::delay(kFinaleFade),
       eng::act::fadeOut(kFinaleFade),
   }));
-  toolStep = kFinaleStep;
+  toolPhase = ToolPhase::Finale;
+  toolHeld = false;
 
   combTool->runAction(eng::act::sequence({
       eng::act::easeBackOut(eng::act::moveTo(kCombGlide, designPosition(kCombRest))),

@@ -24,7 +24,6 @@ std::shared_ptr<eng::Scene> HairStyling::createScene() {
 
 bool HairStyling::init() {
   if (!ActivityLayer::init()) return false;
-  leafStep = 0;
   startUp();
   buildScene();
   startOpening();
@@ -173,8 +172,9 @@ void HairStyling::burstAtDustbin() {
   playEffect(kBinSound);
 }
 
-void HairStyling::setLeafStep(int value) {
-  leafStep = value;
+void HairStyling::offerLeaf(int order) {
+  leafOrder = order;
+  leafState = Leaf::Waiting;
 }
 
 void HairStyling::celebrate() {

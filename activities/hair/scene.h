@@ -39,7 +39,6 @@ class HairStyling : public ActivityLayer {
   }};
   // The comb start zone's first place.
   static constexpr eng::Vec2 kCombStartPlace{511.00f, 466.86f};
-  static constexpr int kFinaleStep = 39;
 
   static std::shared_ptr<eng::Scene> createScene();
   bool init() override;
@@ -50,16 +49,25 @@ class HairStyling : public ActivityLayer {
   void raiseLeaves();
   void lowerLeaves();
   void burstAtDustbin();
-  // `leafStep` to the next waiting value (5, 10, 15, 20 or 25).
-  void setLeafStep(int value);
+  // The leaf of `order` in the taking order waits to be taken.
+  void offerLeaf(int order);
   void celebrate();
 
-  // Progress of the leaf phase and of the tool phases (see the play).
-  int leafStep = 0;
-  int toolStep = 0;
+  // The leaf phase: the leaf of `leafOrder` (in the taking order) waits to
+  // be taken, is held, or is binned while the next one's turn comes; done
+  // once the last is binned.
+  enum class Leaf { Waiting, Held, Binned, Done };
+  Leaf leafState = Leaf::Waiting;
+  int leafOrder = 0;
   // The tools of phases 2 to 6, in their order; the index of their bar,
   // their zone and their looping sound.
   enum Tool { kTowel, kSpray, kShampoo, kShower, kDryer };
+  // The tool phases: each tool of `Tool` in turn, then the comb's strokes,
+  // then the finale; `toolHeld` while the finger carries the phase's tool.
+  enum class ToolPhase { Towel, Spray, Shampoo, Shower, Dryer, Comb, Finale };
+  ToolPhase toolPhase = ToolPhase::Towel;
+  bool toolHeld = false;
+  int combStroke = 0;  // the stroke the comb makes next, 0 to 6
   std::array<unsigned, kBars> toolSounds{};
 
  protected:
@@ -94,8 +102,10 @@ class HairStyling : public ActivityLayer {
   void rinse();
   void dry();
   void comb(eng::Vec2 p);
-  void strokeDone(int held);
+  void strokeDone();
   void releaseLeaf(int order);
+  // The finger carries the tool of `phase`.
+  bool holding(ToolPhase phase) const { return toolPhase == phase && toolHeld; }
   void releaseTool();
   void parkZone(eng::Node& zone);
   void endFullToolPhases();

@@ -3,164 +3,25 @@
 // the Home button, the next button and the back key.
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "activities/common/glide_home.h"
 #include "activities/common/hit_test.h"
 #include "activities/common/squash.h"
 #include "activities/hair/scene.h"
+#include "activities/hair/tables.h"
 #include "engine/actions/actions.h"
 
 namespace game {
 namespace {
 
 using eng::Vec2;
+using namespace hair;
 
-constexpr char kPickUp[] = "pick_up_general_item.mp3";
+// The comb's last stroke ends the play; the ones before it come from the rows.
+constexpr int kLastStroke = static_cast<int>(kStrokeRows.size());
 
-// --- the next button --------------------------------------------------------
-constexpr int kNextLevel = 3;
-constexpr char kNextSound[] = "button_touch123.mp3";
-
-// --- leaves, in the order they are taken: L6, L1, L2, L3, L5, L4 -------------
-constexpr int kLeafStepsPerLeaf = 5;
-constexpr int kLastLeafStep = 27;
-struct LeafRow {
-  int leaf;         // index of Ln, n - 1
-  Vec2 hintParked;  // where the hint hand waits while the leaf is held
-  const char* voice;
-  Vec2 hintGlide, hintBack;  // the hint loop after binning it
-  double hintBackTime;
-  int nextLeaf;  // index of the leaf that pulses next
-};
-constexpr double kHintJump = 0.01;
-constexpr std::array<LeafRow, HairStyling::kLeaves> kLeafRows{{
-    {5, {575.90f, 483.84f}, "amezing123.mp3", {884.39f, 233.25f}, {572.90f, 478.84f}, kHintJump, 0},
-    {0, {481.05f, 541.74f}, "awesome123.mp3", {883.39f, 234.25f}, {480.05f, 541.74f}, kHintJump, 1},
-    {1,
-     {360.25f, 470.86f},
-     "fantastic123.mp3",
-     {883.39f, 234.25f},
-     {355.26f, 470.86f},
-     kHintJump,
-     2},
-    {2, {352.26f, 351.05f}, "great123.mp3", {883.39f, 234.25f}, {352.26f, 351.05f}, kHintJump, 4},
-    {4, {352.26f, 221.27f}, "perfect123.mp3", {883.39f, 234.25f}, {347.27f, 216.28f}, 0.1, 3},
-    {3, {20000, 20000}, nullptr, {}, {}, 0, -1},
-}};
-constexpr double kHintParkTime = 0.1;
-constexpr float kShake = 3;
-constexpr double kShakeTime = 0.05;
-constexpr char kBinned[] = "12037.mp3";
-constexpr std::array<const char*, 2> kLastLeafVoices{"fix_success.mp3", "well_done123.mp3"};
-constexpr Vec2 kBinMouth{890.38f, 283.17f};
-constexpr double kToMouth = 0.1;
-constexpr Vec2 kBinBottom{892.38f, 191.48f};
-constexpr double kToBottom = 1;
-constexpr Vec2 kBinnedAway{2000, 2000};
-constexpr double kBinnedAwayTime = 0.1;
-constexpr double kZorderUp = 0.1;
-constexpr double kBinParticle = 1;
-constexpr double kZorderDown = 2;
-constexpr double kNextLeafDelay = 1;
-
-// --- tools --------------------------------------------------------------------
-struct ToolRow {
-  int waiting;
-  const char* loop;
-  bool pausedAtOnce;
-  Vec2 home;
-};
-constexpr Vec2 kToolHome{898.37f, 197.31f};
-constexpr Vec2 kDryerHome{910.37f, 197.31f};
-constexpr std::array<ToolRow, HairStyling::kBars> kToolRows{{
-    {0, "towel.mp3", true, kToolHome},
-    {5, "cleaningSpray 2.mp3", false, kToolHome},
-    {10, "Shampoo.mp3", true, kToolHome},
-    {15, "Water.mp3", false, kToolHome},
-    {20, "washing-machine-3.mp3", false, kDryerHome},
-}};
-constexpr Vec2 kHintAtTools{879.40f, 197.31f};
-constexpr double kHintToToolsTime = 1;
-constexpr int kCombWaiting = 25;
-constexpr int kCombHeld = 26;
-constexpr int kLastCombHeld = 38;
-// What travels with each tool, at its offset from the finger.
-constexpr Vec2 kSprayMistOffset{-40, 78};
-constexpr Vec2 kSprayZoneOffset{-150, 90};
-constexpr Vec2 kShampooZoneOffset{-20, 100};
-constexpr Vec2 kShowerZoneOffset{-95, -10};
-constexpr Vec2 kShowerWaterOffset{-100, 75};
-constexpr Vec2 kDryerOffset{-195, -10};
-// The spray bottle's blink while held.
-constexpr double kBlink = 0.5;
-// The towel and the shampoo bottle hold still a second after their squash.
-constexpr double kSquashRest = 1;
-
-// Where the particles of the tools wait while their tool rests.
-constexpr Vec2 kSprayMistHome{847.45f, 277.18f};
-constexpr Vec2 kWaterHome{792.54f, 273.18f};
-constexpr Vec2 kAirHome{792.54f, 273.18f};
-constexpr double kParticleHomeTime = 1;
-
-// --- the move sections --------------------------------------------------------
-constexpr std::uint8_t kDirtLeft = 9;
-constexpr std::uint8_t kWetFull = 250;
-// Bubble scales are counted in tenths; a rinsed bubble keeps 0.1.
-constexpr long kTenths = 10;
-constexpr long kFloorTenths = 1;
-constexpr float kDryingFades = 75;
-constexpr double kDryingFadeTime = 4;
-
-// --- the comb -----------------------------------------------------------------
-constexpr Vec2 kStartZoneOffset{-120, -10};
-constexpr char kStrokeSound[] = "towel12.mp3";
-constexpr Vec2 kCombHome{963.26f, 358.04f};
-constexpr double kCombBack = 1;
-constexpr double kZonesMove = 1;
-constexpr double kArrowMove = 0.5;
-constexpr double kStartZoneBack = 0.5;
-struct StrokeRow {
-  const char* voice;  // none when null
-  int style;          // index of the style that fades in; -1 none
-  float arrowScale;   // 0: the arrow keeps its scale
-  float arrowRotation;
-  Vec2 arrowAt;
-  Vec2 startZone, endZone;
-};
-constexpr std::array<StrokeRow, 6> kStrokeRows{{
-    {"nice_01.mp3", 1, 0, -45, {505.01f, 362.04f}, {408.17f, 455.88f}, {588.87f, 279.17f}},
-    {"great.mp3", 2, 0, 45, {517.99f, 372.02f}, {609.84f, 466.86f}, {435.13f, 289.16f}},
-    {"there_you_go_01.mp3",
-     3,
-     0.75f,
-     -45,
-     {489.04f, 314.12f},
-     {420.15f, 384.00f},
-     {547.94f, 252.22f}},
-    {"good_01.mp3", -1, 0.75f, 45, {522.98f, 311.12f}, {590.87f, 379.01f}, {460.09f, 250.22f}},
-    {nullptr, 4, 0.55f, -45, {504.01f, 241.24f}, {455.09f, 290.15f}, {547.94f, 194.31f}},
-    {"cool_01.mp3", -1, 0.55f, 45, {507.01f, 229.26f}, {551.94f, 274.18f}, {464.08f, 189.32f}},
-}};
-constexpr double kArrowScaleTime = 0.1;
-constexpr double kArrowTurnTime = 0.5;
-constexpr double kArrowTurnAfterScale = 0.4;
-constexpr double kStyleFade = 1;
-
-// Which leaf row a waiting (0, 5, …, 25) or held (1, 6, …, 26) leafStep names.
-std::optional<int> leafRow(int leafStep, int offset) {
-  if (leafStep < 0 || leafStep > kLastLeafStep) return std::nullopt;
-  if (leafStep % kLeafStepsPerLeaf != offset) return std::nullopt;
-  return leafStep / kLeafStepsPerLeaf;
-}
-
-bool combHeld(int toolStep) {
-  return toolStep >= kCombHeld && toolStep <= kLastCombHeld && toolStep % 2 == 0;
-}
-
-// Where the comb start zone waits for the stroke that `held` is making.
-Vec2 strokeStart(int held) {
-  const int stroke = (held - kCombHeld) / 2;
+// Where the comb start zone waits for `stroke`.
+Vec2 strokeStart(int stroke) {
   return stroke == 0 ? HairStyling::kCombStartPlace : kStrokeRows[stroke - 1].startZone;
 }
 
@@ -177,26 +38,25 @@ bool HairStyling::onTouchBegan(Vec2 p, const eng::Touch& touch) {
 }
 
 void HairStyling::pickUpLeaf(Vec2 p, const eng::Touch& touch) {
-  const auto row = leafRow(leafStep, 0);
-  if (!row) return;
-  const LeafRow& r = kLeafRows[*row];
-  eng::Sprite* leaf = leaves[r.leaf];
-  if (!contains(leaf, p)) return;
+  if (leafState != Leaf::Waiting) return;
+  const LeafRow& r = kLeafRows[leafOrder];
+  eng::Sprite* held = leaves[r.leaf];
+  if (!contains(held, p)) return;
   playEffect(kPickUp);
   hint.park(r.hintParked, kHintParkTime);
   // A pulse still to come from an earlier release would start on the held leaf.
   unschedule("LeafScale_" + std::to_string(r.leaf + 1));
-  leaf->stopAllActions();
+  held->stopAllActions();
   // The shake is relative, so that it adds nothing to a leaf the finger
   // moves meanwhile.
   const float shake = kShake * designScale.x;
-  leaf->runAction(eng::act::sequence({
+  held->runAction(eng::act::sequence({
       eng::act::moveBy(kShakeTime, {shake, 0}),
       eng::act::moveBy(2 * kShakeTime, {-2 * shake, 0}),
       eng::act::moveBy(kShakeTime, {shake, 0}),
   }));
-  ++leafStep;
-  drag.grab(touch, {{leaf}});
+  leafState = Leaf::Held;
+  drag.grab(touch, {{held}});
 }
 
 void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
@@ -206,7 +66,7 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
     const Tool tool = static_cast<Tool>(i);
     // The spray bottle is touched through frame A, which lies exactly over
     // the visible frame B.
-    if (toolStep != row.waiting) continue;
+    if (toolPhase != static_cast<ToolPhase>(i) || toolHeld) continue;
     if (!contains(toolParts(tool).front(), p)) continue;
     // A loop paused by an earlier release would come back with the popup's resume.
     stopEffect(toolSounds[tool]);
@@ -259,18 +119,17 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
         break;
     }
     hint.park(kHintAtTools, kHintToToolsTime);
-    ++toolStep;
+    toolHeld = true;
     drag.grab(touch, std::move(followers));
     return;
   }
   if (!contains(combTool, p)) return;
-  const bool firstTake = toolStep == kCombWaiting;
-  if (!firstTake && !(toolStep > kCombWaiting && toolStep < kLastCombHeld && toolStep % 2 == 1))
-    return;
+  if (toolPhase != ToolPhase::Comb || toolHeld) return;
+  const bool firstTake = combStroke == 0;
   playEffect(kPickUp);
   if (firstTake) hint.stop();
   combTool->stopAllActions();  // a glide home from an earlier release
-  ++toolStep;
+  toolHeld = true;
   drag.grab(touch, {{combTool}});
 }
 
@@ -279,31 +138,31 @@ void HairStyling::pickUpTool(Vec2 p, const eng::Touch& touch) {
 void HairStyling::onTouchMoved(Vec2 p, const eng::Touch& touch) {
   const bool owned = drag.follow(touch, p);
   if (owned) {
-    if (const auto row = leafRow(leafStep, 1)) {
-      if (meets(leaves[kLeafRows[*row].leaf], binZone)) binLeaf(*row);
-    }
-    if (toolStep == 1) rub();
+    if (leafState == Leaf::Held && meets(leaves[kLeafRows[leafOrder].leaf], binZone))
+      binLeaf(leafOrder);
+    if (holding(ToolPhase::Towel)) rub();
   }
   if (bars[kTowel].isFull()) endToolPhase(kTowel);
-  if (owned && toolStep == 6) spray();
+  if (owned && holding(ToolPhase::Spray)) spray();
   if (bars[kSpray].isFull()) endToolPhase(kSpray);
-  if (owned && toolStep == 11 && lather()) return;
+  if (owned && holding(ToolPhase::Shampoo) && lather()) return;
   if (bars[kShampoo].isFull()) endToolPhase(kShampoo);
-  if (owned && toolStep == 16) rinse();
+  if (owned && holding(ToolPhase::Shower)) rinse();
   if (bars[kShower].isFull()) endToolPhase(kShower);
-  if (owned && toolStep == 21) dry();
+  if (owned && holding(ToolPhase::Dryer)) dry();
   if (bars[kDryer].isFull()) endToolPhase(kDryer);
-  if (owned && combHeld(toolStep)) comb(p);
+  if (owned && holding(ToolPhase::Comb)) comb(p);
 }
 
 void HairStyling::binLeaf(int order) {
   const LeafRow& row = kLeafRows[order];
-  eng::Sprite* leaf = leaves[row.leaf];
+  eng::Sprite* binned = leaves[row.leaf];
   drag.drop();
-  ++leafStep;
+  const bool last = row.offerNext == nullptr;
+  leafState = last ? Leaf::Done : Leaf::Binned;
   playEffect(kBinned);
   if (row.voice) playEffect(row.voice);
-  leaf->runAction(eng::act::sequence({
+  binned->runAction(eng::act::sequence({
       eng::act::moveTo(kToMouth, designPosition(kBinMouth)),
       eng::act::moveTo(kToBottom, designPosition(kBinBottom)),
       eng::act::hide(),
@@ -312,7 +171,7 @@ void HairStyling::binLeaf(int order) {
   scheduleOnce("Leaf_Zorder_Increase", kZorderUp, [this] { raiseLeaves(); });
   scheduleOnce("Dustbin_Particle", kBinParticle, [this] { burstAtDustbin(); });
   scheduleOnce("Leaf_Zorder_Decrease", kZorderDown, [this] { lowerLeaves(); });
-  if (leafStep == kLastLeafStep) {
+  if (last) {
     for (const char* voice : kLastLeafVoices) playEffect(voice);
     runStarBurst();
     endLeafPhase();
@@ -325,9 +184,7 @@ void HairStyling::binLeaf(int order) {
   const int next = row.nextLeaf + 1;
   scheduleOnce("LeafScale_" + std::to_string(next), kNextLeafDelay,
                [this, next] { pulseLeaf(next); });
-  const int waiting = (order + 1) * kLeafStepsPerLeaf;
-  scheduleOnce("Tool1_Var" + std::to_string(waiting) + "_Method", kNextLeafDelay,
-               [this, waiting] { setLeafStep(waiting); });
+  scheduleOnce(row.offerNext, kNextLeafDelay, [this, order] { offerLeaf(order + 1); });
 }
 
 void HairStyling::rub() {
@@ -390,17 +247,18 @@ void HairStyling::comb(Vec2 p) {
                              p.y + kStartZoneOffset.y * designScale.y);
   if (!meets(combStartZone, combEndZone)) return;
   drag.drop();
-  if (toolStep == kLastCombHeld) {
+  if (combStroke == kLastStroke) {
     finale();
     return;
   }
   playEffect(kStrokeSound);
-  strokeDone(toolStep);
+  strokeDone();
 }
 
-void HairStyling::strokeDone(int held) {
-  const StrokeRow& row = kStrokeRows[(held - kCombHeld) / 2];
-  toolStep = held + 1;
+void HairStyling::strokeDone() {
+  const StrokeRow& row = kStrokeRows[combStroke];
+  toolHeld = false;
+  ++combStroke;
   if (row.voice) playEffect(row.voice);
   if (row.style >= 0) styles[row.style]->runAction(eng::act::fadeIn(kStyleFade));
   std::vector<eng::act::Interval> arrow{eng::act::hide()};
@@ -426,7 +284,7 @@ void HairStyling::strokeDone(int held) {
 
 void HairStyling::onTouchEnded(Vec2, const eng::Touch& touch) {
   if (!drag.release(touch)) return;
-  if (const auto row = leafRow(leafStep, 1)) releaseLeaf(*row);
+  if (leafState == Leaf::Held) releaseLeaf(leafOrder);
   releaseTool();
 }
 
@@ -434,24 +292,24 @@ void HairStyling::releaseLeaf(int order) {
   const int leaf = kLeafRows[order].leaf;
   leaves[leaf]->stopAllActions();  // a shake still under way would shift its place
   glideHome(*leaves[leaf], designPosition(kLeafPlaces[leaf]));
-  leafStep = order * kLeafStepsPerLeaf;
+  leafState = Leaf::Waiting;
   renewPulse(*this, "LeafScale_" + std::to_string(leaf + 1), [this, leaf] { pulseLeaf(leaf + 1); });
 }
 
 void HairStyling::releaseTool() {
-  if (combHeld(toolStep)) {
+  if (holding(ToolPhase::Comb)) {
     glideHome(*combTool, designPosition(kCombHome));
     combStartZone->stopAllActions();
     combStartZone->runAction(
-        eng::act::moveTo(kStartZoneBack, designPosition(strokeStart(toolStep))));
-    --toolStep;
+        eng::act::moveTo(kStartZoneBack, designPosition(strokeStart(combStroke))));
+    toolHeld = false;
     return;
   }
   for (std::size_t i = 0; i < kToolRows.size(); ++i) {
     const ToolRow& row = kToolRows[i];
     const Tool tool = static_cast<Tool>(i);
-    if (toolStep != row.waiting + 1) continue;
-    toolStep = row.waiting;
+    if (!holding(static_cast<ToolPhase>(i))) continue;
+    toolHeld = false;
     if (tool == kSpray) {
       pauseEffect(toolSounds[tool]);
     } else {

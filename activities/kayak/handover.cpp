@@ -9,41 +9,9 @@
 #include "engine/actions/actions.h"
 
 namespace game {
-namespace {
 
 using namespace kayak;
-
 using eng::Vec2;
-
-// --- the win sequence -----------------------------------------------------
-constexpr Vec2 kTileAHome{0, 0};
-constexpr Vec2 kTileBHome{1024, 0};
-constexpr Vec2 kGirlWon{512, 384};
-constexpr Vec2 kResultPopupShown{0, 0};
-constexpr double kResultPopupSlide = 0.5;
-constexpr double kPopupOpenAfterWin = 0.01;
-constexpr std::array<const char*, 3> kWinSounds{"cheer.mp3", "win_contest_music_korvinelu.mp3",
-                                                "fix_success.mp3"};
-constexpr double kWelcdoneDelay = 2;
-constexpr char kWellDone[] = "well_done_02_korvinelu.mp3";
-constexpr double kCelebrationWait = 1;
-constexpr double kCelebrationShown = 1;
-constexpr Vec2 kNextIntoView{-1000, 0};
-constexpr double kNextMoveTime = 0.01;
-constexpr double kWinTextDelay = 0.5;
-
-// --- the win text, half a second later ------------------------------------
-constexpr char kWinSound[] = "Win_sound.mp3";
-constexpr double kResultPopupStay = 2;
-constexpr Vec2 kResultPopupGone{0, 2000};
-constexpr double kResultPopupExit = 0.5;
-constexpr double kBarStay = 2.5;
-constexpr float kBarGoneX = -100;
-constexpr double kBarExit = 0.1;
-constexpr double kCloseSoundAfterWinText = 2;
-constexpr double kOpenSoundAfterWinText = 3;
-
-}  // namespace
 
 void KayakRace::winSequence() {
   raceWon = true;

@@ -14,12 +14,9 @@
 #include "engine/runtime/director.h"
 
 namespace game {
-namespace {
 
 using eng::Vec2;
 using namespace kayak;
-
-}  // namespace
 
 std::shared_ptr<eng::Scene> KayakRace::createScene() {
   return game::createScene<KayakRace>();

@@ -121,4 +121,64 @@ constexpr std::array<CountdownStep, 4> kCountdown{{
 inline constexpr char kPopupOpen[] = "pop_up_open.mp3";
 inline constexpr char kPopupClose[] = "pop_up_close.mp3";
 
+// === the touch rules (touch.cpp) ===
+// --- steering -------------------------------------------------------------
+constexpr float kHitBoxDrop = 80;
+constexpr Vec2 kSprayOffset{140, -120};
+constexpr float kGirlX = 449.80f;
+constexpr float kSprayX = 572.82f;
+struct Clamp {
+  float limit;  // the girl's y at or beyond which she is held
+  float girlY, hitBoxY, sprayY;
+};
+constexpr Clamp kLowClamp{242.40f, 243, 155, 132};
+constexpr Clamp kHighClamp{588.00f, 587, 505.00f, 477};
+
+// --- pick-ups and hits ----------------------------------------------------
+constexpr char kCanSound[] = "140.mp3";
+constexpr float kFuelPerCan = 2.5f;
+constexpr char kCanParticles[] = "Fuelget.plist";
+constexpr float kWinPercent = 98;
+constexpr std::array<const char*, 2> kLogSounds{"12037.mp3", "no.mp3"};
+constexpr char kLogParticles[] = "Wood_Dust.plist";
+constexpr int kBurstZ = 13;
+// An object counts only at full opacity; a touched one is marked 254 and
+// fades back while it is hidden.
+constexpr std::uint8_t kCounts = 255;
+constexpr std::uint8_t kTouched = 254;
+constexpr double kTouchedFade = 0.5;
+
+// --- the next button ------------------------------------------------------
+constexpr int kNextLevel = 2;
+constexpr char kNextSound[] = "button_touch123.mp3";
+
+// === the hand-overs (handover.cpp) ===
+// --- the win sequence -----------------------------------------------------
+constexpr Vec2 kTileAHome{0, 0};
+constexpr Vec2 kTileBHome{1024, 0};
+constexpr Vec2 kGirlWon{512, 384};
+constexpr Vec2 kResultPopupShown{0, 0};
+constexpr double kResultPopupSlide = 0.5;
+constexpr double kPopupOpenAfterWin = 0.01;
+constexpr std::array<const char*, 3> kWinSounds{"cheer.mp3", "win_contest_music_korvinelu.mp3",
+                                                "fix_success.mp3"};
+constexpr double kWelcdoneDelay = 2;
+constexpr char kWellDone[] = "well_done_02_korvinelu.mp3";
+constexpr double kCelebrationWait = 1;
+constexpr double kCelebrationShown = 1;
+constexpr Vec2 kNextIntoView{-1000, 0};
+constexpr double kNextMoveTime = 0.01;
+constexpr double kWinTextDelay = 0.5;
+
+// --- the win text, half a second later ------------------------------------
+constexpr char kWinSound[] = "Win_sound.mp3";
+constexpr double kResultPopupStay = 2;
+constexpr Vec2 kResultPopupGone{0, 2000};
+constexpr double kResultPopupExit = 0.5;
+constexpr double kBarStay = 2.5;
+constexpr float kBarGoneX = -100;
+constexpr double kBarExit = 0.1;
+constexpr double kCloseSoundAfterWinText = 2;
+constexpr double kOpenSoundAfterWinText = 3;
+
 }  // namespace game::kayak

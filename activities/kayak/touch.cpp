@@ -12,43 +12,9 @@
 #include "engine/runtime/director.h"
 
 namespace game {
-namespace {
 
 using namespace kayak;
-
 using eng::Vec2;
-
-// --- steering -------------------------------------------------------------
-constexpr float kHitBoxDrop = 80;
-constexpr Vec2 kSprayOffset{140, -120};
-constexpr float kGirlX = 449.80f;
-constexpr float kSprayX = 572.82f;
-struct Clamp {
-  float limit;  // the girl's y at or beyond which she is held
-  float girlY, hitBoxY, sprayY;
-};
-constexpr Clamp kLowClamp{242.40f, 243, 155, 132};
-constexpr Clamp kHighClamp{588.00f, 587, 505.00f, 477};
-
-// --- pick-ups and hits ----------------------------------------------------
-constexpr char kCanSound[] = "140.mp3";
-constexpr float kFuelPerCan = 2.5f;
-constexpr char kCanParticles[] = "Fuelget.plist";
-constexpr float kWinPercent = 98;
-constexpr std::array<const char*, 2> kLogSounds{"12037.mp3", "no.mp3"};
-constexpr char kLogParticles[] = "Wood_Dust.plist";
-constexpr int kBurstZ = 13;
-// An object counts only at full opacity; a touched one is marked 254 and
-// fades back while it is hidden.
-constexpr std::uint8_t kCounts = 255;
-constexpr std::uint8_t kTouched = 254;
-constexpr double kTouchedFade = 0.5;
-
-// --- the next button ------------------------------------------------------
-constexpr int kNextLevel = 2;
-constexpr char kNextSound[] = "button_touch123.mp3";
-
-}  // namespace
 
 bool KayakRace::onTouchBegan(Vec2 p, const eng::Touch&) {
   nextButtonStep(*nextButton, p, kNextLevel, kNextSound);

@@ -9,13 +9,10 @@
 #include "engine/runtime/director.h"
 
 namespace game {
-namespace {
 
 using eng::Vec2;
 using namespace treat;
 using namespace marshmallow;
-
-}  // namespace
 
 std::shared_ptr<eng::Scene> Marshmallow::createScene() {
   return game::createScene<Marshmallow>();

@@ -4,7 +4,9 @@
 // stack becomes the finished treat, which the child may decorate from four
 // item panels before the next button leads on. The rows, the build and the
 // scene steps live in scene.cpp; the touch rules (the ways out, the making
-// steps) in touch.cpp; the decorating panel in decorating.cpp.
+// steps' drags) in touch.cpp; what each step's success sets off, the roasting
+// and the finishing in handover.cpp; the decorating panel in decorating.cpp;
+// the tables in tables.h.
 #pragma once
 
 #include <array>
@@ -45,9 +47,23 @@ class Marshmallow : public ActivityLayer {
   // The decorating panel runs `Touch_Method`, `Change_Sound` and `out_object`.
   void stopFireSound();
 
-  // The phase: even values wait for a touch on an object, odd values are
-  // drags in progress, 13 is the decorating.
-  int treatStep = 0;
+  // The making's steps in order, each waiting for a touch on its object
+  // (the plate's marshmallow, the table's, the fork, the chocolate, the
+  // roasted marshmallow, the cookie top), then the finishing tap on the
+  // stack, then the decorating.
+  enum class Making {
+    PlateMarshmallow,
+    TableMarshmallow,
+    Fork,
+    Chocolate,
+    RoastedMarshmallow,
+    CookieTop,
+    Finish,
+    Decorating
+  };
+  Making making = Making::PlateMarshmallow;
+  // Set while the finger carries the step's object.
+  bool carrying = false;
   unsigned fireSoundHandle = 0;
   // The four item panels of the decorating: their busy window, their
   // opened flags, their pages and items.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/number_chars.h"
+
 namespace eng {
 namespace {
 
@@ -55,7 +57,7 @@ double PlistValue::number() const {
     ++begin;
   if (begin != end && *begin == '+') ++begin;
   double result = 0;
-  if (std::from_chars(begin, end, result).ec != std::errc{}) return 0;
+  if (eng::numberFromChars(begin, end, result).ec != std::errc{}) return 0;
   return std::isfinite(result) ? result : 0;
 }
 

@@ -54,6 +54,10 @@ class ArtRasteriser {
   // Forgets `ticket`: it is not drawn, or its pixels are freed when done.
   void cancel(Ticket ticket);
 
+  // Rasterises `file` over `width` x `height` pixels now, on this thread: what
+  // a worker does with each drawing (art_raster.cpp).
+  static Raster draw(const std::filesystem::path& file, int width, int height);
+
  private:
   struct Job {
     std::filesystem::path file;

@@ -109,9 +109,7 @@ TextureCache::Held TextureCache::load(const std::string& name) {
     log::warnOnce("decode:" + name, "cannot decode image " + file->string() + ": " + why);
     return placeholder(name);
   }
-  if (auto art = images.artOf(name)) {
-    return {.art = std::move(art)};
-  }
+  if (auto art = images.artOf(name)) return {.art = std::move(art)};
   return placeholder(name);
 }
 

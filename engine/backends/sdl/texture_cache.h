@@ -3,8 +3,9 @@
 // their placeholder), rendered text, and the soft dot drawn for particles
 // without a texture. Art is rasterised on worker threads: a frame waits for
 // it a few milliseconds at most (a shot waits until it is done) and is drawn
-// without the pictures still being rasterised, or with their earlier size
-// stretched after the window changed size. Images are dropped when the engine's
+// without the pictures still being rasterised (a large one from its quick
+// preview), or with their earlier size stretched after the window changed
+// size. Images are dropped when the engine's
 // image cache is emptied or its asset directory changes; images and texts
 // alike when they have not been drawn for kIdleFrames frames, looked for once
 // every kIdleFrames frames (the scenes left behind let go of their pictures,

@@ -296,7 +296,13 @@ void frameLoop(Application& app, Window& window, const WindowOptions& options, O
     // Wait for the next step rather than spin (a present without vsync,
     // or the frame loop stopped, returns at once).
     const double rest = clock.untilNextStep() - (SDL_GetPerformanceCounter() - now) / frequency;
+#ifdef __EMSCRIPTEN__
+    // The page shows the canvas and delivers input only while the loop
+    // sleeps (SDL_Delay hands control back to the browser), so every pass sleeps.
+    SDL_Delay(rest > 0 ? static_cast<Uint32>(rest * 1000) : 0);
+#else
     if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+#endif
   }
 }
 

@@ -13,7 +13,7 @@ class HairComb : public HairStyling {
   void SetUp() override {
     HairStyling::SetUp();
     dryerDone();
-    ASSERT_EQ(view().toolStep, 25);
+    ASSERT_EQ(toolStep(), 25);
   }
 };
 
@@ -26,20 +26,20 @@ TEST_F(HairComb, ArrivesWithTheCapeTheFirstStyleAndTheArrow) {
 
 TEST_F(HairComb, DraggingPastTheStartZoneWithoutTouchingItCountsNothing) {
   down(kCombRest.x, kCombRest.y);
-  EXPECT_EQ(view().toolStep, 26);
+  EXPECT_EQ(toolStep(), 26);
   // Straight down the right side: the comb never meets the start zone.
   for (int i = 0; i <= 10; ++i) {
     frames(1);
     move(800, 450 - 30 * i);
   }
   EXPECT_NEAR(combStart()->getPositionX(), game::HairStyling::kCombStartPlace.x, 0.01f);
-  EXPECT_EQ(view().toolStep, 26);
+  EXPECT_EQ(toolStep(), 26);
   EXPECT_EQ(plays("towel12.mp3"), 0);
 }
 
 TEST_F(HairComb, AStrokeCarriesTheStartZoneIntoTheEndZone) {
   stroke();
-  EXPECT_EQ(view().toolStep, 27);
+  EXPECT_EQ(toolStep(), 27);
   EXPECT_EQ(plays("towel12.mp3"), 1);
   EXPECT_EQ(plays("nice_01.mp3"), 1);
   advance(1.1);
@@ -60,21 +60,21 @@ TEST_F(HairComb, ReleasingMidStrokePutsTheStartZoneBack) {
   advance(1.1);
   const Vec2 start = combStart()->getPosition();
   down(kCombRest.x, kCombRest.y);
-  EXPECT_EQ(view().toolStep, 28);
+  EXPECT_EQ(toolStep(), 28);
   frames(1);
   move(start.x + 120, start.y + 10);
   frames(1);
   move(start.x + 120, start.y - 40);
   EXPECT_LT(combStart()->getPositionY(), start.y - 30) << "the zone travels with the comb";
   up(start.x + 120, start.y - 40);
-  EXPECT_EQ(view().toolStep, 27);
+  EXPECT_EQ(toolStep(), 27);
   EXPECT_EQ(plays("woosh.mp3"), 1);
   advance(0.6);
   EXPECT_NEAR(combStart()->getPositionX(), start.x, 0.01f);
   EXPECT_NEAR(combStart()->getPositionY(), start.y, 0.01f);
   advance(0.6);
   stroke();
-  EXPECT_EQ(view().toolStep, 29) << "the stroke can be made again";
+  EXPECT_EQ(toolStep(), 29) << "the stroke can be made again";
 }
 
 TEST_F(HairComb, TheSeventhStrokeRunsTheFinaleAndTheNextButtonLeadsOnOnce) {
@@ -82,11 +82,11 @@ TEST_F(HairComb, TheSeventhStrokeRunsTheFinaleAndTheNextButtonLeadsOnOnce) {
     stroke();
     advance(1.1);
   }
-  ASSERT_EQ(view().toolStep, 37);
+  ASSERT_EQ(toolStep(), 37);
   for (int n = 2; n <= 5; ++n) EXPECT_EQ(style(n)->getOpacity(), 255) << "S" << n;
   stroke();
   const double done = now();
-  EXPECT_EQ(view().toolStep, 39);
+  EXPECT_EQ(toolStep(), 39);
   EXPECT_EQ(plays("towel12.mp3"), 7) << "once per stroke";
   advanceTo(done + 3.4);
   EXPECT_FALSE(onScreen(nextButton()));

@@ -18,11 +18,11 @@ TEST_F(HairStyling, OnlyThePulsingLeafCanBeTaken) {
     down(place(n).x, place(n).y);
     move(kBin.x, kBin.y);
     up(kBin.x, kBin.y);
-    EXPECT_EQ(view().leafStep, 0) << "L" << n;
+    EXPECT_EQ(leafStep(), 0) << "L" << n;
   }
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 0);
   down(place(6).x, place(6).y);
-  EXPECT_EQ(view().leafStep, 1);
+  EXPECT_EQ(leafStep(), 1);
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 1);
   EXPECT_EQ(leaf(6)->getNumberOfRunningActions(), 1) << "the pulse stops, the shake runs";
 }
@@ -34,7 +34,7 @@ TEST_F(HairStyling, TheHeldLeafFollowsTheFingerIntoTheBin) {
   move(600, 300);
   EXPECT_EQ(leaf(6)->getPosition(), (Vec2{600, 300}));
   move(kBin.x, kBin.y);
-  EXPECT_EQ(view().leafStep, 2);
+  EXPECT_EQ(leafStep(), 2);
   EXPECT_EQ(plays("12037.mp3"), 1);
   EXPECT_EQ(plays("amezing123.mp3"), 1);
   up(kBin.x, kBin.y);
@@ -49,11 +49,11 @@ TEST_F(HairStyling, AnotherFingerDoesNotMoveTheHeldLeaf) {
   down(place(6).x, place(6).y, 0);
   down(300, 300, 1);
   move(kBin.x, kBin.y, 1);
-  EXPECT_EQ(view().leafStep, 1) << "still held";
+  EXPECT_EQ(leafStep(), 1) << "still held";
   up(kBin.x, kBin.y, 1);
-  EXPECT_EQ(view().leafStep, 1) << "and not let go";
+  EXPECT_EQ(leafStep(), 1) << "and not let go";
   move(kBin.x, kBin.y, 0);
-  EXPECT_EQ(view().leafStep, 2);
+  EXPECT_EQ(leafStep(), 2);
 }
 
 TEST_F(HairStyling, NoLeafCanBeTakenForOneSecondAfterOneIsBinned) {
@@ -61,17 +61,17 @@ TEST_F(HairStyling, NoLeafCanBeTakenForOneSecondAfterOneIsBinned) {
   down(place(6).x, place(6).y);
   move(kBin.x, kBin.y);
   up(kBin.x, kBin.y);
-  ASSERT_EQ(view().leafStep, 2);
+  ASSERT_EQ(leafStep(), 2);
   advance(0.95);
   down(place(1).x, place(1).y);
   up(place(1).x, place(1).y);
-  EXPECT_EQ(view().leafStep, 2);
+  EXPECT_EQ(leafStep(), 2);
   EXPECT_EQ(leaf(1)->getNumberOfRunningActions(), 0) << "L1 does not pulse yet";
   advance(0.1);
-  EXPECT_EQ(view().leafStep, 5);
+  EXPECT_EQ(leafStep(), 5);
   EXPECT_EQ(leaf(1)->getNumberOfRunningActions(), 1) << "L1 pulses";
   down(place(1).x, place(1).y);
-  EXPECT_EQ(view().leafStep, 6);
+  EXPECT_EQ(leafStep(), 6);
 }
 
 TEST_F(HairStyling, ALeafLetGoOutsideTheBinGlidesBackAndPulsesAgain) {
@@ -80,7 +80,7 @@ TEST_F(HairStyling, ALeafLetGoOutsideTheBinGlidesBackAndPulsesAgain) {
   frames(1);
   move(500, 200);
   up(500, 200);
-  EXPECT_EQ(view().leafStep, 0);
+  EXPECT_EQ(leafStep(), 0);
   EXPECT_EQ(plays("woosh.mp3"), 1);
   advance(0.9);
   EXPECT_EQ(leaf(6)->getNumberOfRunningActions(), 1) << "gliding, not yet pulsing";
@@ -114,11 +114,11 @@ TEST_F(HairStyling, ALeafTakenAgainBeforeItsPulseDoesNotPulseInTheHand) {
 TEST_F(HairStyling, LeavesInTheirOrderEndThePhaseAndTheTowelArrivesThreeSecondsLater) {
   advance(1.1);
   for (int k = 0; k < 5; ++k) binLeaf(k);
-  EXPECT_EQ(view().leafStep, 25);
+  EXPECT_EQ(leafStep(), 25);
   const Vec2 l4 = place(4);
   drag(l4.x, l4.y, kBin.x, kBin.y, 12);
   const double ended = now();
-  EXPECT_EQ(view().leafStep, 27);
+  EXPECT_EQ(leafStep(), 27);
   EXPECT_EQ(plays("fix_success.mp3"), 1);
   EXPECT_EQ(plays("well_done123.mp3"), 1);
 
@@ -127,12 +127,12 @@ TEST_F(HairStyling, LeavesInTheirOrderEndThePhaseAndTheTowelArrivesThreeSecondsL
   EXPECT_EQ(plays("Pachhu_gayu.mp3"), 1) << "the bin leaves at 2 s";
   down(kToolRest.x, kToolRest.y);
   up(kToolRest.x, kToolRest.y);
-  EXPECT_EQ(view().toolStep, 0);
+  EXPECT_EQ(toolStep(), 0);
   advanceTo(ended + 3.5);
   EXPECT_TRUE(onScreen(towel())) << "sliding in";
   down(towel()->getPosition().x, towel()->getPosition().y);
   up(towel()->getPosition().x, towel()->getPosition().y);
-  EXPECT_EQ(view().toolStep, 0) << "not until it has arrived";
+  EXPECT_EQ(toolStep(), 0) << "not until it has arrived";
   advanceTo(ended + 4.1);
   EXPECT_NEAR(towel()->getPositionX(), kToolRest.x, 0.01f);
   EXPECT_NEAR(barFrame(1)->getPositionX(), 59, 0.01f);
@@ -140,7 +140,7 @@ TEST_F(HairStyling, LeavesInTheirOrderEndThePhaseAndTheTowelArrivesThreeSecondsL
   EXPECT_FALSE(onScreen(binZone()));
   EXPECT_EQ(allByImage("Gen_Par.plist").size(), 6u) << "one burst per leaf";
   down(kToolRest.x, kToolRest.y);
-  EXPECT_EQ(view().toolStep, 1);
+  EXPECT_EQ(toolStep(), 1);
 }
 
 TEST_F(HairStyling, TheHintHandShowsTheTowelSevenTimesAfterTheLeaves) {

@@ -23,7 +23,7 @@ TEST_F(HairStyling, ReleasedTowelGlidesHomeAndKeepsItsBar) {
   const float kept = bar(1)->getPercentage();
   const int stops = calls(audio(), "stopEffect");
   release(kFace);
-  EXPECT_EQ(view().toolStep, 0);
+  EXPECT_EQ(toolStep(), 0);
   EXPECT_EQ(plays("woosh.mp3"), 1);
   EXPECT_EQ(calls(audio(), "stopEffect"), stops + 1) << "the towel's sound stops";
   advance(1.1);
@@ -31,7 +31,7 @@ TEST_F(HairStyling, ReleasedTowelGlidesHomeAndKeepsItsBar) {
   EXPECT_NEAR(towel()->getPositionY(), kToolRest.y, 0.01f);
   EXPECT_EQ(bar(1)->getPercentage(), kept);
   hold(kToolRest, kFace, 1);
-  EXPECT_EQ(view().toolStep, 1) << "taken again";
+  EXPECT_EQ(toolStep(), 1) << "taken again";
 }
 
 TEST_F(HairStyling, ReleasedSprayShowsFrameBAndSendsTheMistHome) {
@@ -41,7 +41,7 @@ TEST_F(HairStyling, ReleasedSprayShowsFrameBAndSendsTheMistHome) {
   EXPECT_GT(mist->getNumberOfRunningActions(), 0) << "the mist blinks while held";
   const int pauses = calls(audio(), "pauseEffect");
   release(kSprayOverHair);
-  EXPECT_EQ(view().toolStep, 5);
+  EXPECT_EQ(toolStep(), 5);
   EXPECT_EQ(calls(audio(), "pauseEffect"), pauses + 1) << "the spray's sound pauses";
   EXPECT_EQ(plays("woosh.mp3"), 1) << "one woosh for both frames";
   EXPECT_FALSE(sprayA()->isVisible());
@@ -77,7 +77,7 @@ TEST_F(HairStyling, ReleasedDryerSendsItsAirHome) {
   eng::Node* air = findByImage("Dryer.plist");
   EXPECT_TRUE(air->isVisible());
   release(kDryerOverHair);
-  EXPECT_EQ(view().toolStep, 20);
+  EXPECT_EQ(toolStep(), 20);
   EXPECT_FALSE(air->isVisible());
   advance(1.1);
   EXPECT_NEAR(dryer()->getPositionX(), kDryerRest.x, 0.01f);

@@ -44,6 +44,24 @@ class HairStyling : public GameFixture {
   }
 
   game::HairStyling& view() { return *runningLayer<game::HairStyling>(); }
+  // The leaf phase as the tests count it: leaf k of the taking order waits
+  // at 5k, is held at 5k + 1 and binned at 5k + 2; 27 once all are binned.
+  int leafStep() {
+    using Leaf = game::HairStyling::Leaf;
+    if (view().leafState == Leaf::Done) return 27;
+    return 5 * view().leafOrder + static_cast<int>(view().leafState);
+  }
+  // The tool phases as the tests count them: tool k waits at 5k and is held
+  // at 5k + 1; the comb waits for stroke s at 25 + 2s and makes it at 26 + 2s;
+  // 39 is the finale.
+  int toolStep() {
+    using Phase = game::HairStyling::ToolPhase;
+    const game::HairStyling& v = view();
+    const int held = v.toolHeld ? 1 : 0;
+    if (v.toolPhase == Phase::Finale) return 39;
+    if (v.toolPhase == Phase::Comb) return 25 + 2 * v.combStroke + held;
+    return 5 * static_cast<int>(v.toolPhase) + held;
+  }
 
   eng::Node* leaf(int n) { return findByImage("Dirt_011" + std::to_string(n) + ".png"); }
   eng::Node* bubble(int i) { return findByImage("Bubble_01.png", i); }
@@ -126,8 +144,8 @@ class HairStyling : public GameFixture {
   }
   void fillShower() {
     down(kToolRest.x, kToolRest.y);
-    for (int i = 0; i < 24 && view().toolStep == 16; ++i) {
-      for (int k = 0; k < 9 && view().toolStep == 16; ++k) {
+    for (int i = 0; i < 24 && toolStep() == 16; ++i) {
+      for (int k = 0; k < 9 && toolStep() == 16; ++k) {
         frames(1);
         const Vec2 p = showerSpot(i);
         move(p.x, p.y);

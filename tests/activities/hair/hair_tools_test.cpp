@@ -31,7 +31,7 @@ class HairTools : public HairStyling {
 TEST_F(HairTools, TowelRubsCountOnlyOverTheFaceDirt) {
   clearLeaves();
   hold(kToolRest, {800, 600}, 50);
-  EXPECT_EQ(view().toolStep, 1);
+  EXPECT_EQ(toolStep(), 1);
   EXPECT_EQ(bar(1)->getPercentage(), 0);
   EXPECT_EQ(faceDirt()->getOpacity(), 255);
   EXPECT_EQ(resumes(audio()), 0) << "the towel's sound waits for a rub";
@@ -42,10 +42,10 @@ TEST_F(HairTools, TowelRubsCountOnlyOverTheFaceDirt) {
   EXPECT_NEAR(bar(1)->getPercentage(), 243 * 0.409893265306122, 1e-3);
   EXPECT_EQ(faceDirt()->getOpacity(), 12);
   EXPECT_EQ(resumes(audio()), 243);
-  EXPECT_EQ(view().toolStep, 1);
+  EXPECT_EQ(toolStep(), 1);
   frames(1);
   move(kFace.x, kFace.y);
-  EXPECT_EQ(view().toolStep, 5) << "the 244th rub fills P1";
+  EXPECT_EQ(toolStep(), 5) << "the 244th rub fills P1";
   EXPECT_EQ(bar(1)->getPercentage(), 99);
   EXPECT_EQ(faceDirt()->getOpacity(), 0) << "the dirt vanishes at once";
   EXPECT_EQ(plays("great_job_02.mp3"), 1);
@@ -56,7 +56,7 @@ TEST_F(HairTools, TowelRubsCountOnlyOverTheFaceDirt) {
 TEST_F(HairTools, SprayWetsTheHairUntilTheBarFills) {
   towelDone();
   hold(kToolRest, {300, 700}, 20);  // the zone off the hair
-  EXPECT_EQ(view().toolStep, 6);
+  EXPECT_EQ(toolStep(), 6);
   EXPECT_EQ(bar(2)->getPercentage(), 0);
   for (int i = 0; i < 243; ++i) {
     frames(1);
@@ -64,10 +64,10 @@ TEST_F(HairTools, SprayWetsTheHairUntilTheBarFills) {
   }
   EXPECT_EQ(wetHair()->getOpacity(), 243);
   EXPECT_LT(bar(2)->getPercentage(), 100);
-  EXPECT_EQ(view().toolStep, 6);
+  EXPECT_EQ(toolStep(), 6);
   frames(1);
   move(kSprayOverHair.x, kSprayOverHair.y);
-  EXPECT_EQ(view().toolStep, 10);
+  EXPECT_EQ(toolStep(), 10);
   EXPECT_EQ(wetHair()->getOpacity(), 255);
   EXPECT_EQ(bar(2)->getPercentage(), 99);
 }
@@ -75,7 +75,7 @@ TEST_F(HairTools, SprayWetsTheHairUntilTheBarFills) {
 TEST_F(HairTools, ShampooGrowsOneNewBubblePerMoveAndEndsOnTheNextEventWithoutOne) {
   sprayDone();
   down(kToolRest.x, kToolRest.y);
-  ASSERT_EQ(view().toolStep, 11);
+  ASSERT_EQ(toolStep(), 11);
   // B10 and B24 lie under one zone: one grows per event, in their order.
   const Vec2 both = (shampooSpot(9) + shampooSpot(23)) * 0.5f;
   frames(1);
@@ -106,10 +106,10 @@ TEST_F(HairTools, ShampooGrowsOneNewBubblePerMoveAndEndsOnTheNextEventWithoutOne
   frames(1);
   move(last.x, last.y);
   EXPECT_EQ(bar(3)->getPercentage(), 100);
-  EXPECT_EQ(view().toolStep, 11) << "the event that grows the 19th bubble ends there";
+  EXPECT_EQ(toolStep(), 11) << "the event that grows the 19th bubble ends there";
   frames(1);
   move(last.x, last.y);
-  EXPECT_EQ(view().toolStep, 15);
+  EXPECT_EQ(toolStep(), 15);
   EXPECT_EQ(bar(3)->getPercentage(), 99);
   for (eng::Node* b : bubbles()) EXPECT_EQ(b->getScale(), 1) << "every bubble lathered";
   EXPECT_EQ(plays("wow.mp3"), 1);
@@ -118,7 +118,7 @@ TEST_F(HairTools, ShampooGrowsOneNewBubblePerMoveAndEndsOnTheNextEventWithoutOne
 TEST_F(HairTools, ShowerShrinksABubbleNineTimesDownToItsFloor) {
   shampooDone();
   down(kToolRest.x, kToolRest.y);
-  ASSERT_EQ(view().toolStep, 16);
+  ASSERT_EQ(toolStep(), 16);
   // B17 has no other bubble within reach of the zone.
   const Vec2 spot = showerSpot(16);
   for (int i = 0; i < 12; ++i) {
@@ -133,8 +133,8 @@ TEST_F(HairTools, ShowerEndsOnTheShrinkStepThatFillsP4AndClearsEveryBubble) {
   shampooDone();
   down(kToolRest.x, kToolRest.y);
   int stepsBefore = 0;
-  for (int i = 0; i < 24 && view().toolStep == 16; ++i) {
-    for (int k = 0; k < 10 && view().toolStep == 16; ++k) {
+  for (int i = 0; i < 24 && toolStep() == 16; ++i) {
+    for (int k = 0; k < 10 && toolStep() == 16; ++k) {
       stepsBefore = shrinkSteps();
       EXPECT_NEAR(bar(4)->getPercentage(), stepsBefore * 0.479893265306122, 1e-3);
       frames(1);
@@ -142,7 +142,7 @@ TEST_F(HairTools, ShowerEndsOnTheShrinkStepThatFillsP4AndClearsEveryBubble) {
       move(p.x, p.y);
     }
   }
-  ASSERT_EQ(view().toolStep, 20);
+  ASSERT_EQ(toolStep(), 20);
   EXPECT_LT(stepsBefore, 209) << "not full before";
   EXPECT_GE(stepsBefore, 209 - 3) << "the last event shrank the bubbles under the zone";
   EXPECT_EQ(bar(4)->getPercentage(), 99);
@@ -153,7 +153,7 @@ TEST_F(HairTools, ShowerEndsOnTheShrinkStepThatFillsP4AndClearsEveryBubble) {
 TEST_F(HairTools, DryingFadesStartAt75PercentAndRestartOnEachEvent) {
   showerDone();
   hold(kDryerRest, kDryerOverHair, 182);
-  ASSERT_EQ(view().toolStep, 21);
+  ASSERT_EQ(toolStep(), 21);
   EXPECT_LT(bar(5)->getPercentage(), 75);
   EXPECT_EQ(wetHair()->getNumberOfRunningActions(), 0);
   EXPECT_EQ(hairLayer(2)->getOpacity(), 0);
@@ -173,10 +173,10 @@ TEST_F(HairTools, DryingFadesStartAt75PercentAndRestartOnEachEvent) {
     frames(1);
     move(kDryerOverHair.x, kDryerOverHair.y);
   }
-  EXPECT_EQ(view().toolStep, 21) << "243 events";
+  EXPECT_EQ(toolStep(), 21) << "243 events";
   frames(1);
   move(kDryerOverHair.x, kDryerOverHair.y);
-  EXPECT_EQ(view().toolStep, 25);
+  EXPECT_EQ(toolStep(), 25);
   EXPECT_EQ(bar(5)->getPercentage(), 99);
 }
 
@@ -216,7 +216,7 @@ TEST_P(HairHandOver, Shows99AtOnceZeroTwoSecondsLaterAndTheNextToolOnlyOnceArriv
   const HandOverRow& row = GetParam();
   playThrough(row.tool);
   const double ended = now();
-  EXPECT_EQ(view().toolStep, row.nextWaiting);
+  EXPECT_EQ(toolStep(), row.nextWaiting);
   EXPECT_EQ(bar(row.tool)->getPercentage(), 99) << "at once";
   up(kAwayFromEverything.x, kAwayFromEverything.y);
   advanceTo(ended + 1.9);
@@ -226,10 +226,10 @@ TEST_P(HairHandOver, Shows99AtOnceZeroTwoSecondsLaterAndTheNextToolOnlyOnceArriv
   EXPECT_LT(barFrame(row.tool)->getBoundingBox().maxX(), 0) << "out of sight";
   advanceTo(ended + row.nextArrives - 0.1);
   tap(row.nextRest.x, row.nextRest.y);
-  EXPECT_EQ(view().toolStep, row.nextWaiting) << "still sliding in";
+  EXPECT_EQ(toolStep(), row.nextWaiting) << "still sliding in";
   advanceTo(ended + row.nextArrives + 0.05);
   down(row.nextRest.x, row.nextRest.y);
-  EXPECT_EQ(view().toolStep, row.nextWaiting + 1) << "arrived";
+  EXPECT_EQ(toolStep(), row.nextWaiting + 1) << "arrived";
 }
 
 // The tool's loop sound stops when its bar fills, with the finger still

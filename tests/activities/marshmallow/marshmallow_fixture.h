@@ -69,7 +69,15 @@ class MarshmallowTreat : public GameFixture {
   // A drag of `n` moves, one frame apart, ending with the finger lifted.
   void dragTo(eng::Vec2 from, eng::Vec2 to, int n = 12) { drag(from.x, from.y, to.x, to.y, n); }
 
-  // Plays the making by touch until treatStep is `step` (an even value or
+  // The making as the tests count it: 2k waits on the k-th of its steps, 2k + 1
+  // carries that step's object, 13 is the decorating.
+  int treatStep() {
+    using Making = game::Marshmallow::Making;
+    if (view().making == Making::Decorating) return 13;
+    return 2 * static_cast<int>(view().making) + (view().carrying ? 1 : 0);
+  }
+
+  // Plays the making by touch until treatStep() is `step` (an even value or
   // 13) and everything moving into place for it has arrived.
   void playTo(int step) {
     struct Move {
@@ -87,15 +95,15 @@ class MarshmallowTreat : public GameFixture {
     };
     advanceTo(1.1);  // the plate has slid in
     for (const Move& m : moves) {
-      if (view().treatStep >= step) return;
-      ASSERT_EQ(view().treatStep, m.from);
+      if (treatStep() >= step) return;
+      ASSERT_EQ(treatStep(), m.from);
       dragTo(m.grip, m.to);
-      ASSERT_EQ(view().treatStep, m.from + 2) << "the drag from step " << m.from << " missed";
+      ASSERT_EQ(treatStep(), m.from + 2) << "the drag from step " << m.from << " missed";
       advance(m.settle);
     }
     if (step == 13) {
       tap(kStackTop.x, kStackTop.y);
-      ASSERT_EQ(view().treatStep, 13);
+      ASSERT_EQ(treatStep(), 13);
     }
   }
 

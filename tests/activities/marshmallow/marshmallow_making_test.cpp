@@ -52,7 +52,7 @@ class MarshmallowDrag : public MarshmallowTreat, public testing::WithParamInterf
 TEST_P(MarshmallowDrag, FollowsOnlyAfterItsTouchReturnsWhenLetGoAndCanBeTriedAgain) {
   const DragStep& s = GetParam();
   playTo(s.step);
-  ASSERT_EQ(view().treatStep, s.step);
+  ASSERT_EQ(treatStep(), s.step);
 
   // A move with no touch on the object first does nothing.
   const eng::Vec2 before = at(object());
@@ -61,17 +61,17 @@ TEST_P(MarshmallowDrag, FollowsOnlyAfterItsTouchReturnsWhenLetGoAndCanBeTriedAga
   move(s.target.x, s.target.y);
   up(s.target.x, s.target.y);
   EXPECT_EQ(at(object()), before);
-  EXPECT_EQ(view().treatStep, s.step);
+  EXPECT_EQ(treatStep(), s.step);
 
   // Taken and let go short of the target: back with a woosh.
   audio().clearLog();
   down(s.grip.x, s.grip.y);
-  EXPECT_EQ(view().treatStep, s.step + 1);
+  EXPECT_EQ(treatStep(), s.step + 1);
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 1);
   move(kNowhere.x, kNowhere.y);
   EXPECT_EQ(at(object()), kNowhere);
   up(kNowhere.x, kNowhere.y);
-  EXPECT_EQ(view().treatStep, s.step);
+  EXPECT_EQ(treatStep(), s.step);
   EXPECT_EQ(plays("woosh.mp3"), 1);
   advance(1.05);
   EXPECT_TRUE(isAt(object(), s.home));
@@ -79,7 +79,7 @@ TEST_P(MarshmallowDrag, FollowsOnlyAfterItsTouchReturnsWhenLetGoAndCanBeTriedAga
 
   // And again, this time onto the target.
   dragTo(s.home, s.target);
-  EXPECT_EQ(view().treatStep, s.step + 2);
+  EXPECT_EQ(treatStep(), s.step + 2);
   EXPECT_EQ(plays("woosh.mp3"), 1) << "a drag that succeeds lifts with no woosh";
 }
 
@@ -97,9 +97,9 @@ TEST_F(MarshmallowTreat, ForkCarriesTheRoastStagesAtItsTipAndIsTestedByTheFirst)
   const eng::Vec2 forkOnZone = at(dropZone()) + eng::Vec2{200, 100};
   move(forkOnZone.x, forkOnZone.y);
   ASSERT_TRUE(fork()->getBoundingBox().intersectsRect(dropZone()->getBoundingBox()));
-  EXPECT_EQ(view().treatStep, 5);
+  EXPECT_EQ(treatStep(), 5);
   move(kForkOverFire.x, kForkOverFire.y);
-  EXPECT_EQ(view().treatStep, 6);
+  EXPECT_EQ(treatStep(), 6);
   // From then on the fork no longer follows.
   move(600, 100);
   EXPECT_TRUE(isAt(fork(), kForkOverFire));
@@ -114,7 +114,7 @@ TEST_F(MarshmallowTreat, ObjectTakenOnItsWayBackStaysWithTheFinger) {
   const eng::Vec2 p = at(loose());
   ASSERT_FALSE(isAt(loose(), kNowhere)) << "it should be on its way back";
   down(p.x, p.y);
-  ASSERT_EQ(view().treatStep, 1);
+  ASSERT_EQ(treatStep(), 1);
   move(600, 400);
   advance(0.5);
   EXPECT_EQ(at(loose()), eng::Vec2(600, 400));
@@ -124,7 +124,7 @@ TEST_F(MarshmallowTreat, ObjectTakenOnItsWayBackStaysWithTheFinger) {
 TEST_F(MarshmallowTreat, ForkTakenWhileTheFirstStageFadesInLetsItFadeOn) {
   playTo(2);
   dragTo(kTableSpot, kDropZoneAtFork);
-  ASSERT_EQ(view().treatStep, 4);
+  ASSERT_EQ(treatStep(), 4);
   advance(0.6);  // R1 has begun to fade in
   down(kForkGrip.x, kForkGrip.y);
   move(700, 200);
@@ -152,7 +152,7 @@ TEST_F(MarshmallowTreat, PlateLeavesForItsPlaceEvenWhenTheMarshmallowWasQuickerT
   advance(0.3);
   const eng::Vec2 p = at(plate());
   dragTo(p, kTableSpot, 4);
-  ASSERT_EQ(view().treatStep, 2);
+  ASSERT_EQ(treatStep(), 2);
   advance(1.5);
   EXPECT_TRUE(isAt(plate(), {1500, 217.27f}));
 }
@@ -162,10 +162,10 @@ TEST_F(MarshmallowTreat, SecondFingerDoesNotMoveTheHeldObject) {
   down(kOnPlate.x, kOnPlate.y, 0);
   down(kNowhere.x, kNowhere.y, 1);
   move(kTableSpot.x, kTableSpot.y, 1);
-  EXPECT_EQ(view().treatStep, 1);
+  EXPECT_EQ(treatStep(), 1);
   EXPECT_TRUE(isAt(loose(), kOnPlate));
   up(kTableSpot.x, kTableSpot.y, 1);
-  EXPECT_EQ(view().treatStep, 1) << "only the finger that took it lets it go";
+  EXPECT_EQ(treatStep(), 1) << "only the finger that took it lets it go";
 }
 
 // --- what each success sets off --------------------------------------------------
@@ -235,7 +235,7 @@ TEST_P(MarshmallowSuccess, SetsOffItsEffectsInOrder) {
   audio().clearLog();
   move(drag.target.x, drag.target.y);
   const double success = now();
-  ASSERT_EQ(view().treatStep, s.step + 2);
+  ASSERT_EQ(treatStep(), s.step + 2);
   up(drag.target.x, drag.target.y);
 
   std::vector<std::string> heard;
@@ -286,7 +286,7 @@ class MarshmallowRoasting : public MarshmallowTreat {
     move(kForkOverFire.x, kForkOverFire.y);
     start = now();
     up(kForkOverFire.x, kForkOverFire.y);
-    ASSERT_EQ(view().treatStep, 6);
+    ASSERT_EQ(treatStep(), 6);
   }
   void advanceFromStart(double t) { advanceTo(start + t); }
   double start = 0;
@@ -346,10 +346,10 @@ TEST_F(MarshmallowRoasting, SceneChangesItsDressingUnderTheFullFlash) {
 TEST_F(MarshmallowRoasting, ChocolateCanBeTakenOnlyOnceItIsInPlace) {
   advanceFromStart(8.2);
   tap(kChocolateShown.x, kChocolateShown.y);
-  EXPECT_EQ(view().treatStep, 6);
+  EXPECT_EQ(treatStep(), 6);
   advanceFromStart(8.5);
   down(kChocolateShown.x, kChocolateShown.y);
-  EXPECT_EQ(view().treatStep, 7);
+  EXPECT_EQ(treatStep(), 7);
   EXPECT_TRUE(chocolate()->isVisible());
 }
 
@@ -382,7 +382,7 @@ class MarshmallowFinishing : public MarshmallowTreat {
 };
 
 TEST_F(MarshmallowFinishing, StackBecomesTheTreatAndTheDecoratingComesIn) {
-  EXPECT_EQ(view().treatStep, 13);
+  EXPECT_EQ(treatStep(), 13);
   EXPECT_EQ(plays("tada_01.mp3"), 1);
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 1);
   advanceFromStart(1.05);

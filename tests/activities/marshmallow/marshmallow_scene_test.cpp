@@ -256,7 +256,7 @@ TEST_F(MarshmallowTreat, BuiltSceneHoldsEveryRowInDrawingOrder) {
     EXPECT_FLOAT_EQ(node.getGlobalZOrder(), row->gz);
   }
   EXPECT_EQ(fork()->getAnchorPoint(), eng::Vec2(0.8f, 0.2f));
-  EXPECT_EQ(view().treatStep, 0);
+  EXPECT_EQ(treatStep(), 0);
   EXPECT_FALSE(view().panel.busy());
   for (const auto& category : view().panel.categories()) EXPECT_FALSE(category.opened);
 }
@@ -300,7 +300,7 @@ TEST_F(MarshmallowTreat, TouchOnThePlateCountsWhileItStillSlidesIn) {
   const eng::Vec2 p = at(plate());
   ASSERT_GT(p.x, kOnPlate.x + 5) << "the plate should still be sliding";
   down(p.x, p.y);
-  EXPECT_EQ(view().treatStep, 1);
+  EXPECT_EQ(treatStep(), 1);
   EXPECT_TRUE(loose()->isVisible());
   // Once grabbed, the marshmallow is the finger's: the slide no longer
   // pulls it along with the plate.
@@ -334,7 +334,7 @@ TEST_F(MarshmallowTreat, TouchOnNothingOfTheStepChangesNothing) {
   advanceTo(1.1);
   for (const eng::Vec2 p : {kTableSpot, kForkGrip, eng::Vec2{512, 700}}) {
     tap(p.x, p.y);
-    EXPECT_EQ(view().treatStep, 0);
+    EXPECT_EQ(treatStep(), 0);
   }
   EXPECT_EQ(plays("pick_up_general_item.mp3"), 0);
 }
@@ -357,7 +357,7 @@ TEST_F(MarshmallowTreat, BuildRemovesTheRewardListenerAndAppliesTheBannerFit) {
   advanceTo(1.2);
   const eng::Vec2 seen = view().convertToWorldSpace(kOnPlate);
   down(seen.x, seen.y);
-  EXPECT_EQ(view().treatStep, 1);
+  EXPECT_EQ(treatStep(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+# The browser build (emscripten): the game as pinecamp.html, .js and .wasm
+# with its asset bundle (pinecamp.data). The libraries come from
+# PINECAMP_WEB_DEPS, the prefix web/build-deps.sh installs into; the SDL
+# runtime is linked in, and the browser's own pieces are in web/src.
+set(PINECAMP_WEB_DEPS "${CMAKE_BINARY_DIR}/deps/prefix" CACHE PATH
+    "Where web/build-deps.sh installed the libraries")
+set(deps ${PINECAMP_WEB_DEPS})
+if(NOT EXISTS ${deps}/lib/libSDL2.a)
+  message(FATAL_ERROR "No libraries in ${deps}: run web/build-deps.sh ${deps}/.. first")
+endif()
+
+# Everything native but the pieces the browser replaces: the runtime module
+# and its loader, the X11 render path, the library opener and the threaded
+# art rasteriser.
+pinecamp_sources(WEB_SOURCES engine/core engine/actions engine/runtime engine/input
+                 engine/media engine/audio engine/store engine/backends/sdl app bridge screens
+                 game host cli web/src)
+file(GLOB activity_dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}
+     ${CMAKE_SOURCE_DIR}/activities/*)
+pinecamp_sources(ACTIVITY_SOURCES ${activity_dirs})
+list(APPEND WEB_SOURCES ${ACTIVITY_SOURCES})
+list(FILTER WEB_SOURCES EXCLUDE REGEX
+     "/engine/backends/sdl/(render_path|late_library|art_rasteriser)\\.cpp$|/cli/main\\.cpp$")
+
+add_executable(pinecamp ${WEB_SOURCES})
+set_target_properties(pinecamp PROPERTIES SUFFIX ".html")
+target_include_directories(pinecamp PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(pinecamp SYSTEM PRIVATE ${deps}/include ${deps}/include/SDL2)
+target_compile_definitions(pinecamp PRIVATE PINECAMP_VERSION="${PROJECT_VERSION}"
+                                            PINECAMP_ASSET_DIR="/assets")
+target_link_libraries(pinecamp PRIVATE
+  ${deps}/lib/libSDL2_ttf.a ${deps}/lib/libfreetype.a ${deps}/lib/libSDL2_image.a
+  ${deps}/lib/libSDL2_mixer.a ${deps}/lib/libSDL2.a ${deps}/lib/libtinyxml2.a)
+
+# Labels are drawn in Andika, where the desktop finds it: the same path in the bundle.
+set(web_font /usr/share/fonts/truetype/andika/Andika-Regular.ttf)
+if(NOT EXISTS ${web_font})
+  message(FATAL_ERROR "${web_font} is missing (Debian's fonts-sil-andika)")
+endif()
+
+set(web_dir ${CMAKE_SOURCE_DIR}/web)
+target_link_options(pinecamp PRIVATE
+  # The frame loop stays a loop: SDL_Delay sleeps through Asyncify.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
+  -sFORCE_FILESYSTEM -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=callMain,FS,IDBFS,UTF8ToString,ccall
+  -sEXPORTED_FUNCTIONS=_main,_pinecamp_state,_pinecamp_time
+  -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
+  "SHELL:--shell-file ${web_dir}/shell.html"
+  "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${web_font}@${web_font}")
+set_property(TARGET pinecamp APPEND PROPERTY LINK_DEPENDS
+             ${web_dir}/shell.html ${web_dir}/pre.js)
+
+# The scenarios, for the page that plays one.
+add_custom_command(TARGET pinecamp POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/tests/scenarios
+          ${CMAKE_BINARY_DIR}/scenarios)

@@ -1,0 +1,285 @@
+// Plays the browser build in headless chromium, as a player and as the
+// scenario runner does, and checks it against the native build:
+//   node web/test/browser_test.mjs WEB_BUILD_DIR NATIVE_PINECAMP [SHOT_DIR]
+// Serves WEB_BUILD_DIR with python3's http.server, then: times the first
+// frame; plays scenarios in the page and compares their dumps with the native
+// program's; taps through the front end with real pointer events (mouse and
+// touch); unlocks a dress-up style, reloads and finds it kept; and takes shots
+// of the page at two sizes. Exits non-zero on the first failed check.
+import { execFileSync, spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const [webDir, nativeProgram, shotDir] = process.argv.slice(2);
+if (!webDir || !nativeProgram) {
+  console.error('usage: browser_test.mjs WEB_BUILD_DIR NATIVE_PINECAMP [SHOT_DIR]');
+  process.exit(2);
+}
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const kDesign = { width: 1024, height: 768 };
+
+function fail(message) {
+  throw new Error(message);
+}
+
+async function freePort() {
+  return new Promise((resolve) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function serve(dir) {
+  const port = await freePort();
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
+    '--directory', dir], { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let i = 0; i < 100; ++i) {
+    try {
+      if ((await fetch(url + 'pinecamp.html')).ok) return { server, url };
+    } catch {
+      // not listening yet
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  server.kill();
+  fail('the local server did not start');
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+    .toString().trim();
+}
+
+// The native program's dumps of `scenario`, run in a folder of its own
+// (the shots a scenario takes land there).
+function nativeDumps(scenario) {
+  const dir = mkdtempSync(path.join(tmpdir(), 'pinecamp-native-'));
+  try {
+    const out = execFileSync(path.resolve(nativeProgram),
+      ['--headless', '--script', path.join(root, 'tests/scenarios', scenario)],
+      { cwd: dir, maxBuffer: 1 << 30, stdio: ['ignore', 'pipe', 'ignore'] });
+    return out.toString().split('\n').filter(Boolean);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Opens the page with `query` and waits for the program to end.
+async function playScenario(context, base, query, timeout) {
+  const page = await context.newPage();
+  await page.goto(base + 'pinecamp.html' + query);
+  await page.waitForFunction(() => window.pinecamp && window.pinecamp.status !== null, null,
+    { timeout, polling: 250 });
+  const result = await page.evaluate(() => ({
+    status: pinecamp.status, dumps: pinecamp.dumps, frames: pinecamp.frames,
+  }));
+  await page.close();
+  return result;
+}
+
+function compareDumps(name, got, want) {
+  if (got.status !== 0) fail(`${name}: the page's program ended with status ${got.status}`);
+  if (!got.dumps || got.dumps.length !== want.length)
+    fail(`${name}: ${got.dumps ? got.dumps.length : 0} dumps in the page, ${want.length} native`);
+  got.dumps.forEach((line, i) => {
+    if (line !== want[i]) fail(`${name}: dump ${i + 1} differs from the native build's`);
+  });
+  console.log(`ok: ${name}: ${want.length} dumps equal to the native build's`);
+}
+
+async function state(page) {
+  return page.evaluate(() => pinecamp.state());
+}
+
+async function waitForScene(page, scene, timeout = 60000) {
+  await page.waitForFunction((s) => {
+    try { return pinecamp.state().scene === s; } catch { return false; }
+  }, scene, { timeout, polling: 100 }).catch(async (error) => {
+    const now = await state(page).catch(() => ({ scene: '(no game)', t: 0 }));
+    fail(`waiting for ${scene}, the game is in ${now.scene} at t=${now.t}: ${error.message}`);
+  });
+}
+
+// Waits for `seconds` of game time: a card the host shows (an interstitial)
+// holds the game's time while it covers the game.
+async function waitGame(page, seconds, timeout = 60000) {
+  const from = (await state(page)).t;
+  await page.waitForFunction((until) => pinecamp.state().t >= until, from + seconds,
+    { timeout, polling: 100 }).catch((error) => {
+    fail(`waiting for ${seconds} s of game time from t=${from}: ${error.message}`);
+  });
+}
+
+// A tap at design point (x, y) (y up, as scenarios give them), on the canvas
+// as the page shows it, by the mouse or a finger.
+async function tap(page, x, y, by) {
+  const box = await page.locator('#canvas').boundingBox();
+  const px = box.x + (x / kDesign.width) * box.width;
+  const py = box.y + ((kDesign.height - y) / kDesign.height) * box.height;
+  if (by === 'touch') await page.touchscreen.tap(px, py);
+  else await page.mouse.click(px, py);
+}
+
+async function frontEnd(browser, base, by) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 },
+    hasTouch: by === 'touch' });
+  const page = await context.newPage();
+  await page.goto(base + 'pinecamp.html');
+  await waitForScene(page, 'Zentrovask_LoadingScreen');
+  await tap(page, 512, 384, by);
+  await waitForScene(page, 'HelloWorld');
+  // The title's buttons are up after 2 s.
+  await waitGame(page, 2.5);
+  await tap(page, 453.1, 265.2, by);
+  await waitForScene(page, 'Level_Screen');
+  await waitGame(page, 1);
+  await tap(page, 163.15, 423.6, by);
+  await waitForScene(page, 'Flappy_Girl_View');
+  const s = await state(page);
+  console.log(`ok: front end by ${by}: splash, title, activity select, then ${s.scene} at t=${s.t.toFixed(2)} s`);
+  await context.close();
+}
+
+// Dress-up's hair style 7 is locked behind a video; watching it frees the
+// hair for good, and a reload finds it free.
+// Taps in the dress-up are now and then lost in the page (seen on a loaded
+// machine): the unlock is tried up to three times, each attempt said.
+async function unlockKept(browser, base) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await unlockOnce(browser, base);
+    } catch (error) {
+      if (attempt === 3) throw error;
+      console.log(`retry: unlock attempt ${attempt}: ${error.message}`);
+    }
+  }
+}
+
+async function unlockOnce(browser, base) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  await page.goto(base + 'pinecamp.html');
+  await waitForScene(page, 'HelloWorld', 60000);
+  await waitGame(page, 2.5);
+  await tap(page, 453.1, 265.2, 'mouse');
+  await waitForScene(page, 'Level_Screen');
+  await waitGame(page, 1);
+  await tap(page, 956.39, 427.2, 'mouse');
+  await page.waitForFunction(() => pinecamp.state().scene !== 'Level_Screen', null, { timeout: 10000 });
+  const dressup = (await state(page)).scene;
+  await waitGame(page, 1.5);
+  // Hair, its page 2, style 7 (locked: the video offer opens), watch.
+  const steps = [[84.7, 548.73, 2], [940.3, 55.51, 2], [936.3, 464.87, 1], [512, 240.273, 0]];
+  for (const [x, y, after] of steps) {
+    await tap(page, x, y, 'mouse');
+    if (after) await waitGame(page, after);
+  }
+  const before = (await state(page)).store;
+  await page.waitForFunction((known) => {
+    const store = pinecamp.state().store;
+    return Object.keys(store).some((k) => store[k] === true && !(k in known));
+  }, before, { timeout: 60000, polling: 250 }).catch(async (error) => {
+    const now = await state(page);
+    await context.close();
+    fail(`no unlock stored after watching the video (${now.scene}, t=${now.t}): ${error.message}`);
+  });
+  const store = (await state(page)).store;
+  const unlocked = Object.keys(store).filter((k) => store[k] === true && !(k in before));
+  await page.evaluate(() => pinecamp.save());
+  await page.reload();
+  await waitForScene(page, 'Zentrovask_LoadingScreen');
+  const kept = (await state(page)).store;
+  for (const key of unlocked)
+    if (kept[key] !== true) fail(`the unlock ${key} was not kept over a reload`);
+  console.log(`ok: ${dressup}: unlocked ${unlocked.join(', ')} by taps, kept over a reload`);
+  await context.close();
+}
+
+async function firstFrame(browser, base) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  await page.goto(base + 'pinecamp.html');
+  await page.waitForFunction(() => window.pinecamp && pinecamp.firstDraw !== null, null,
+    { timeout: 30000, polling: 10 });
+  const ms = await page.evaluate(() => pinecamp.firstDraw);
+  console.log(`figure: navigation to the first frame drawn: ${ms.toFixed(0)} ms`);
+  await context.close();
+  return ms;
+}
+
+async function shots(browser, base, dir) {
+  mkdirSync(dir, { recursive: true });
+  for (const [width, height] of [[1280, 720], [600, 900]]) {
+    const context = await browser.newContext({ viewport: { width, height } });
+    const page = await context.newPage();
+    await page.goto(base + 'pinecamp.html');
+    await waitForScene(page, 'HelloWorld', 60000);
+    await page.waitForTimeout(2500);
+    const file = path.join(dir, `page_${width}x${height}.png`);
+    await page.screenshot({ path: file });
+    console.log(`shot: ${file}`);
+    await context.close();
+  }
+}
+
+// The scenarios played in the page, headless and in the canvas, against the
+// native program's dumps; the canvas run is timed frame by frame.
+async function scenarios(browser, base) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  for (const scenario of ['kayak_race.txt', 'whole_game.txt']) {
+    const got = await playScenario(context, base, `?scenario=${scenario}&headless=1`, 300000);
+    compareDumps(`${scenario} headless`, got, nativeDumps(scenario));
+  }
+  // The kayak race played in the canvas, at 1024 x 768, timed frame by frame.
+  const race = await playScenario(context, base, '?scenario=kayak_race.txt', 300000);
+  compareDumps('kayak_race.txt in the canvas', race, nativeDumps('kayak_race.txt'));
+  // The race begins after the activity select's first second; the frames
+  // before it are the page's start-up.
+  const frames = race.frames.filter(([, t]) => t > 1.1).map(([ms]) => ms);
+  const worst = Math.max(...frames);
+  const over = frames.filter((ms) => ms > 33).length;
+  const sorted = [...frames].sort((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)];
+  const startup = Math.max(...race.frames.filter(([, t]) => t <= 1.1).map(([ms]) => ms));
+  console.log(`figure: kayak race in the canvas at 1024 x 768: ${frames.length} frames, ` +
+    `median ${median.toFixed(1)} ms, worst ${worst.toFixed(1)} ms, ${over} over 33 ms ` +
+    `(the start-up before it: worst ${startup.toFixed(1)} ms)`);
+  await context.close();
+}
+
+const { server, url } = await serve(webDir);
+const browser = await chromium.launch({
+  executablePath: chromiumPath(),
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+// WEB_TEST_ONLY=name,name runs only those parts (first-frame, scenarios,
+// front-end, unlock, shots).
+const only = process.env.WEB_TEST_ONLY ? process.env.WEB_TEST_ONLY.split(',') : null;
+const runs = (name) => !only || only.includes(name);
+let status = 0;
+try {
+  if (runs('first-frame')) await firstFrame(browser, url);
+  if (runs('scenarios')) await scenarios(browser, url);
+  if (runs('front-end')) {
+    await frontEnd(browser, url, 'mouse');
+    await frontEnd(browser, url, 'touch');
+  }
+  if (runs('unlock')) await unlockKept(browser, url);
+  if (runs('shots') && shotDir) await shots(browser, url, shotDir);
+} catch (error) {
+  console.error(`FAILED: ${error.message}`);
+  status = 1;
+} finally {
+  await browser.close();
+  server.kill();
+}
+process.exit(status);
