@@ -1,11 +1,15 @@
 // The camp fire's sprites in the order they are made, the fixed places the
 // phases move them to, then the touch rules' own tables (the fire bar's rows,
-// the smoke and fire the rubbing sets off, the glide home). Design points.
+// the smoke and fire the rubbing sets off, the glide home) and the hand-overs'
+// (each phase's end, the fire-lit timeline). Design points.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
+#include "activities/common/counted_bar.h"
 #include "activities/common/glide_home.h"
+#include "activities/common/tool_hand_over.h"
 #include "engine/core/math.h"
 
 namespace game::campfire {
@@ -218,5 +222,58 @@ constexpr double kHandOnDelay = 5;
 // --- touch end ----------------------------------------------------------------
 // A piece let go short of its target glides home with this sound.
 constexpr HomeGlide kThrowHome{"throw.mp3"};
+
+// === the hand-overs (handover.cpp): each phase's end, the fire-lit timeline ===
+// --- end of phase 1 ---------------------------------------------------------
+constexpr double kRakeComeDelay = 1;
+
+// --- end of phase 2 ---------------------------------------------------------
+constexpr std::uint8_t kSoilClean = 255;
+constexpr double kDustAwayTime = 0.1;
+constexpr double kGoodDelay = 1;
+constexpr double kArrangeSticksDelay = 2;
+constexpr char kPhaseDoneSound[] = "success_level_pop_up.mp3";
+constexpr char kCleaningSparkleEffect[] = "clean1.plist";
+// To the rest point in 0.5 s, then away over 1 s with `ToolBack_Sound`.
+constexpr ToolExit kRakeExit{.rest = kRakeRest, .away = kRakeWaiting, .glide = 0.5, .slide = 1};
+constexpr double kLayingOpensDelay = 1.5;
+
+// --- end of phase 3 ---------------------------------------------------------
+constexpr double kArrangeStonesDelay = 1;
+constexpr double kStonesOpenDelay = 1;
+
+// --- end of phase 4 ---------------------------------------------------------
+constexpr double kToolComeDelay = 1;
+constexpr double kFixedStickWait = 1;
+constexpr double kFixedStickMoveTime = 1;
+constexpr double kRubbingStickWait = 1.5;
+constexpr double kRubbingStickMoveTime = 1;
+constexpr double kFireInstructionDelay = 1.5;
+
+// --- the fire-lit timeline ----------------------------------------------------
+constexpr double kGreatJobDelay = 1;
+// After 1 s, away over 1 s with `ToolBack_Sound`, straight from the finger.
+constexpr ToolExit kRubbingStickExit{.away = {-500, 251.22f}, .glide = 0, .slide = 1, .delay = 1};
+// After 1.5 s, frame and fill away over 1 s; the bar stays full, with no
+// reset step.
+constexpr BarExit kFireBarExit{
+    .away = {-500, 368}, .delay = 1.5, .slide = 1, .finishedAt = CountedBar::kFull};
+constexpr double kFirstWooshDelay = 2;
+constexpr double kSecondWooshDelay = 2.5;
+struct Walk {
+  int character;  // 0 for C1
+  double wait;
+  Vec2 to;
+};
+constexpr Walk kWalks[] = {
+    {1, 2, {444.11f, 462.87f}},
+    {2, 2, {593.87f, 449.89f}},
+    {0, 2.5, {268.40f, 421.94f}},
+    {3, 2.5, {753.60f, 412.95f}},
+};
+constexpr double kWalkTime = 1;
+constexpr double kCheerDelay = 3.5;
+constexpr double kCelebrationWait = 3.5;
+constexpr double kCelebrationShown = 1;
 
 }  // namespace game::campfire

@@ -13,43 +13,6 @@ namespace {
 using eng::Vec2;
 using namespace caravan_clean;
 
-// --- the hand-overs -------------------------------------------------------
-// Food and toys slide out when their phase ends.
-constexpr Vec2 kItemsGone{-500, 100.47f};
-constexpr double kSlideTime = 1;
-constexpr double kLeaveAfter = 2;
-constexpr double kArriveAfter = 3;
-constexpr double kNextStepAfter = 4;
-constexpr double kArrowsAfter = 4;
-constexpr double kCelebrationShown = 1;
-constexpr double kHintWait = 3;
-constexpr double kHintGlide = 1;
-
-// End of the tidying: the clothes and the table leave.
-constexpr Vec2 kClothesGone{-300, 100.47f};
-constexpr Vec2 kTableGone{512, -400};
-constexpr Vec2 kFrameShown{59, 384.95f};
-// End of a tool phase.
-// A finished bar stays at 99 %, so its full test does not fire again.
-constexpr char kBarStays[] = "";
-constexpr double kFrameAway = 2;
-struct ToolPhaseEnd {
-  std::array<const char*, 3> sounds;  // played after every effect is stopped
-  Vec2 fillGone;
-  bool frameReturns;
-};
-constexpr std::array<ToolPhaseEnd, 4> kToolPhaseEnds{{
-    {{"amezing123.mp3", kFixSuccess, nullptr}, {-200, 414.95f}, true},
-    {{kFixSuccess, "fantastic123.mp3", nullptr}, {-200, 414.95f}, true},
-    {{kFixSuccess, "perfect123.mp3", nullptr}, {-200, 384}, true},
-    {{kFixSuccess, "well_done123.mp3", "cheer.mp3"}, {-200, 384}, false},
-}};
-constexpr std::uint8_t kSprayedRest = 205;
-constexpr Vec2 kSpotParked{2000, 2000};
-constexpr Vec2 kZoneParked{2000, 2000};
-constexpr double kZoneParkTime = 1;
-constexpr double kHandOnAfter = 3;
-
 using eng::act::Interval;
 
 // A part of a finished tidying phase slides off 2 s after its end.
@@ -61,14 +24,6 @@ Interval after(double seconds, Interval action) {
   return eng::act::sequence({eng::act::delay(seconds), std::move(action)});
 }
 
-// The hint hand's three passes from `home` to `target` and back: show,
-// press, glide, a short rest, let go, hide, return.
-constexpr std::array<double, 3> kHintGlides{2, 2, 3};
-constexpr float kHintPressed = 0.8f;
-constexpr double kHintPress = 0.2;
-constexpr double kHintRest = 0.1;
-constexpr double kHintRelease = 0.1;
-constexpr double kHintReturn = 0.5;
 }  // namespace
 
 std::vector<HintPass> CaravanCleaning::hintPasses(Vec2 home, Vec2 target) {

@@ -79,7 +79,6 @@ constexpr double kItemPulseStep = 0.5;
 constexpr char kBurst[] = "Gen_Par.plist";
 constexpr float kBurstScale = 0.5f;
 constexpr int kBurstZ = 500;
-constexpr char kBurstSound[] = "particles_sound.mp3";
 constexpr double kSqueezeBeat = 0.5;
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The caravan cleaning's tables, shared by its scene and its play: the
-// tidying phases as rows, the dirt spots, the tools and the guide arrows.
-// Design points.
+// tidying phases as rows, the dirt spots, the tools and the guide arrows;
+// then the touch rules' and the hand-overs' own. Design points.
 #pragma once
 
 #include <array>
 #include <span>
 
+#include "activities/common/glide_home.h"
 #include "app/scene_frame.h"
 #include "engine/core/math.h"
 
@@ -329,5 +330,113 @@ constexpr std::span<const int> toolSpots(int tool) {
       return kSprayAndTowelSpots;
   }
 }
+
+// === the touch rules (touch.cpp) ===
+// --- taking ---------------------------------------------------------------------
+constexpr int kHeldZ = 5;
+struct ToolPlay {
+  const char* loop;
+  bool silentUntilSpot;  // the loop starts paused and plays once the zone meets a spot
+};
+constexpr std::array<ToolPlay, 4> kToolPlay{{
+    {"rubbing_soap.mp3", true},
+    {"vacuum.mp3", false},
+    {"cleaningSpray 2.mp3", false},
+    {"towel.mp3", true},
+}};
+constexpr double kSqueezeDelay = 0.1;
+
+// --- dropping -------------------------------------------------------------------
+constexpr double kDropStepsAfter = 1;
+constexpr double kDropTime = 1;
+// The dustbin shakes about its rest point, 3 units left, 3 right and back,
+// wherever the slide in has got to when the food drops.
+constexpr double kShakeWait = 0.9;
+constexpr float kShakeLeft = -3;
+constexpr float kShakeRight = 3;
+constexpr double kShakeShort = 0.05;
+constexpr double kShakeLong = 0.1;
+constexpr double kBoxHop = 0.4;
+constexpr float kBoxHopHeight = 40;
+
+// --- cleaning -------------------------------------------------------------------
+struct Wiping {
+  Vec2 zoneOffset;
+  double fade;  // opacity taken per counted move event
+  float burstScale;
+};
+// By tool; the spray bottle does not wipe.
+constexpr std::array<Wiping, 4> kWiping{{
+    {{-40, -130}, 2.5, 0.5f},
+    {{-125, -105}, 3.76, 0.5f},
+    {},
+    {{0, 0}, 3.9, 0.25f},
+}};
+constexpr std::uint8_t kStillDirty = 10;  // a spot above this still counts
+constexpr std::uint8_t kWipedBelow = 11;
+constexpr std::uint8_t kWipedRest = 11;
+constexpr Vec2 kWipedParked{2000, 20000};
+constexpr char kSpotBurst[] = "General_Par.plist";
+constexpr int kSpotBurstZ = 5000;
+constexpr char kBurstSound[] = "particles_sound.mp3";
+constexpr double kPraiseAfterSpot = 0.01;
+constexpr Vec2 kSprayZoneOffset{73, 77};
+constexpr Vec2 kMistOffset{15, 77};
+constexpr double kMistBeat = 0.5;
+constexpr std::uint8_t kUnsprayed = 255;
+constexpr std::uint8_t kSprayed = 200;
+constexpr float kSprayBurstScale = 0.25f;
+
+// --- releasing ------------------------------------------------------------------
+constexpr HomeGlide kStraightHome{.backOut = false};
+constexpr HomeGlide kBackOutHome{};
+// A released tool glides home silently (its loop has stopped).
+constexpr HomeGlide kToolHome{.sound = nullptr};
+
+// === the hand-overs (handover.cpp) ===
+// --- the hand-overs -------------------------------------------------------
+// Food and toys slide out when their phase ends.
+constexpr Vec2 kItemsGone{-500, 100.47f};
+constexpr double kSlideTime = 1;
+constexpr double kLeaveAfter = 2;
+constexpr double kArriveAfter = 3;
+constexpr double kNextStepAfter = 4;
+constexpr double kArrowsAfter = 4;
+constexpr double kCelebrationShown = 1;
+constexpr double kHintWait = 3;
+constexpr double kHintGlide = 1;
+
+// End of the tidying: the clothes and the table leave.
+constexpr Vec2 kClothesGone{-300, 100.47f};
+constexpr Vec2 kTableGone{512, -400};
+constexpr Vec2 kFrameShown{59, 384.95f};
+// End of a tool phase.
+// A finished bar stays at 99 %, so its full test does not fire again.
+constexpr char kBarStays[] = "";
+constexpr double kFrameAway = 2;
+struct ToolPhaseEnd {
+  std::array<const char*, 3> sounds;  // played after every effect is stopped
+  Vec2 fillGone;
+  bool frameReturns;
+};
+constexpr std::array<ToolPhaseEnd, 4> kToolPhaseEnds{{
+    {{"amezing123.mp3", kFixSuccess, nullptr}, {-200, 414.95f}, true},
+    {{kFixSuccess, "fantastic123.mp3", nullptr}, {-200, 414.95f}, true},
+    {{kFixSuccess, "perfect123.mp3", nullptr}, {-200, 384}, true},
+    {{kFixSuccess, "well_done123.mp3", "cheer.mp3"}, {-200, 384}, false},
+}};
+constexpr std::uint8_t kSprayedRest = 205;
+constexpr Vec2 kSpotParked{2000, 2000};
+constexpr Vec2 kZoneParked{2000, 2000};
+constexpr double kZoneParkTime = 1;
+constexpr double kHandOnAfter = 3;
+// The hint hand's three passes from `home` to `target` and back: show,
+// press, glide, a short rest, let go, hide, return.
+constexpr std::array<double, 3> kHintGlides{2, 2, 3};
+constexpr float kHintPressed = 0.8f;
+constexpr double kHintPress = 0.2;
+constexpr double kHintRest = 0.1;
+constexpr double kHintRelease = 0.1;
+constexpr double kHintReturn = 0.5;
 
 }  // namespace game::caravan_clean

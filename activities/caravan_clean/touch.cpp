@@ -18,67 +18,6 @@ namespace {
 using eng::Vec2;
 using namespace caravan_clean;
 
-// --- taking ---------------------------------------------------------------------
-constexpr int kHeldZ = 5;
-struct ToolPlay {
-  const char* loop;
-  bool silentUntilSpot;  // the loop starts paused and plays once the zone meets a spot
-};
-constexpr std::array<ToolPlay, 4> kToolPlay{{
-    {"rubbing_soap.mp3", true},
-    {"vacuum.mp3", false},
-    {"cleaningSpray 2.mp3", false},
-    {"towel.mp3", true},
-}};
-constexpr double kSqueezeDelay = 0.1;
-
-// --- dropping -------------------------------------------------------------------
-constexpr double kDropStepsAfter = 1;
-constexpr double kDropTime = 1;
-// The dustbin shakes about its rest point, 3 units left, 3 right and back,
-// wherever the slide in has got to when the food drops.
-constexpr double kShakeWait = 0.9;
-constexpr float kShakeLeft = -3;
-constexpr float kShakeRight = 3;
-constexpr double kShakeShort = 0.05;
-constexpr double kShakeLong = 0.1;
-constexpr double kBoxHop = 0.4;
-constexpr float kBoxHopHeight = 40;
-
-// --- cleaning -------------------------------------------------------------------
-struct Wiping {
-  Vec2 zoneOffset;
-  double fade;  // opacity taken per counted move event
-  float burstScale;
-};
-// By tool; the spray bottle does not wipe.
-constexpr std::array<Wiping, 4> kWiping{{
-    {{-40, -130}, 2.5, 0.5f},
-    {{-125, -105}, 3.76, 0.5f},
-    {},
-    {{0, 0}, 3.9, 0.25f},
-}};
-constexpr std::uint8_t kStillDirty = 10;  // a spot above this still counts
-constexpr std::uint8_t kWipedBelow = 11;
-constexpr std::uint8_t kWipedRest = 11;
-constexpr Vec2 kWipedParked{2000, 20000};
-constexpr char kSpotBurst[] = "General_Par.plist";
-constexpr int kSpotBurstZ = 5000;
-constexpr char kBurstSound[] = "particles_sound.mp3";
-constexpr double kPraiseAfterSpot = 0.01;
-constexpr Vec2 kSprayZoneOffset{73, 77};
-constexpr Vec2 kMistOffset{15, 77};
-constexpr double kMistBeat = 0.5;
-constexpr std::uint8_t kUnsprayed = 255;
-constexpr std::uint8_t kSprayed = 200;
-constexpr float kSprayBurstScale = 0.25f;
-
-// --- releasing ------------------------------------------------------------------
-constexpr HomeGlide kStraightHome{.backOut = false};
-constexpr HomeGlide kBackOutHome{};
-// A released tool glides home silently (its loop has stopped).
-constexpr HomeGlide kToolHome{.sound = nullptr};
-
 bool allAre(const std::array<Slot, 6>& slots, std::size_t count, Slot value) {
   for (std::size_t i = 0; i < count; ++i)
     if (slots[i] != value) return false;
