@@ -37,6 +37,13 @@ void setTreeGlobalZOrder(eng::Node& node, float z) {
   for (const auto& child : node.getChildren()) setTreeGlobalZOrder(*child, z);
 }
 
+// A popup opens only over a scene that stays: one opened while the scene is
+// being replaced (a Yes already pressed, a cross-fade under way) would pause
+// the next scene, or freeze the fade, with nothing on the screen to lift it.
+bool mayOpenPopup() {
+  return open_check == 0 && !eng::Director::instance().isChangingScene();
+}
+
 }  // namespace
 
 eng::Sprite* ActivityLayer::addHomeButton(eng::Vec2 p) {
@@ -55,7 +62,7 @@ void ActivityLayer::startUp(const StartUp& options) {
 }
 
 void ActivityLayer::backKeyStep() {
-  if (open_check != 0) return;
+  if (!mayOpenPopup()) return;
   if (offer_ && offer_->backKey()) return;
   pauseActivity();
   openExitPopup(kPopupZFromBackKey, false);
@@ -78,7 +85,7 @@ void ActivityLayer::nextButtonStep(eng::Sprite& button, eng::Vec2 p, int nextLev
 bool ActivityLayer::homeButtonStep(eng::Vec2 p) {
   if (!homeButton || !contains(homeButton, p)) return false;
   audio().playEffect(kClickSound);
-  if (open_check == 0) {
+  if (mayOpenPopup()) {
     pauseActivity();
     openExitPopup(kPopupZFromHomeButton, true);
   }

@@ -57,6 +57,9 @@ class Director {
   void replaceSceneWithFade(double seconds, std::shared_ptr<Scene> scene);
   Scene* getRunningScene() const { return running_.get(); }
   bool isInTransition() const { return outgoing_ != nullptr; }
+  // Whether the running scene is on its way out: a replacement has been
+  // asked for (it takes effect at the frame's end) or a cross-fade is running.
+  bool isChangingScene() const { return pending_ != nullptr || outgoing_ != nullptr; }
   // During a fade: the scene going away and the blend 0..1 of the new one.
   Scene* outgoingScene() const { return outgoing_.get(); }
   float fadeProgress() const;
