@@ -50,10 +50,28 @@ target_link_options(pinecamp PRIVATE
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
   "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--js-library ${web_dir}/art_workers.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_font}@${web_font}")
 set_property(TARGET pinecamp APPEND PROPERTY LINK_DEPENDS
-             ${web_dir}/shell.html ${web_dir}/pre.js)
+             ${web_dir}/shell.html ${web_dir}/pre.js ${web_dir}/art_workers.js)
+
+# The art worker the page runs a few of (web/art_workers.js): the
+# rasteriser's drawing code alone, as pinecamp_art.js and .wasm.
+add_executable(pinecamp_art web/worker/art_worker.cpp engine/backends/sdl/art_raster.cpp
+               engine/backends/sdl/image_files.cpp engine/backends/sdl/svg_document.cpp
+               engine/store/durable_file.cpp)
+target_include_directories(pinecamp_art PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(pinecamp_art SYSTEM PRIVATE ${deps}/include ${deps}/include/SDL2)
+target_link_libraries(pinecamp_art PRIVATE
+  ${deps}/lib/libSDL2_image.a ${deps}/lib/libSDL2.a ${deps}/lib/libtinyxml2.a)
+target_link_options(pinecamp_art PRIVATE
+  --no-entry -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH
+  -sEXPORTED_FUNCTIONS=_malloc,_free -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  "SHELL:--pre-js ${web_dir}/worker/art_worker_pre.js")
+set_property(TARGET pinecamp_art APPEND PROPERTY LINK_DEPENDS
+             ${web_dir}/worker/art_worker_pre.js)
+add_dependencies(pinecamp pinecamp_art)
 
 # The scenarios, for the page that plays one.
 add_custom_command(TARGET pinecamp POST_BUILD
