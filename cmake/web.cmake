@@ -10,8 +10,8 @@ if(NOT EXISTS ${deps}/lib/libSDL2.a)
 endif()
 
 # Everything native but the pieces the browser replaces: the runtime module
-# and its loader, the X11 render path, the library opener and the threaded
-# art rasteriser.
+# and its loader, the X11 render path, the library opener, the threaded
+# art rasteriser and the decoding of preloaded effects at once.
 pinecamp_sources(WEB_SOURCES engine/core engine/actions engine/runtime engine/input
                  engine/media engine/audio engine/store engine/backends/sdl app bridge screens
                  game host cli web/src)
@@ -20,7 +20,7 @@ file(GLOB activity_dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}
 pinecamp_sources(ACTIVITY_SOURCES ${activity_dirs})
 list(APPEND WEB_SOURCES ${ACTIVITY_SOURCES})
 list(FILTER WEB_SOURCES EXCLUDE REGEX
-     "/engine/backends/sdl/(render_path|late_library|art_rasteriser)\\.cpp$|/cli/main\\.cpp$")
+     "/engine/backends/sdl/(render_path|late_library|art_rasteriser|effect_preloads)\\.cpp$|/cli/main\\.cpp$")
 
 add_executable(pinecamp ${WEB_SOURCES})
 set_target_properties(pinecamp PROPERTIES SUFFIX ".html")
