@@ -46,7 +46,7 @@ target_link_options(pinecamp PRIVATE
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sFORCE_FILESYSTEM -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=callMain,FS,IDBFS,UTF8ToString,ccall
-  -sEXPORTED_FUNCTIONS=_main,_pinecamp_state,_pinecamp_time
+  -sEXPORTED_FUNCTIONS=_main,_pinecamp_state,_pinecamp_time,_pinecamp_shot_encoded,_malloc,_free
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
   "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"
