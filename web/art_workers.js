@@ -14,6 +14,9 @@ mergeInto(LibraryManager.library, {
     workers: [],
     // Whether the program has asked for a worker (and can be told of one).
     asked: false,
+    // The drawings the workers have handed back.
+    drawn: 0,
+    warned: false,
     start: function () {
       if (typeof Worker === 'undefined') return;
       // As many as the machine has cores to spare beside the page, as the desktop's threads.
@@ -45,7 +48,12 @@ mergeInto(LibraryManager.library, {
       var job = slot.state === 'busy' ? slot.job : 0;
       slot.state = 'lost';
       if (slot.worker) slot.worker.terminate();
-      console.warn('pinecamp: an art worker is given up (' + why + ')');
+      // One word for them all: they fail alike (the worker's file missing, say).
+      if (!pinecampArt.warned) {
+        pinecampArt.warned = true;
+        console.warn('pinecamp: an art worker is given up (' + why + '); the art is drawn ' +
+                     'on the page\'s thread when none is left');
+      }
       if (pinecampArt.asked) _pinecamp_art_lost(job);
     },
     heard: function (index, answer) {
@@ -65,6 +73,7 @@ mergeInto(LibraryManager.library, {
           if (pixels) HEAPU8.set(new Uint8Array(answer.pixels), pixels);
         }
         _pinecamp_art_done(answer.ticket, answer.opaque ? 1 : 0, error);
+        ++pinecampArt.drawn;
         stackRestore(stack);
       }
       if (pinecampArt.asked) _pinecamp_art_dispatch();

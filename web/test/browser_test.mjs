@@ -4,14 +4,17 @@
 // Serves WEB_BUILD_DIR with python3's http.server, then: times the first
 // frame; plays scenarios in the page and compares their dumps with the native
 // program's; taps through the front end with real pointer events (mouse and
-// touch); unlocks a dress-up style, reloads and finds it kept; and takes shots
-// of the page at two sizes. Exits non-zero on the first failed check.
+// touch), its art drawn by the page's art workers, and times each scene's
+// opening in the canvas; unlocks a dress-up style, reloads and finds it
+// kept; and takes shots of the page at two sizes. Exits non-zero on the
+// first failed check.
 import { execFileSync, spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+import { describe, openings } from './opening_frames.mjs';
 
 const [webDir, nativeProgram, shotDir] = process.argv.slice(2);
 if (!webDir || !nativeProgram) {
@@ -195,6 +198,23 @@ async function frontEnd(browser, base, by) {
   await waitForScene(page, 'Flappy_Girl_View');
   const s = await state(page);
   console.log(`ok: front end by ${by}: splash, title, activity select, then ${s.scene} at t=${s.t.toFixed(2)} s`);
+  // The art is drawn off the page's thread: with no worker up it would
+  // all be drawn on it again, a full-screen picture stalling a frame.
+  const art = await page.evaluate(() => ({
+    up: pinecampArt.workers.filter((w) => w.state !== 'lost').length, drawn: pinecampArt.drawn,
+  }));
+  const workers = `${art.up} art workers up, ${art.drawn} drawings from them`;
+  if (!art.up || !art.drawn) fail(`front end by ${by}: ${workers}`);
+  console.log(`ok: front end by ${by}: ${workers}`);
+  await context.close();
+}
+
+// The front end played by its scenario in the canvas, each scene's opening
+// timed (a figure, as the kayak race's frames are).
+async function frontEndOpenings(browser, base) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const played = await openings(context, base, 'front_end.txt', { timeout: 120000 });
+  for (const opening of played.openings) console.log(`figure: opening of ${describe(opening)}`);
   await context.close();
 }
 
@@ -318,7 +338,7 @@ const browser = await chromium.launch({
     '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 // WEB_TEST_ONLY=name,name runs only those parts (first-frame, scenarios,
-// front-end, unlock, shots).
+// front-end, openings, unlock, shots).
 const only = process.env.WEB_TEST_ONLY ? process.env.WEB_TEST_ONLY.split(',') : null;
 const runs = (name) => !only || only.includes(name);
 let status = 0;
@@ -329,6 +349,7 @@ try {
     await frontEnd(browser, url, 'mouse');
     await frontEnd(browser, url, 'touch');
   }
+  if (runs('openings')) await frontEndOpenings(browser, url);
   if (runs('unlock')) await unlockKept(browser, url);
   if (runs('shots') && shotDir) await shots(browser, url, shotDir);
 } catch (error) {
