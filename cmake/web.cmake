@@ -50,11 +50,13 @@ target_link_options(pinecamp PRIVATE
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
   "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--pre-js ${web_dir}/early_audio.js"
   "SHELL:--js-library ${web_dir}/art_workers.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_font}@${web_font}")
 set_property(TARGET pinecamp APPEND PROPERTY LINK_DEPENDS
-             ${web_dir}/shell.html ${web_dir}/pre.js ${web_dir}/art_workers.js)
+             ${web_dir}/shell.html ${web_dir}/pre.js ${web_dir}/early_audio.js
+             ${web_dir}/art_workers.js)
 
 # The art worker the page runs a few of (web/art_workers.js): the
 # rasteriser's drawing code alone, as pinecamp_art.js and .wasm.

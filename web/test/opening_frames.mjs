@@ -1,7 +1,8 @@
 // Times each scene's opening in the page: plays a scenario in the canvas in
 // headless chromium and gives, per scene met, its animation frames from the
 // cross-fade into it (the second before it is first seen) to kOpenSeconds of
-// game time after: their count, the worst and the ones over 33 ms.
+// game time after: their count, the worst and the ones over 33 ms. The
+// frames before the first one shown are the page's start-up, given apart.
 //   node web/test/opening_frames.mjs WEB_BUILD_DIR [SCENARIO] [WIDTHxHEIGHT] [SHOT_DIR]
 // SCENARIO defaults to whole_game.txt, the page to 1024x768; with SHOT_DIR,
 // shots of the page are taken as each scene opens (a shot takes a few
@@ -17,14 +18,19 @@ import { chromium } from 'playwright-core';
 const kOpenSeconds = 3;
 const kFadeSeconds = 1;
 
-// The running scene, read a few times a second (reading it costs a frame a
-// little), into window.pinecampScenes as [game time, scene].
-function watchScenes() {
+// Each animation frame of the page, as [ms since the frame before, game
+// time, performance.now()], into window.pinecampFrames; and the running
+// scene, read a few times a second (reading it costs a frame a little), into
+// window.pinecampScenes as [game time, scene].
+function watchFrames() {
+  window.pinecampFrames = [];
   window.pinecampScenes = [];
+  let last = null;
   let lastT = -1;
-  function look() {
+  function look(now) {
     try {
       const t = Module._pinecamp_time();
+      if (last !== null) window.pinecampFrames.push([now - last, t, now]);
       if (t - lastT >= 0.2) {
         lastT = t;
         const scene = JSON.parse(UTF8ToString(Module._pinecamp_state())).scene;
@@ -34,6 +40,7 @@ function watchScenes() {
     } catch {
       // the program has not started yet
     }
+    last = now;
     if (!window.pinecamp || window.pinecamp.status === null) requestAnimationFrame(look);
   }
   requestAnimationFrame(look);
@@ -46,7 +53,7 @@ async function shootOpenings(page, dir) {
   while (!(await page.evaluate(() => window.pinecamp && pinecamp.status !== null))) {
     const scenes = await page.evaluate(() => window.pinecampScenes);
     if (scenes.length > seen) {
-      const name = scenes[seen][1] || 'start';
+      const name = scenes[seen][1] || 'none';
       seen = scenes.length;
       for (let i = 0; i < 4; ++i) {
         const t = await page.evaluate(() => Module._pinecamp_time());
@@ -59,25 +66,33 @@ async function shootOpenings(page, dir) {
 }
 
 // Plays `scenario` in the canvas of a new page of `context` and returns its
-// frames ([ms, game time]) and its openings: [{scene, from (game time),
-// frames, worst: [ms, t], over: [[ms, t]...]}].
+// start-up (ms from navigation to the first frame shown, and the worst frame
+// till then), its frames from then on ([ms, game time]) and its openings:
+// [{scene, from (game time), frames, worst: [ms, t], over: [[ms, t]...]}].
 export async function openings(context, base, scenario, { timeout = 900000, shotDir } = {}) {
   const page = await context.newPage();
-  await page.addInitScript(watchScenes);
+  await page.addInitScript(watchFrames);
   if (process.env.PAGE_LOG) page.on('console', (m) => console.log('page: ' + m.text()));
   await page.goto(`${base}pinecamp.html?scenario=${scenario}`);
   if (shotDir) await shootOpenings(page, shotDir);
   await page.waitForFunction(() => window.pinecamp && pinecamp.status !== null, null,
     { timeout, polling: 500 });
-  const { frames, scenes } = await page.evaluate(() => ({ frames: pinecamp.frames,
-    scenes: window.pinecampScenes }));
+  const { all, scenes, firstDraw } = await page.evaluate(() => ({
+    all: window.pinecampFrames, scenes: window.pinecampScenes, firstDraw: pinecamp.firstDraw }));
   await page.close();
-  return { frames, openings: scenes.map(([from, scene], i) => {
-    const next = i + 1 < scenes.length ? scenes[i + 1][0] : Infinity;
+  // The frames up to the one that shows the first drawing are the page's start-up.
+  const shown = all.findIndex(([, , now]) => now > firstDraw);
+  const startup = { ms: all[shown][2],
+    worst: Math.max(...all.slice(0, shown + 1).map(([ms]) => ms)) };
+  const frames = all.slice(shown + 1).map(([ms, t]) => [ms, t]);
+  // Before its first scene the game shows nothing.
+  const named = scenes.filter(([, scene]) => scene);
+  return { startup, frames, openings: named.map(([from, scene], i) => {
+    const next = i + 1 < named.length ? named[i + 1][0] : Infinity;
     const opening = frames.filter(([, t]) => t >= from - kFadeSeconds - 0.25 &&
       t <= Math.min(next, from + kOpenSeconds));
     const worst = opening.reduce((a, b) => (b[0] > a[0] ? b : a), [0, from]);
-    return { scene: scene || '(start)', from, frames: opening.length, worst,
+    return { scene, from, frames: opening.length, worst,
       over: opening.filter(([ms]) => ms > 33) };
   }) };
 }
@@ -120,7 +135,10 @@ async function main() {
     const all = played.frames.map(([ms]) => ms).sort((a, b) => a - b);
     console.log(`${scenario} in the canvas at ${size}: ${all.length} frames, median ` +
       `${all[all.length >> 1].toFixed(1)} ms, worst ${all[all.length - 1].toFixed(1)} ms, ` +
-      `${all.filter((ms) => ms > 33).length} over 33 ms; the openings:`);
+      `${all.filter((ms) => ms > 33).length} over 33 ms, ${all.filter((ms) => ms > 34).length} ` +
+      'over 2 display frames; the openings:');
+    console.log(`start-up: the first frame shown ${played.startup.ms.toFixed(0)} ms after ` +
+      `navigation, frames till then up to ${played.startup.worst.toFixed(0)} ms`);
     for (const opening of played.openings) console.log(describe(opening));
   } finally {
     await browser.close();
