@@ -4,22 +4,25 @@
 // for wait until the frame that asked for them is done and then go to the
 // idle workers, the urgent ones (previews) first. A frame that takes a
 // drawing still waiting draws it itself while within its deadline when it is
-// small (a preview, or a picture of few pixels), so that a picture first
+// small (a preview, or a picture too small for one), so that a picture first
 // shown is not missing from it; a large one waits for its worker. With no
 // worker to come, every drawing is drawn here, as a frame takes it.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/backends/sdl/art_rasteriser.h"
+#include "engine/backends/sdl/texture_cache.h"
 
 extern "C" {
-// web/art_workers.js: an idle worker's index, kWorkerLater, or kNoWorker.
+// web/art_workers.js: an idle worker's index; else negative (kNoWorker when none will be).
 int pinecamp_art_idle_worker();
 void pinecamp_art_post(int worker, std::uint32_t ticket, const char* svg, int size, int width,
                        int height);
@@ -30,13 +33,8 @@ namespace eng::sdl {
 // The drawings in the workers' hands, for every rasteriser of the program
 // (the window's and a shot's), by the ticket the workers know them by.
 struct ArtWorkers {
-  // What pinecamp_art_idle_worker says when no worker is idle now, or none will be.
-  static constexpr int kWorkerLater = -1;
+  // What pinecamp_art_idle_worker says when no worker will be idle again.
   static constexpr int kNoWorker = -2;
-  // The most pixels of a drawing a frame draws itself rather than wait for a
-  // worker: a small picture takes a millisecond or two.
-  static constexpr int kMostPixelsDrawnHere = 256 * 256;
-
   struct Given {
     ArtRasteriser* owner = nullptr;  // null once it is destroyed
     ArtRasteriser::Ticket ticket = 0;
@@ -166,7 +164,8 @@ std::optional<ArtRasteriser::Raster> ArtRasteriser::take(
     if (deadline) {
       // In a worker's hands, or the frame has had its time: a later frame takes it.
       if (!waiting || Clock::now() >= *deadline) return std::nullopt;
-      const bool small = urgent || job.width * job.height <= ArtWorkers::kMostPixelsDrawnHere;
+      // A picture too small for a preview takes a millisecond or two.
+      const bool small = urgent || job.width * job.height < TextureCache::kPreviewFromPixels;
       if (!small && ArtWorkers::coming()) return std::nullopt;
     }
     // Drawn here (a worker's answer for it, if one has it, finds it gone).
