@@ -41,10 +41,11 @@ endif()
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 target_link_options(pinecamp PRIVATE
   # No Asyncify: the page's animation frames drive the frame loop
-  # (emscripten_set_main_loop). That keeps the wasm at 0.99 MB gzipped (1.29 MB
-  # with Asyncify, 1.00 MB with it cut down to the loop's callers) and shows
-  # one game step per frame. The measurement: bench/README.md, "The frame loop
-  # in the browser".
+  # (emscripten_set_main_loop), one pass each. The wasm is 0.99 MB gzipped
+  # (1.30 MB with Asyncify, 1.01 MB with it cut down to the loop's callers),
+  # at the same speed, and the game's steps keep in time with the display
+  # (they did not while the loop slept by timer). The measurement:
+  # bench/README.md, "The frame loop in the browser".
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sFORCE_FILESYSTEM -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=callMain,FS,IDBFS,UTF8ToString,ccall
