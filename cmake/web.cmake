@@ -10,8 +10,8 @@ if(NOT EXISTS ${deps}/lib/libSDL2.a)
 endif()
 
 # Everything native but the pieces the browser replaces: the runtime module
-# and its loader, the X11 render path, the library opener and the threaded
-# art rasteriser.
+# and its loader, the X11 render path, the library opener, the threaded
+# art rasteriser and the decoding of preloaded effects at once.
 pinecamp_sources(WEB_SOURCES engine/core engine/actions engine/runtime engine/input
                  engine/media engine/audio engine/store engine/backends/sdl app bridge screens
                  game host cli web/src)
@@ -20,7 +20,7 @@ file(GLOB activity_dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}
 pinecamp_sources(ACTIVITY_SOURCES ${activity_dirs})
 list(APPEND WEB_SOURCES ${ACTIVITY_SOURCES})
 list(FILTER WEB_SOURCES EXCLUDE REGEX
-     "/engine/backends/sdl/(render_path|late_library|art_rasteriser)\\.cpp$|/cli/main\\.cpp$")
+     "/engine/backends/sdl/(render_path|late_library|art_rasteriser|effect_preloads)\\.cpp$|/cli/main\\.cpp$")
 
 add_executable(pinecamp ${WEB_SOURCES})
 set_target_properties(pinecamp PROPERTIES SUFFIX ".html")
@@ -46,14 +46,34 @@ target_link_options(pinecamp PRIVATE
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sFORCE_FILESYSTEM -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=callMain,FS,IDBFS,UTF8ToString,ccall
-  -sEXPORTED_FUNCTIONS=_main,_pinecamp_state,_pinecamp_time
+  -sEXPORTED_FUNCTIONS=_main,_pinecamp_state,_pinecamp_time,_pinecamp_shot_encoded,_malloc,_free
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
   "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--pre-js ${web_dir}/early_audio.js"
+  "SHELL:--js-library ${web_dir}/art_workers.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_font}@${web_font}")
 set_property(TARGET pinecamp APPEND PROPERTY LINK_DEPENDS
-             ${web_dir}/shell.html ${web_dir}/pre.js)
+             ${web_dir}/shell.html ${web_dir}/pre.js ${web_dir}/early_audio.js
+             ${web_dir}/art_workers.js)
+
+# The art worker the page runs a few of (web/art_workers.js): the
+# rasteriser's drawing code alone, as pinecamp_art.js and .wasm.
+add_executable(pinecamp_art web/worker/art_worker.cpp engine/backends/sdl/art_raster.cpp
+               engine/backends/sdl/image_files.cpp engine/backends/sdl/svg_document.cpp
+               engine/store/durable_file.cpp)
+target_include_directories(pinecamp_art PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(pinecamp_art SYSTEM PRIVATE ${deps}/include ${deps}/include/SDL2)
+target_link_libraries(pinecamp_art PRIVATE
+  ${deps}/lib/libSDL2_image.a ${deps}/lib/libSDL2.a ${deps}/lib/libtinyxml2.a)
+target_link_options(pinecamp_art PRIVATE
+  --no-entry -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH
+  -sEXPORTED_FUNCTIONS=_malloc,_free -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  "SHELL:--pre-js ${web_dir}/worker/art_worker_pre.js")
+set_property(TARGET pinecamp_art APPEND PROPERTY LINK_DEPENDS
+             ${web_dir}/worker/art_worker_pre.js)
+add_dependencies(pinecamp pinecamp_art)
 
 # The scenarios, for the page that plays one.
 add_custom_command(TARGET pinecamp POST_BUILD

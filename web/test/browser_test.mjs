@@ -4,14 +4,17 @@
 // Serves WEB_BUILD_DIR with python3's http.server, then: times the first
 // frame; plays scenarios in the page and compares their dumps with the native
 // program's; taps through the front end with real pointer events (mouse and
-// touch); unlocks a dress-up style, reloads and finds it kept; and takes shots
-// of the page at two sizes. Exits non-zero on the first failed check.
+// touch), its art drawn by the page's art workers, and times each scene's
+// opening in the canvas; unlocks a dress-up style, reloads and finds it
+// kept; and takes shots of the page at two sizes. Exits non-zero on the
+// first failed check.
 import { execFileSync, spawn } from 'node:child_process';
 import { createServer } from 'node:net';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+import { describe, openings } from './opening_frames.mjs';
 
 const [webDir, nativeProgram, shotDir] = process.argv.slice(2);
 if (!webDir || !nativeProgram) {
@@ -58,22 +61,30 @@ function chromiumPath() {
     .toString().trim();
 }
 
-// The native program's dumps of `scenario`, run in a folder of its own
-// (the shots a scenario takes land there).
-function nativeDumps(scenario) {
+// The native program's dumps of `scenario`, and the shots it took (by file
+// name), run in a folder of its own (the shots a scenario takes land there).
+function nativeRun(scenario) {
   const dir = mkdtempSync(path.join(tmpdir(), 'pinecamp-native-'));
   try {
     const out = execFileSync(path.resolve(nativeProgram),
       ['--headless', '--script', path.join(root, 'tests/scenarios', scenario)],
       { cwd: dir, maxBuffer: 1 << 30, stdio: ['ignore', 'pipe', 'ignore'] });
-    return out.toString().split('\n').filter(Boolean);
+    const shots = Object.fromEntries(readdirSync(dir).filter((f) => f.endsWith('.png'))
+      .map((f) => [f, readFileSync(path.join(dir, f))]));
+    return { dumps: out.toString().split('\n').filter(Boolean), shots };
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
 }
 
-// Opens the page with `query` and waits for the program to end.
-async function playScenario(context, base, query, timeout) {
+function nativeDumps(scenario) {
+  return nativeRun(scenario).dumps;
+}
+
+// Opens the page with `query` and waits for the program to end; `shots`
+// (file names) are compared in the page with the native program's PNGs of
+// the same names: the mean difference of their channels, out of 255.
+async function playScenario(context, base, query, timeout, shots = {}) {
   const page = await context.newPage();
   await page.goto(base + 'pinecamp.html' + query);
   await page.waitForFunction(() => window.pinecamp && window.pinecamp.status !== null, null,
@@ -81,8 +92,50 @@ async function playScenario(context, base, query, timeout) {
   const result = await page.evaluate(() => ({
     status: pinecamp.status, dumps: pinecamp.dumps, frames: pinecamp.frames,
   }));
+  result.shots = {};
+  for (const [name, native] of Object.entries(shots)) {
+    // The page's PNG follows its shot within a few frames.
+    await page.waitForFunction((file) => FS.analyzePath('/' + file).exists, name,
+      { timeout: 10000 }).catch(() => fail(`${query}: the page wrote no shot ${name}`));
+    result.shots[name] = await page.evaluate(async ([file, nativeBase64]) => {
+      const pixels = async (bytes) => {
+        const picture = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(picture.width, picture.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(picture, 0, 0);
+        return context.getImageData(0, 0, picture.width, picture.height);
+      };
+      const page = await pixels(FS.readFile('/' + file));
+      const native = await pixels(Uint8Array.from(atob(nativeBase64), (c) => c.charCodeAt(0)));
+      if (page.width !== native.width || page.height !== native.height)
+        return { size: `${page.width}x${page.height}`, nativeSize: `${native.width}x${native.height}` };
+      let difference = 0;
+      let transparent = 0;
+      for (let i = 0; i < page.data.length; i += 4) {
+        if (page.data[i + 3] !== 255) ++transparent;
+        for (let c = 0; c < 3; ++c) difference += Math.abs(page.data[i + c] - native.data[i + c]);
+      }
+      return { size: `${page.width}x${page.height}`, transparent,
+        difference: difference / (page.width * page.height * 3) };
+    }, [name, native.toString('base64')]);
+  }
   await page.close();
   return result;
+}
+
+// A shot in the page shows what the native one shows: the same size, opaque,
+// and on average within a few levels of it (drawn by WebGL there and by
+// SDL's software renderer here, with the river a fraction of a step on).
+function compareShots(name, got) {
+  for (const [file, shot] of Object.entries(got.shots)) {
+    if (shot.nativeSize)
+      fail(`${name}: the page's ${file} is ${shot.size}, the native one ${shot.nativeSize}`);
+    if (shot.transparent > 0) fail(`${name}: ${shot.transparent} pixels of ${file} are not opaque`);
+    if (shot.difference > 4)
+      fail(`${name}: ${file} differs from the native shot by ${shot.difference.toFixed(2)} levels`);
+    console.log(`ok: ${name}: ${file} (${shot.size}) within ${shot.difference.toFixed(2)} ` +
+      'levels of the native shot');
+  }
 }
 
 function compareDumps(name, got, want) {
@@ -150,6 +203,23 @@ async function frontEnd(browser, base, by) {
   await waitForScene(page, 'Flappy_Girl_View');
   const s = await state(page);
   console.log(`ok: front end by ${by}: splash, title, activity select, then ${s.scene} at t=${s.t.toFixed(2)} s`);
+  // The art is drawn off the page's thread: with no worker up it would
+  // all be drawn on it again, a full-screen picture stalling a frame.
+  const art = await page.evaluate(() => ({
+    up: pinecampArt.workers.filter((w) => w.state !== 'lost').length, drawn: pinecampArt.drawn,
+  }));
+  const workers = `${art.up} art workers up, ${art.drawn} drawings from them`;
+  if (!art.up || !art.drawn) fail(`front end by ${by}: ${workers}`);
+  console.log(`ok: front end by ${by}: ${workers}`);
+  await context.close();
+}
+
+// The front end played by its scenario in the canvas, each scene's opening
+// timed (a figure, as the kayak race's frames are).
+async function frontEndOpenings(browser, base) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const played = await openings(context, base, 'front_end.txt', { timeout: 120000 });
+  for (const opening of played.openings) console.log(`figure: opening of ${describe(opening)}`);
   await context.close();
 }
 
@@ -220,10 +290,11 @@ async function soundUnlocked(browser, base, by) {
     const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
     let t = -1;
     try { t = Module._pinecamp_time(); } catch {}
-    return { state: audio ? audio.state : 'not made', active: navigator.userActivation.hasBeenActive, t };
+    return { state: audio ? audio.state : 'not made', t,
+      active: navigator.userActivation.hasBeenActive };
   })()`;
-  const until = async (test, what) => {
-    for (const end = Date.now() + 30000; Date.now() < end;) {
+  const until = async (test, what, ms) => {
+    for (const end = Date.now() + ms; Date.now() < end;) {
       const now = await read(sound);
       if (now && test(now)) return now;
       await new Promise((r) => setTimeout(r, 50));
@@ -231,14 +302,16 @@ async function soundUnlocked(browser, base, by) {
     fail(`sound by ${by}: ${what} did not come: ${JSON.stringify(await read(sound))}`);
   };
   await page.goto(base + 'pinecamp.html');
-  // The sound device opens once the first frame is up.
-  const before = await until((s) => s.t >= 0.5, 'half a second of the game');
+  // The sound device is open by then.
+  const before = await until((s) => s.t >= 0.5, 'half a second of the game', 60000);
   if (before.active) fail(`sound by ${by}: the page counts as touched before the first tap`);
   if (before.state !== 'suspended' && before.state !== 'not made')
-    fail(`sound by ${by}: the sound is ${before.state} before the first tap (the browser lets it play untouched)`);
+    fail(`sound by ${by}: the sound is ${before.state} before the first tap ` +
+      '(the browser lets it play untouched)');
   if (by === 'touch') await page.touchscreen.tap(512, 384);
   else await page.mouse.click(512, 384);
-  const after = await until((s) => s.state === 'running', 'running sound after the first tap');
+  const after = await until((s) => s.state === 'running', 'running sound after the first tap',
+    5000);
   console.log(`ok: sound by ${by}: ${before.state} before the first tap, ${after.state} after it`);
   await context.close();
 }
@@ -343,18 +416,24 @@ async function scenarios(browser, base) {
     compareDumps(`${scenario} headless`, got, nativeDumps(scenario));
   }
   // The kayak race played in the canvas, at 1024 x 768, timed frame by frame.
-  const race = await playScenario(context, base, '?scenario=kayak_race.txt', 300000);
-  compareDumps('kayak_race.txt in the canvas', race, nativeDumps('kayak_race.txt'));
+  const native = nativeRun('kayak_race.txt');
+  const race = await playScenario(context, base, '?scenario=kayak_race.txt', 300000,
+    native.shots);
+  compareDumps('kayak_race.txt in the canvas', race, native.dumps);
+  compareShots('kayak_race.txt in the canvas', race);
   // The race begins after the activity select's first second; the frames
   // before it are the page's start-up.
-  const frames = race.frames.filter(([, t]) => t > 1.1).map(([ms]) => ms);
+  const raceFrames = race.frames.filter(([, t]) => t > 1.1);
+  const frames = raceFrames.map(([ms]) => ms);
   const worst = Math.max(...frames);
-  const over = frames.filter((ms) => ms > 33).length;
+  const late = raceFrames.filter(([ms]) => ms > 33).map(([ms, t]) => `${ms.toFixed(1)} ms at ${t.toFixed(2)} s`);
+  const over = late.length;
   const sorted = [...frames].sort((a, b) => a - b);
   const median = sorted[Math.floor(sorted.length / 2)];
   const startup = Math.max(...race.frames.filter(([, t]) => t <= 1.1).map(([ms]) => ms));
   console.log(`figure: kayak race in the canvas at 1024 x 768: ${frames.length} frames, ` +
     `median ${median.toFixed(1)} ms, worst ${worst.toFixed(1)} ms, ${over} over 33 ms ` +
+    (over ? `(${late.join(', ')}) ` : '') +
     `(the start-up before it: worst ${startup.toFixed(1)} ms)`);
   await context.close();
 }
@@ -370,7 +449,7 @@ const browser = await chromium.launch({
     '--autoplay-policy=document-user-activation-required'],
 });
 // WEB_TEST_ONLY=name,name runs only those parts (first-frame, scenarios,
-// front-end, sound, icon-ad, unlock, shots).
+// front-end, sound, icon-ad, openings, unlock, shots).
 const only = process.env.WEB_TEST_ONLY ? process.env.WEB_TEST_ONLY.split(',') : null;
 const runs = (name) => !only || only.includes(name);
 let status = 0;
@@ -386,6 +465,7 @@ try {
     await soundUnlocked(browser, url, 'touch');
   }
   if (runs('icon-ad')) await iconAdResized(browser, url);
+  if (runs('openings')) await frontEndOpenings(browser, url);
   if (runs('unlock')) await unlockKept(browser, url);
   if (runs('shots') && shotDir) await shots(browser, url, shotDir);
 } catch (error) {

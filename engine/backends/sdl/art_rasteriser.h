@@ -59,6 +59,8 @@ class ArtRasteriser {
   static Raster draw(const std::filesystem::path& file, int width, int height);
 
  private:
+  // The browser build's workers (web/src), which keep the drawings in their hands.
+  friend struct ArtWorkers;
   struct Job {
     std::filesystem::path file;
     int width = 0, height = 0;

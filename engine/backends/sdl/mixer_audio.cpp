@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/effect_preloads.h"
 #include "engine/backends/sdl/late_library.h"
 #include "engine/backends/sdl/sound_file.h"
 #include "engine/core/log.h"
@@ -165,7 +166,7 @@ class SdlMixerAudio : public MixerAudio {
       const int channel = start(handle, effect.file, effect.loop, effect.pan, effect.gain);
       if (channel >= 0 && effect.paused) mix_->Pause(channel);
     }
-    for (const std::string& file : preloads) chunk(file);
+    for (const std::string& file : preloads) preload(file);
   }
 
   ~SdlMixerAudio() override {
@@ -233,7 +234,7 @@ class SdlMixerAudio : public MixerAudio {
     if (device_ == Device::Waiting)
       preloads_.insert(file);
     else
-      chunk(file);
+      preload(file);
   }
 
   Handle playEffect(const std::string& file, bool loop, float /*pitch*/, float pan,
@@ -351,6 +352,15 @@ class SdlMixerAudio : public MixerAudio {
     auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
     mix_->SetPanning(channel, left, right);
     return channel;
+  }
+
+  // Loads the chunk of `file` ahead of its first play, when effect_preloads.h says.
+  void preload(const std::string& file) {
+    decodePreload(
+        [audio = watch(), file] {
+          if (const auto self = audio.lock()) static_cast<SdlMixerAudio*>(*self)->chunk(file);
+        },
+        assetPath(file));
   }
 
   // The chunk of `file`, loaded once; null (one warning) when it cannot be read.

@@ -33,6 +33,7 @@ class Renderer {
   void drawTree(const Node& root, float opacity, Size design, Size pixels);
 
   TextureCache& textures() { return textures_; }
+  SDL_Renderer* sdl() const { return sdl_; }
 
  private:
   void drawItem(const DrawItem& item, const Affine& toPixels);

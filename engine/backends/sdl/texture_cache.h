@@ -72,6 +72,9 @@ class TextureCache {
   // Screen pixels per design unit on each axis: art is rasterised at its
   // image size times this.
   void setArtScale(Vec2 pixelsPerUnit) { artScale_ = pixelsPerUnit; }
+  // How the frames from now on wait for art (a window's renderer drawing a shot waits for all).
+  void setArtWait(ArtWait wait) { wait_ = wait; }
+  ArtWait artWait() const { return wait_; }
   // Starts rasterising the art of image `name` at its size on screen when it
   // is not drawn at that size yet, without waiting for it.
   void prepare(const std::string& name);

@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/render_path.h"
 #include "engine/backends/sdl/renderer.h"
 #include "engine/backends/sdl/sdl_runtime.h"
+#include "engine/backends/sdl/window_renderer.h"
 #include "engine/core/label.h"
 #include "engine/core/log.h"
 #include "engine/runtime/director.h"
@@ -22,6 +23,8 @@ namespace {
 
 // Escape pressed this often stops a script played in the window.
 constexpr int kEscapesToStop = 2;
+
+Renderer* openRenderer = nullptr;
 
 // The video drivers worth trying when the user named none: the ones with a
 // display to show the window on. SDL would otherwise fall back to its
@@ -88,7 +91,12 @@ class Window {
       : handles_{window, renderer},
         renderer_(renderer),
         input_(overlay, session),
-        session_(session) {}
+        session_(session) {
+    openRenderer = &renderer_;
+  }
+  ~Window() { openRenderer = nullptr; }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
   // Handles the pending events; false once the window is closed.
   bool pumpEvents(PlayerFocus& focus) {
@@ -307,6 +315,10 @@ void frameLoop(Application& app, Window& window, const WindowOptions& options, O
 }
 
 }  // namespace
+
+Renderer* windowRenderer() {
+  return openRenderer;
+}
 
 int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
               std::string* error) {
