@@ -361,7 +361,8 @@ async function iconAdResized(browser, base) {
   const [x1, y1] = await pagePoint(page, cx + half, cy - half);
   const first = [x0, y0, x1 - x0, y1 - y0];
   const [shown] = await shareOfColour(page, [first], kViolet);
-  if (shown < 0.25) fail(`icon ad: ${(shown * 100).toFixed(0)}% violet on the title before a resize`);
+  if (shown < 0.25)
+    fail(`icon ad: ${(shown * 100).toFixed(0)}% violet on the title before a resize`);
   for (const [width, height] of [[600, 900], [1600, 1200]]) {
     await page.setViewportSize({ width, height });
     await waitGame(page, 0.5);
@@ -369,13 +370,11 @@ async function iconAdResized(browser, base) {
     const [right, bottom] = await pagePoint(page, cx + half, cy - half);
     const box = await page.locator('#canvas').boundingBox();
     const stale = [box.x + first[0], box.y + first[1], first[2], first[3]];
-    const [there, before] = await shareOfColour(page, [[left, top, right - left, bottom - top], stale],
-      kViolet);
-    if (there < 0.25 || before > 0.05)
-      fail(`icon ad at ${width} x ${height}: ${(there * 100).toFixed(0)}% violet where it belongs, ` +
-        `${(before * 100).toFixed(0)}% where it was in the first window`);
-    console.log(`ok: icon ad at ${width} x ${height}: on its spot of the game ` +
-      `(${(there * 100).toFixed(0)}% violet there, ${(before * 100).toFixed(0)}% at its first spot)`);
+    const [there, before] = (await shareOfColour(page,
+      [[left, top, right - left, bottom - top], stale], kViolet)).map((f) => Math.round(f * 100));
+    const said = `${there}% violet where it belongs, ${before}% where it was at first`;
+    if (there < 25 || before > 5) fail(`icon ad at ${width} x ${height}: ${said}`);
+    console.log(`ok: icon ad at ${width} x ${height}: on its spot of the game (${said})`);
   }
   await context.close();
 }
