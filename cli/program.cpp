@@ -18,9 +18,20 @@ int runScripted(const Options& options, std::ostream& out, std::ostream& err) {
   return dumps ? runScenario(text, options, *dumps, err) : 1;
 }
 
+// Whatever went to standard output must have got there: a full disk or a
+// closed pipe is an error, not a silent success.
+int checkedOutput(int status, std::ostream& out, std::ostream& err) {
+  if (status == 0 && !out.flush()) {
+    err << "pinecamp: could not write standard output\n";
+    return 1;
+  }
+  return status;
+}
+
 }  // namespace
 
-int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const ProgramEnd& ended) {
   const ParsedOptions parsed = parseOptions(args);
   if (!parsed.error.empty()) {
     err << "pinecamp: " << parsed.error << '\n' << usage();
@@ -32,15 +43,12 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     out << usage();
   else if (options.version)
     out << "pinecamp " << PINECAMP_VERSION << '\n';
+  else if (options.headless)
+    status = runScripted(options, out, err);
   else
-    status = options.headless ? runScripted(options, out, err) : runInWindow(options, out, err);
-  // Whatever went to standard output must have got there: a full disk or a
-  // closed pipe is an error, not a silent success.
-  if (status == 0 && !out.flush()) {
-    err << "pinecamp: could not write standard output\n";
-    return 1;
-  }
-  return status;
+    status = runInWindow(options, out, err, nullptr,
+                         [&](int end) { ended(checkedOutput(end, out, err)); });
+  return checkedOutput(status, out, err);
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,24 +164,36 @@ class ScriptLaunchedApp : public eng::Application {
   eng::Application& game_;
 };
 
+// What follows the window: given runWindow's status, gives the program's.
+using AfterWindow = std::function<int(int)>;
+
+// Runs the window, then `after`; returns what it returns. In the browser a
+// launched game's window outlives this call, which then never returns:
+// `ended` gets the program's status when the window's loop ends.
 int openWindow(eng::Application& app, const Options& options, ProgramHost& host,
-               eng::WindowSession* session, std::ostream& err) {
+               eng::WindowSession* session, std::ostream& err, const AfterWindow& after,
+               const ProgramEnd& ended) {
   std::string error;
-  const int status = eng::sdl_loader::runWindow(
-      app, {options.window, options.fullscreen, options.quitAfter, options.timeScale, session},
-      host.overlay(), &error);
-  if (status == 0) return 0;
-  err << "pinecamp: " << (error.empty() ? "the window could not be opened" : error) << '\n';
-  return 1;
+  // In the browser the window's loop outlives runWindow: the rest of the
+  // program follows its end.
+  const eng::sdl::WindowOptions window{options.window,    options.fullscreen,
+                                       options.quitAfter, options.timeScale,
+                                       session,           [&after, &ended] { ended(after(0)); }};
+  const int status = eng::sdl_loader::runWindow(app, window, host.overlay(), &error);
+  if (status != 0)
+    err << "pinecamp: " << (error.empty() ? "the window could not be opened" : error) << '\n';
+  return after(status == 0 ? 0 : 1);
 }
 
-int play(const Options& options, ProgramHost& host, std::ostream& err) {
+int play(const Options& options, ProgramHost& host, std::ostream& err, const ProgramEnd& ended) {
   GameRun run(options, host);
   eng::sdl_loader::installFontMeasurer();
-  return openWindow(run.app(), options, host, nullptr, err);
+  return openWindow(
+      run.app(), options, host, nullptr, err, [](int status) { return status; }, ended);
 }
 
-int record(const Options& options, ProgramHost& host, std::ostream& err, WindowProbe* probe) {
+int record(const Options& options, ProgramHost& host, std::ostream& err, WindowProbe* probe,
+           const ProgramEnd& ended) {
   std::string error;
   const auto recorder = SessionRecorder::open(options.record, error);
   if (!recorder) {
@@ -193,21 +206,23 @@ int record(const Options& options, ProgramHost& host, std::ostream& err, WindowP
   desktop::DesktopHost& desktop = *host.desktop();
   desktop.setEventListener([&](desktop::HostEvent event) { recorder->hostEvent(event); });
   RecordingSession session(*recorder, probe);
-  const int status = openWindow(run.app(), options, host, &session, err);
-  desktop.setEventListener({});
-  if (status != 0 || !session.record()) {
-    recorder->abandon();
-    return 1;
-  }
-  if (!recorder->finish(makeDump(*session.record(), host.takeLog()), error)) {
-    err << "pinecamp: " << error << '\n';
-    return 1;
-  }
-  return 0;
+  const auto finish = [&](int status) {
+    desktop.setEventListener({});
+    if (status != 0 || !session.record()) {
+      recorder->abandon();
+      return 1;
+    }
+    if (!recorder->finish(makeDump(*session.record(), host.takeLog()), error)) {
+      err << "pinecamp: " << error << '\n';
+      return 1;
+    }
+    return 0;
+  };
+  return openWindow(run.app(), options, host, &session, err, finish, ended);
 }
 
 int playScript(const Options& options, ProgramHost& host, std::ostream& out, std::ostream& err,
-               WindowProbe* probe) {
+               WindowProbe* probe, const ProgramEnd& ended) {
   std::string text;
   if (!readScriptFile(options, text, err)) return 1;
   const std::optional<Script> script = parseGameScript(text, options.script, err);
@@ -218,13 +233,20 @@ int playScript(const Options& options, ProgramHost& host, std::ostream& out, std
   GameRun run(options, host);
   PlaybackSession session(*script, options, host, run.app(), *dumps, err, probe);
   ScriptLaunchedApp app(run.app());
-  if (openWindow(app, options, host, &session, err) != 0) return 1;
-  return session.finish();
+  const auto finish = [&](int status) {
+    if (status != 0) return 1;
+    const int end = session.finish();
+    // The browser's program ends with the file still open.
+    dumps->flush();
+    return end;
+  };
+  return openWindow(app, options, host, &session, err, finish, ended);
 }
 
 }  // namespace
 
-int runInWindow(const Options& options, std::ostream& out, std::ostream& err, WindowProbe* probe) {
+int runInWindow(const Options& options, std::ostream& out, std::ostream& err, WindowProbe* probe,
+                const ProgramEnd& ended) {
   std::string error;
   // A script delivers the rewarded video's notifications itself.
   const auto host = makeProgramHost(options, options.script.empty(), error);
@@ -232,9 +254,9 @@ int runInWindow(const Options& options, std::ostream& out, std::ostream& err, Wi
     err << "pinecamp: " << error << '\n';
     return 1;
   }
-  if (!options.script.empty()) return playScript(options, *host, out, err, probe);
-  if (!options.record.empty()) return record(options, *host, err, probe);
-  return play(options, *host, err);
+  if (!options.script.empty()) return playScript(options, *host, out, err, probe, ended);
+  if (!options.record.empty()) return record(options, *host, err, probe, ended);
+  return play(options, *host, err, ended);
 }
 
 }  // namespace cli

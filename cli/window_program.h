@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/options.h"
+#include "cli/program_end.h"
 
 namespace cli {
 
@@ -20,8 +21,9 @@ class WindowProbe {
 
 // Returns the exit code: 0 on a normal end, 1 when the window cannot open, a
 // recording cannot be written or a script fails ("FILE:LINE: message").
-// A script's dumps go to `out` (or --out).
+// A script's dumps go to `out` (or --out). In the browser a launched game's
+// window outlives the call, which never returns: `ended` gets the exit code.
 int runInWindow(const Options& options, std::ostream& out, std::ostream& err,
-                WindowProbe* probe = nullptr);
+                WindowProbe* probe = nullptr, const ProgramEnd& ended = {});
 
 }  // namespace cli

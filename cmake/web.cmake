@@ -40,9 +40,12 @@ endif()
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 target_link_options(pinecamp PRIVATE
-  # The frame loop stays a loop: SDL_Delay sleeps through Asyncify. It costs
-  # the wasm about 300 KB gzipped (1.29 MB against 0.99 MB without it).
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  # No Asyncify: the page's animation frames drive the frame loop
+  # (emscripten_set_main_loop), one pass each. The wasm is 0.99 MB gzipped
+  # (1.30 MB with Asyncify, 1.01 MB with it cut down to the loop's callers),
+  # at the same speed, and the game's steps keep in time with the display
+  # (they did not while the loop slept by timer). The measurement:
+  # bench/README.md, "The frame loop in the browser".
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
   -sFORCE_FILESYSTEM -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=callMain,FS,IDBFS,UTF8ToString,ccall

@@ -99,7 +99,10 @@ void DesktopHost::call(const std::string& method, const std::string& text) {
 
 void DesktopHost::call(const std::string& method, int a, int b, int c, int d) {
   record(method, {a, b, c, d});
-  if (method == "showIconAd") icon_ = eng::Rect(a, b, c, d);
+  if (method != "showIconAd") return;
+  icon_ = eng::Rect(a, b, c, d);
+  // The game works out the icon's pixels from the window it was told of.
+  iconWindow_ = eng::Director::instance().windowSize();
 }
 
 std::optional<std::string> DesktopHost::query(const std::string& method) {
@@ -207,7 +210,11 @@ bool DesktopHost::coversApp() const {
 
 std::optional<eng::Rect> DesktopHost::iconAd() const {
   if (icon_.size.width <= 0 || icon_.size.height <= 0) return std::nullopt;
-  return icon_;
+  const eng::Size now = layout().window;
+  if (iconWindow_.width <= 0 || iconWindow_.height <= 0 || now == iconWindow_) return icon_;
+  const float sx = now.width / iconWindow_.width, sy = now.height / iconWindow_.height;
+  return eng::Rect(icon_.origin.x * sx, icon_.origin.y * sy, icon_.size.width * sx,
+                   icon_.size.height * sy);
 }
 
 HostLayout DesktopHost::layout() const {

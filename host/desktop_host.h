@@ -110,6 +110,8 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   std::vector<HostCall> takeLog();
   bool isTopBannerShown() const { return topBanner_; }
   // The icon ad in window pixels (left, top, width, height); empty = hidden.
+  // The game places it in the window of the moment; a window resized since
+  // (the game's picture stretched with it) carries it along.
   std::optional<eng::Rect> iconAd() const;
   std::optional<Card> card() const;
   // The gate in front; nothing when the card in front is no gate.
@@ -147,6 +149,7 @@ class DesktopHost : public bridge::Host, public eng::Overlay {
   bool topBanner_ = false;
   bool rectangleBanner_ = false;
   eng::Rect icon_;
+  eng::Size iconWindow_;  // the window the game placed the icon ad in
   std::deque<Shown> cards_;
   eng::Random random_;
   std::vector<std::string> openedPages_;

@@ -578,7 +578,8 @@ TEST_F(DesktopHostTest, TellsWhenTheServiceAnnouncesARewardedVideo) {
 
 class RecordingPainter : public eng::Painter {
  public:
-  eng::Size size() const override { return {1024, 768}; }
+  explicit RecordingPainter(eng::Size window = {1024, 768}) : window(window) {}
+  eng::Size size() const override { return window; }
   void fillRect(const eng::Rect& r, eng::Color4) override { rects.push_back(r); }
   void fillRoundedRect(const eng::Rect& r, float, eng::Color4) override { rects.push_back(r); }
   void fillPolygon(const std::vector<eng::Vec2>& corners, eng::Color4) override {
@@ -593,6 +594,7 @@ class RecordingPainter : public eng::Painter {
   std::vector<eng::Rect> rects;
   std::vector<std::vector<eng::Vec2>> polygons;
   std::vector<std::string> texts;
+  eng::Size window;
 };
 
 TEST_F(DesktopHostTest, DrawsTheTopBannerStripItsHeightTall) {
@@ -607,6 +609,40 @@ TEST_F(DesktopHostTest, DrawsTheTopBannerStripItsHeightTall) {
   EXPECT_EQ(shown.rects[0].origin, eng::Vec2(0, 0));
   EXPECT_EQ(shown.rects[0].size, eng::Size(1024, 64));
   for (const eng::Rect& r : shown.rects) EXPECT_LE(r.maxY(), 64) << "nothing below the strip";
+}
+
+// The game places the icon ad in the window of the moment; a window resized
+// since stretches the game's picture, and the icon stays on its spot of it:
+// drawn there, tapped there.
+TEST_F(DesktopHostTest, TheIconAdFollowsTheGameWhenTheWindowIsResized) {
+  struct Case {
+    const char* what;
+    eng::Size window;
+    eng::Rect icon;
+  };
+  const Case cases[] = {
+      {"the same window", {1024, 768}, {584, 50, 100, 100}},
+      {"twice the size", {2048, 1536}, {1168, 100, 200, 200}},
+      {"wider, lower", {1280, 384}, {730, 25, 125, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host = DesktopHost();
+    eng::Director::instance().setWindowSize({1024, 768});
+    host.call("showIconAd", 584, 50, 100, 100);
+    eng::Director::instance().setWindowSize(c.window);
+    RecordingPainter painter(c.window);
+    host.draw(painter);
+    ASSERT_FALSE(painter.rects.empty());
+    EXPECT_EQ(painter.rects[0].origin, c.icon.origin) << "the icon's outline";
+    EXPECT_EQ(painter.rects[0].size, c.icon.size);
+    if (c.window != eng::Size{1024, 768}) {
+      tap({634, 100});
+      EXPECT_FALSE(host.card().has_value()) << "where the icon was";
+    }
+    tap(centre(c.icon));
+    EXPECT_EQ(host.card(), Card::ParentalGate) << "where the icon is";
+  }
 }
 
 // The gate names the page behind it, says who may pass, asks its question in

@@ -171,12 +171,17 @@ async function waitGame(page, seconds, timeout = 60000) {
   });
 }
 
-// A tap at design point (x, y) (y up, as scenarios give them), on the canvas
-// as the page shows it, by the mouse or a finger.
-async function tap(page, x, y, by) {
+// Where design point (x, y) (y up, as scenarios give them) is in the page,
+// on the canvas as the page shows it.
+async function pagePoint(page, x, y) {
   const box = await page.locator('#canvas').boundingBox();
-  const px = box.x + (x / kDesign.width) * box.width;
-  const py = box.y + ((kDesign.height - y) / kDesign.height) * box.height;
+  return [box.x + (x / kDesign.width) * box.width,
+    box.y + ((kDesign.height - y) / kDesign.height) * box.height];
+}
+
+// A tap at design point (x, y), by the mouse or a finger.
+async function tap(page, x, y, by) {
+  const [px, py] = await pagePoint(page, x, y);
   if (by === 'touch') await page.touchscreen.tap(px, py);
   else await page.mouse.click(px, py);
 }
@@ -220,20 +225,7 @@ async function frontEndOpenings(browser, base) {
 
 // Dress-up's hair style 7 is locked behind a video; watching it frees the
 // hair for good, and a reload finds it free.
-// Taps in the dress-up are now and then lost in the page (seen on a loaded
-// machine): the unlock is tried up to three times, each attempt said.
 async function unlockKept(browser, base) {
-  for (let attempt = 1; ; ++attempt) {
-    try {
-      return await unlockOnce(browser, base);
-    } catch (error) {
-      if (attempt === 3) throw error;
-      console.log(`retry: unlock attempt ${attempt}: ${error.message}`);
-    }
-  }
-}
-
-async function unlockOnce(browser, base) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   const page = await context.newPage();
   await page.goto(base + 'pinecamp.html');
@@ -246,13 +238,15 @@ async function unlockOnce(browser, base) {
   await page.waitForFunction(() => pinecamp.state().scene !== 'Level_Screen', null, { timeout: 10000 });
   const dressup = (await state(page)).scene;
   await waitGame(page, 1.5);
+  // The store before the taps: the watch button grants the reward at once,
+  // at times before the page is read again after the tap.
+  const before = (await state(page)).store;
   // Hair, its page 2, style 7 (locked: the video offer opens), watch.
   const steps = [[84.7, 548.73, 2], [940.3, 55.51, 2], [936.3, 464.87, 1], [512, 240.273, 0]];
   for (const [x, y, after] of steps) {
     await tap(page, x, y, 'mouse');
     if (after) await waitGame(page, after);
   }
-  const before = (await state(page)).store;
   await page.waitForFunction((known) => {
     const store = pinecamp.state().store;
     return Object.keys(store).some((k) => store[k] === true && !(k in known));
@@ -270,6 +264,118 @@ async function unlockOnce(browser, base) {
   for (const key of unlocked)
     if (kept[key] !== true) fail(`the unlock ${key} was not kept over a reload`);
   console.log(`ok: ${dressup}: unlocked ${unlocked.join(', ')} by taps, kept over a reload`);
+  await context.close();
+}
+
+// The page's own reads for the sound check, through a session of its own:
+// Playwright evaluates everything as a user gesture, which would unlock the
+// page's sound before any tap.
+async function readWithoutGesture(page) {
+  const session = await page.context().newCDPSession(page);
+  return async (expression) => {
+    const { result, exceptionDetails } = await session.send('Runtime.evaluate',
+      { expression, returnByValue: true });
+    return exceptionDetails ? null : result.value;
+  };
+}
+
+// Browsers start the game's sound suspended until the player touches the
+// page; the first tap, by the mouse or a finger, lets it play.
+async function soundUnlocked(browser, base, by) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 },
+    hasTouch: by === 'touch' });
+  const page = await context.newPage();
+  const read = await readWithoutGesture(page);
+  const sound = `(() => {
+    const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    let t = -1;
+    try { t = Module._pinecamp_time(); } catch {}
+    return { state: audio ? audio.state : 'not made', t,
+      active: navigator.userActivation.hasBeenActive };
+  })()`;
+  const until = async (test, what, ms) => {
+    for (const end = Date.now() + ms; Date.now() < end;) {
+      const now = await read(sound);
+      if (now && test(now)) return now;
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    fail(`sound by ${by}: ${what} did not come: ${JSON.stringify(await read(sound))}`);
+  };
+  await page.goto(base + 'pinecamp.html');
+  // The sound device is open by then.
+  const before = await until((s) => s.t >= 0.5, 'half a second of the game', 60000);
+  if (before.active) fail(`sound by ${by}: the page counts as touched before the first tap`);
+  if (before.state !== 'suspended' && before.state !== 'not made')
+    fail(`sound by ${by}: the sound is ${before.state} before the first tap ` +
+      '(the browser lets it play untouched)');
+  if (by === 'touch') await page.touchscreen.tap(512, 384);
+  else await page.mouse.click(512, 384);
+  const after = await until((s) => s.state === 'running', 'running sound after the first tap',
+    5000);
+  console.log(`ok: sound by ${by}: ${before.state} before the first tap, ${after.state} after it`);
+  await context.close();
+}
+
+// How much of each page rectangle [left, top, width, height] a shot of the
+// page fills with `colour` ([r, g, b], give or take a little).
+async function shareOfColour(page, rects, colour) {
+  const png = (await page.screenshot()).toString('base64');
+  return page.evaluate(async ({ png, rects, colour }) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return rects.map(([left, top, width, height]) => {
+      const x = Math.max(0, Math.round(left)), y = Math.max(0, Math.round(top));
+      const w = Math.min(canvas.width, Math.round(left + width)) - x;
+      const h = Math.min(canvas.height, Math.round(top + height)) - y;
+      if (w <= 0 || h <= 0) return 0;
+      const pixels = context.getImageData(x, y, w, h).data;
+      let hits = 0;
+      for (let i = 0; i < pixels.length; i += 4)
+        if (colour.every((c, k) => Math.abs(pixels[i + k] - c) <= 12)) ++hits;
+      return hits / (w * h);
+    });
+  }, { png, rects, colour });
+}
+
+// The host's icon ad on the title (a violet button at the game's top right)
+// stays on its spot of the game's picture as the page is resized, where the
+// game's own frame around it goes.
+async function iconAdResized(browser, base) {
+  const kIconAd = { centre: [934, 667.616], size: 100 };
+  const kViolet = [0x9b, 0x7b, 0xd8];
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  await page.goto(base + 'pinecamp.html');
+  await waitForScene(page, 'HelloWorld', 60000);
+  await waitGame(page, 2.5);
+  const [cx, cy] = kIconAd.centre;
+  const half = kIconAd.size / 2;
+  // Where it was drawn in the first window, in the page.
+  const [x0, y0] = await pagePoint(page, cx - half, cy + half);
+  const [x1, y1] = await pagePoint(page, cx + half, cy - half);
+  const first = [x0, y0, x1 - x0, y1 - y0];
+  const [shown] = await shareOfColour(page, [first], kViolet);
+  if (shown < 0.25)
+    fail(`icon ad: ${(shown * 100).toFixed(0)}% violet on the title before a resize`);
+  for (const [width, height] of [[600, 900], [1600, 1200]]) {
+    await page.setViewportSize({ width, height });
+    await waitGame(page, 0.5);
+    const [left, top] = await pagePoint(page, cx - half, cy + half);
+    const [right, bottom] = await pagePoint(page, cx + half, cy - half);
+    const box = await page.locator('#canvas').boundingBox();
+    const stale = [box.x + first[0], box.y + first[1], first[2], first[3]];
+    const [there, before] = (await shareOfColour(page,
+      [[left, top, right - left, bottom - top], stale], kViolet)).map((f) => Math.round(f * 100));
+    const said = `${there}% violet where it belongs, ${before}% where it was at first`;
+    if (there < 25 || before > 5) fail(`icon ad at ${width} x ${height}: ${said}`);
+    console.log(`ok: icon ad at ${width} x ${height}: on its spot of the game (${said})`);
+  }
   await context.close();
 }
 
@@ -332,13 +438,17 @@ async function scenarios(browser, base) {
 }
 
 const { server, url } = await serve(webDir);
+// The autoplay policy of desktop Chrome, said outright: a page's sound waits
+// for the player's first touch. (user-gesture-required holds back only the
+// sound of frames from other sites: the page's own would play at once.)
 const browser = await chromium.launch({
   executablePath: chromiumPath(),
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--autoplay-policy=document-user-activation-required'],
 });
 // WEB_TEST_ONLY=name,name runs only those parts (first-frame, scenarios,
-// front-end, openings, unlock, shots).
+// front-end, sound, icon-ad, openings, unlock, shots).
 const only = process.env.WEB_TEST_ONLY ? process.env.WEB_TEST_ONLY.split(',') : null;
 const runs = (name) => !only || only.includes(name);
 let status = 0;
@@ -349,6 +459,11 @@ try {
     await frontEnd(browser, url, 'mouse');
     await frontEnd(browser, url, 'touch');
   }
+  if (runs('sound')) {
+    await soundUnlocked(browser, url, 'mouse');
+    await soundUnlocked(browser, url, 'touch');
+  }
+  if (runs('icon-ad')) await iconAdResized(browser, url);
   if (runs('openings')) await frontEndOpenings(browser, url);
   if (runs('unlock')) await unlockKept(browser, url);
   if (runs('shots') && shotDir) await shots(browser, url, shotDir);

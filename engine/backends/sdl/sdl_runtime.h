@@ -3,6 +3,7 @@
 // includes SDL; it reaches this through these three calls.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -19,6 +20,9 @@ struct WindowOptions {
   double timeScale = 1;  // game and overlay seconds per real second
   // Records the session or plays a script in it; null for plain play.
   WindowSession* session = nullptr;
+  // In the browser runWindow hands its loop to the page and never returns
+  // once the game has launched: this is called when the loop ends normally.
+  std::function<void()> closed;
 };
 
 // Opens a resizable window titled "Pinecamp", makes SDL_mixer the director's
@@ -35,7 +39,10 @@ struct WindowOptions {
 // to the director. Escape, Backspace, AC Back and the mouse's back button release as Key::Back;
 // no other key reaches the game.
 // Returns 0 on a normal end; when no window can be opened returns non-zero
-// and sets *error (may be null) to one line ("no display: ...").
+// and sets *error (may be null) to one line ("no display: ..."). In the
+// browser the page's animation frames drive the loop: a launched game's
+// runWindow never returns (its stack stays in place) and `closed` is called
+// at the loop's end instead.
 int runWindow(Application& app, const WindowOptions& options, Overlay* overlay, std::string* error);
 
 // Renders the director's current frame (running scene, the fade, then

@@ -1,5 +1,8 @@
 // The desktop window and its frame loop.
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -262,57 +265,108 @@ bool launch(Application& app, const Window& window, WindowSession* session,
   return false;
 }
 
-// Runs fixed steps as real time calls for and draws each new state, until the
-// window closes, the game ends, the script stops or `quitAfter` has passed.
-void frameLoop(Application& app, Window& window, const WindowOptions& options, Overlay* overlay,
-               std::weak_ptr<MixerAudio* const> soundToOpen) {
-  WindowSession* session = options.session;
-  Director& director = Director::instance();
-  LifeCycle life(app);
-  PlayerFocus focus(life, session);
-  // A script plays the host's cards itself, as it plays the rest.
-  const bool followsCards = !session || !session->drivesInput();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const Uint64 start = SDL_GetPerformanceCounter();
-  Uint64 last = start;
-  StepClock clock(options.timeScale);
-  bool running = true;
-  bool drawn = false;
-  while (running && !director.hasEnded() && window.pumpEvents(focus)) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (options.quitAfter > 0 && (now - start) / frequency >= options.quitAfter) break;
-    const int steps = clock.advance((now - last) / frequency);
-    last = now;
-    for (int i = 0; i < steps && running && !director.hasEnded(); ++i) {
-      running = !session || session->beginStep();
-      if (!running) break;
+// Runs fixed steps as real time calls for and draws each new state, one pass
+// at a time, until the window closes, the game ends, the script stops or
+// `quitAfter` has passed.
+class FrameLoop {
+ public:
+  FrameLoop(Application& app, Window& window, const WindowOptions& options, Overlay* overlay,
+            std::weak_ptr<MixerAudio* const> soundToOpen)
+      : window_(window),
+        options_(options),
+        overlay_(overlay),
+        soundToOpen_(std::move(soundToOpen)),
+        life_(app),
+        focus_(life_, options.session),
+        // A script plays the host's cards itself, as it plays the rest.
+        followsCards_(!options.session || !options.session->drivesInput()),
+        frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
+        start_(SDL_GetPerformanceCounter()),
+        last_(start_),
+        clock_(options.timeScale) {}
+
+  // Handles the pending events, runs the steps due and draws the new state;
+  // false once the loop is done.
+  bool pass() {
+    WindowSession* session = options_.session;
+    Director& director = Director::instance();
+    if (director.hasEnded() || !window_.pumpEvents(focus_)) return false;
+    passStart_ = SDL_GetPerformanceCounter();
+    if (options_.quitAfter > 0 && (passStart_ - start_) / frequency_ >= options_.quitAfter)
+      return false;
+    const int steps = clock_.advance((passStart_ - last_) / frequency_);
+    last_ = passStart_;
+    for (int i = 0; i < steps && !director.hasEnded(); ++i) {
+      if (session && !session->beginStep()) return false;
       director.tick(StepClock::kStep);
-      if (overlay) overlay->advance(StepClock::kStep);
-      if (followsCards) life.follow(overlay);
+      if (overlay_) overlay_->advance(StepClock::kStep);
+      if (followsCards_) life_.follow(overlay_);
     }
-    if (!running || director.hasEnded()) break;
+    if (director.hasEnded()) return false;
     // A card that covers the game is drawn while the game is behind it.
     // A frame is drawn for each new state, not again for the same one (a
     // present without vsync returns at once; the software renderer would
     // draw every frame twice).
-    const bool fresh = steps > 0 || !drawn;
-    if (fresh && (director.isAnimating() || (overlay && overlay->coversApp()))) {
-      window.draw(overlay);
-      drawn = true;
+    const bool fresh = steps > 0 || !drawn_;
+    if (fresh && (director.isAnimating() || (overlay_ && overlay_->coversApp()))) {
+      window_.draw(overlay_);
+      drawn_ = true;
     }
-    if (const auto sound = std::exchange(soundToOpen, {}).lock()) (*sound)->openDevice();
-    // Wait for the next step rather than spin (a present without vsync,
-    // or the frame loop stopped, returns at once).
-    const double rest = clock.untilNextStep() - (SDL_GetPerformanceCounter() - now) / frequency;
+    if (const auto sound = std::exchange(soundToOpen_, {}).lock()) (*sound)->openDevice();
+    return true;
+  }
+
+  // Real seconds from now until the next step is due.
+  double untilNextStep() const {
+    return clock_.untilNextStep() - (SDL_GetPerformanceCounter() - passStart_) / frequency_;
+  }
+
+  // The loop has ended normally (the browser's loop outlives runWindow).
+  void closed() const {
+    if (options_.closed) options_.closed();
+  }
+
+ private:
+  Window& window_;
+  const WindowOptions& options_;
+  Overlay* overlay_;
+  std::weak_ptr<MixerAudio* const> soundToOpen_;
+  LifeCycle life_;
+  PlayerFocus focus_;
+  const bool followsCards_;
+  const double frequency_;
+  const Uint64 start_;
+  Uint64 last_;
+  Uint64 passStart_ = 0;
+  StepClock clock_;
+  bool drawn_ = false;
+};
+
 #ifdef __EMSCRIPTEN__
-    // The page shows the canvas and delivers input only while the loop
-    // sleeps (SDL_Delay hands control back to the browser), so every pass sleeps.
-    SDL_Delay(rest > 0 ? static_cast<Uint32>(rest * 1000) : 0);
+// The page shows the canvas and delivers input only between the program's
+// calls, so the browser drives the loop: one pass per animation frame. This
+// hands the loop over and never returns (emscripten leaves the stack, and
+// the loop and window on it, in place); the last pass tells `closed`.
+void runLoop(FrameLoop& loop) {
+  emscripten_set_main_loop_arg(
+      [](void* data) {
+        auto& loop = *static_cast<FrameLoop*>(data);
+        if (loop.pass()) return;
+        emscripten_cancel_main_loop();
+        loop.closed();
+      },
+      &loop, 0, true);
+}
 #else
+void runLoop(FrameLoop& loop) {
+  // Wait for the next step rather than spin (a present without vsync, or
+  // the frame loop stopped, returns at once).
+  while (loop.pass()) {
+    const double rest = loop.untilNextStep();
     if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
-#endif
   }
 }
+#endif
 
 }  // namespace
 
@@ -329,7 +383,10 @@ int runWindow(Application& app, const WindowOptions& options, Overlay* overlay,
     Window window(made.window, made.renderer, overlay, options.session);
     std::weak_ptr<MixerAudio* const> soundToOpen;
     launched = launch(app, window, options.session, soundToOpen, error);
-    if (launched) frameLoop(app, window, options, overlay, std::move(soundToOpen));
+    if (launched) {
+      FrameLoop loop(app, window, options, overlay, std::move(soundToOpen));
+      runLoop(loop);
+    }
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return launched ? 0 : 1;
