@@ -398,7 +398,8 @@ async function shots(browser, base, dir) {
     const page = await context.newPage();
     await page.goto(base + 'pinecamp.html');
     await waitForScene(page, 'HelloWorld', 60000);
-    await page.waitForTimeout(2500);
+    // The title's buttons have risen into place 3 s in.
+    await waitGame(page, 3.5);
     const file = path.join(dir, `page_${width}x${height}.png`);
     await page.screenshot({ path: file });
     console.log(`shot: ${file}`);
