@@ -2,20 +2,19 @@
 // each run in a fresh browser, and prints one JSON line per run:
 //   node web/bench/frame_figures.mjs WEB_BUILD_DIR [RUNS]
 // - firstFrame: ms from navigation to the first draw call on the canvas
-// - the kayak race played in the canvas (game time > 1.1 s), the scenario's
-//   shot frame left out (it draws the frame a second time, in software):
+// - the kayak race played in the canvas (game time > 1.1 s), the frame of
+//   the scenario's shot on its own (shotFrame) and left out of the rest:
 //   frames, median, p99, worst, over33 (ms between animation frames),
 //   cpuPerFrame (the page's main thread, ms of CPU time per frame) and
 //   steps (how many 1/60 s game steps each animation frame showed: 0 shows
 //   the same picture again, 2 or more skip one)
 // - opening: the activity select's frames before the race (game time <= 1.1 s)
 // The download's size (.wasm and .js gzipped) comes first.
-import { execSync, spawn } from 'node:child_process';
+import { execSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { createServer } from 'node:net';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { chromium } from 'playwright-core';
+import { firstFrame, launchChromium, serve } from '../test/page_host.mjs';
 
 const [dir, runsArg] = process.argv.slice(2);
 if (!dir) {
@@ -32,28 +31,7 @@ const kShotTo = 49.5;
 const gzipped = (file) => gzipSync(readFileSync(path.join(dir, file)), { level: 9 }).length;
 console.log(JSON.stringify({ wasmGzip: gzipped('pinecamp.wasm'), jsGzip: gzipped('pinecamp.js') }));
 
-async function freePort() {
-  return new Promise((resolve) => {
-    const server = createServer();
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
-
-const port = await freePort();
-const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
-  '--directory', dir], { stdio: 'ignore' });
-const base = `http://127.0.0.1:${port}/`;
-for (let i = 0; i < 100; ++i) {
-  try {
-    if ((await fetch(base + 'pinecamp.html')).ok) break;
-  } catch {
-    // not listening yet
-  }
-  await new Promise((r) => setTimeout(r, 100));
-}
+const { server, url: base } = await serve(dir);
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const at = (sorted, share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
@@ -69,17 +47,6 @@ function stepsPerFrame(frames) {
     counts[steps <= 2 ? steps : 'more'] += 1;
   }
   return counts;
-}
-
-async function firstFrame(browser) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const page = await context.newPage();
-  await page.goto(base + 'pinecamp.html');
-  await page.waitForFunction(() => window.pinecamp && pinecamp.firstDraw !== null, null,
-    { timeout: 30000, polling: 10 });
-  const ms = await page.evaluate(() => pinecamp.firstDraw);
-  await context.close();
-  return Math.round(ms);
 }
 
 // Plays the race, reading the main thread's CPU time and the game time
@@ -141,13 +108,9 @@ function raceFigures({ frames, status, samples }) {
 try {
   for (let run = 0; run < runs; ++run) {
     const load = execSync('cat /proc/loadavg').toString().split(' ').slice(0, 3).join(' ');
-    const browser = await chromium.launch({
-      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-      args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
+    const browser = await launchChromium();
     try {
-      const first = await firstFrame(browser);
+      const first = Math.round(await firstFrame(browser, base));
       console.log(JSON.stringify({ load, firstFrame: first, ...raceFigures(await race(browser)) }));
     } finally {
       await browser.close();

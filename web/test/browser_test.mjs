@@ -8,13 +8,12 @@
 // opening in the canvas; unlocks a dress-up style, reloads and finds it
 // kept; and takes shots of the page at two sizes. Exits non-zero on the
 // first failed check.
-import { execFileSync, spawn } from 'node:child_process';
-import { createServer } from 'node:net';
+import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { describe, openings } from './opening_frames.mjs';
+import { firstFrame, launchChromium, serve } from './page_host.mjs';
 
 const [webDir, nativeProgram, shotDir] = process.argv.slice(2);
 if (!webDir || !nativeProgram) {
@@ -26,39 +25,6 @@ const kDesign = { width: 1024, height: 768 };
 
 function fail(message) {
   throw new Error(message);
-}
-
-async function freePort() {
-  return new Promise((resolve) => {
-    const server = createServer();
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
-
-async function serve(dir) {
-  const port = await freePort();
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
-    '--directory', dir], { stdio: 'ignore' });
-  const url = `http://127.0.0.1:${port}/`;
-  for (let i = 0; i < 100; ++i) {
-    try {
-      if ((await fetch(url + 'pinecamp.html')).ok) return { server, url };
-    } catch {
-      // not listening yet
-    }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  server.kill();
-  fail('the local server did not start');
-}
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
-    .toString().trim();
 }
 
 // The native program's dumps of `scenario`, and the shots it took (by file
@@ -379,18 +345,6 @@ async function iconAdResized(browser, base) {
   await context.close();
 }
 
-async function firstFrame(browser, base) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const page = await context.newPage();
-  await page.goto(base + 'pinecamp.html');
-  await page.waitForFunction(() => window.pinecamp && pinecamp.firstDraw !== null, null,
-    { timeout: 30000, polling: 10 });
-  const ms = await page.evaluate(() => pinecamp.firstDraw);
-  console.log(`figure: navigation to the first frame drawn: ${ms.toFixed(0)} ms`);
-  await context.close();
-  return ms;
-}
-
 async function shots(browser, base, dir) {
   mkdirSync(dir, { recursive: true });
   for (const [width, height] of [[1280, 720], [600, 900]]) {
@@ -442,19 +396,17 @@ const { server, url } = await serve(webDir);
 // The autoplay policy of desktop Chrome, said outright: a page's sound waits
 // for the player's first touch. (user-gesture-required holds back only the
 // sound of frames from other sites: the page's own would play at once.)
-const browser = await chromium.launch({
-  executablePath: chromiumPath(),
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--autoplay-policy=document-user-activation-required'],
-});
+const browser = await launchChromium(['--autoplay-policy=document-user-activation-required']);
 // WEB_TEST_ONLY=name,name runs only those parts (first-frame, scenarios,
 // front-end, sound, icon-ad, openings, unlock, shots).
 const only = process.env.WEB_TEST_ONLY ? process.env.WEB_TEST_ONLY.split(',') : null;
 const runs = (name) => !only || only.includes(name);
 let status = 0;
 try {
-  if (runs('first-frame')) await firstFrame(browser, url);
+  if (runs('first-frame')) {
+    const ms = await firstFrame(browser, url);
+    console.log(`figure: navigation to the first frame drawn: ${ms.toFixed(0)} ms`);
+  }
   if (runs('scenarios')) await scenarios(browser, url);
   if (runs('front-end')) {
     await frontEnd(browser, url, 'mouse');

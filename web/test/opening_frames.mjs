@@ -8,12 +8,10 @@
 // shots of the page are taken as each scene opens (a shot takes a few
 // frames, so the frames are timed without them too). PAGE_LOG=1 prints the
 // page's console. browser_test.mjs times the front end with openings().
-import { execFileSync, spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
-import { createServer } from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchChromium, serve } from './page_host.mjs';
 
 const kOpenSeconds = 3;
 const kFadeSeconds = 1;
@@ -114,24 +112,11 @@ async function main() {
     process.exit(2);
   }
   const [width, height] = size.split('x').map(Number);
-  const port = await new Promise((resolve) => {
-    const server = createServer();
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
-    '--directory', webDir], { stdio: 'ignore' });
-  await new Promise((r) => setTimeout(r, 700));
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ||
-      execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
-    args: ['--headless', '--disable-gpu', '--no-first-run'],
-  });
+  const { server, url } = await serve(webDir);
+  const browser = await launchChromium();
   try {
     const context = await browser.newContext({ viewport: { width, height } });
-    const played = await openings(context, `http://127.0.0.1:${port}/`, scenario, { shotDir });
+    const played = await openings(context, url, scenario, { shotDir });
     const all = played.frames.map(([ms]) => ms).sort((a, b) => a - b);
     console.log(`${scenario} in the canvas at ${size}: ${all.length} frames, median ` +
       `${all[all.length >> 1].toFixed(1)} ms, worst ${all[all.length - 1].toFixed(1)} ms, ` +
