@@ -375,20 +375,23 @@ async function scenarios(browser, base) {
     native.shots);
   compareDumps('kayak_race.txt in the canvas', race, native.dumps);
   compareShots('kayak_race.txt in the canvas', race);
-  // The race begins after the activity select's first second; the frames
-  // before it are the page's start-up.
+  // The race begins after the activity select's first second: the program's
+  // first scene here, so its frames are the game's start-up (the first frame
+  // waits for its art), counted from the first step.
   const raceFrames = race.frames.filter(([, t]) => t > 1.1);
   const frames = raceFrames.map(([ms]) => ms);
   const worst = Math.max(...frames);
-  const late = raceFrames.filter(([ms]) => ms > 33).map(([ms, t]) => `${ms.toFixed(1)} ms at ${t.toFixed(2)} s`);
+  const late = raceFrames.filter(([ms]) => ms > 33)
+    .map(([ms, t]) => `${ms.toFixed(1)} ms at ${t.toFixed(2)} s`);
   const over = late.length;
   const sorted = [...frames].sort((a, b) => a - b);
   const median = sorted[Math.floor(sorted.length / 2)];
-  const startup = Math.max(...race.frames.filter(([, t]) => t <= 1.1).map(([ms]) => ms));
+  const startup = Math.max(...race.frames.filter(([, t]) => t > 0 && t <= 1.1)
+    .map(([ms]) => ms));
   console.log(`figure: kayak race in the canvas at 1024 x 768: ${frames.length} frames, ` +
     `median ${median.toFixed(1)} ms, worst ${worst.toFixed(1)} ms, ${over} over 33 ms ` +
     (over ? `(${late.join(', ')}) ` : '') +
-    `(the start-up before it: worst ${startup.toFixed(1)} ms)`);
+    `(the start-up in the activity select before it: worst ${startup.toFixed(1)} ms)`);
   await context.close();
 }
 
