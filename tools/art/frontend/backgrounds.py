@@ -61,8 +61,9 @@ def camp_fire_bg():
                                    (660, 130, 2), (740, 30, 2), (330, 170, 1.8), (120, 200, 2), (470, 210, 1.6),
                                    (620, 240, 1.6), (40, 140, 1.8)]):
         s += circ(x, y, r, WHITE, 'fill-opacity="0.8"')
-    # the moon, top right
-    s += circ(880, 110, 52, '#FFF3C9') + circ(902, 96, 46, '#5D5F99')
+    # the moon, top right: a crescent, the disc at (880, 110) r 52 less the
+    # disc at (902, 96) r 46, so the sky's gradient shows through the bite
+    s += path('M875.83,58.17 A52,52 0 1 0 925.19,135.73 A46,46 0 0 1 875.83,58.17 Z', '#FFF3C9')
     s += hill([(0, 380), (260, 330), (560, 370), (820, 320), (1024, 350)], 768, '#56708A')
     s += pine_row(-10, 1040, 440, 110, '#3F5D5E', '#355152', 5, 44)
     s += rrect(0, 430, 1024, 338, 0, 'url(#ground)')
