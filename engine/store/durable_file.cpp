@@ -47,6 +47,12 @@ bool replaceFile(const fs::path& file, const std::string& text) {
   return ok;
 }
 
+bool replaceable(const fs::path& file) {
+  std::error_code ec;
+  const auto status = fs::status(file, ec);
+  return !fs::exists(status) || fs::is_regular_file(status);
+}
+
 PartFile::PartFile(fs::path file) : file_(std::move(file)), part_(withSuffix(file_, ".part")) {
   out_ = std::fopen(part_.c_str(), "wb");
 }

@@ -17,6 +17,11 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const char* 
 // it could not be written (errno says why); `file` is then as it was.
 bool replaceFile(const std::filesystem::path& file, const std::string& text);
 
+// False when `file` exists but is not a regular file (a device, a FIFO, a
+// folder): renaming over it would put the new file in its place, so what
+// writes pictures there refuses instead.
+bool replaceable(const std::filesystem::path& file);
+
 // A file written bit by bit into `file` + ".part", each write flushed, so
 // the part holds everything written so far if the program dies; commit()
 // renames it over `file`.

@@ -10,10 +10,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -58,11 +56,8 @@ bool writeWindowShot(eng::sdl::Renderer& window, eng::Size pixels, const std::st
     eng::log::warn("shot " + file + ": the frame size is empty");
     return false;
   }
-  // Checked now, as the native shot does before it writes: renaming over a
-  // device or a FIFO would put the picture in its place.
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+  // Checked now, as the native shot checks before it writes.
+  if (!eng::replaceable(file)) {
     eng::log::warn("shot " + file + ": cannot write the PNG: not a regular file");
     return false;
   }

@@ -4,10 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "engine/backends/sdl/late_library.h"
 #include "engine/backends/sdl/svg_document.h"
@@ -100,12 +98,7 @@ bool writePngFile(SDL_Surface* surface, const std::string& file, std::string* er
   };
   const ImageLibrary& library = imageLibrary();
   if (!library.savePng) return fail(library.error);
-  // Only a regular file is replaced: renaming over a device or a FIFO would
-  // put the picture in its place.
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    return fail("not a regular file");
+  if (!replaceable(file)) return fail("not a regular file");
   std::string bytes;
   SDL_RWops* out = stringWriter(bytes);
   if (!out || library.savePng(surface, out, 1) != 0) return fail(SDL_GetError());
